@@ -12,4 +12,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A sound image whose header claims more than the size limit. Not damage:
+// the runs treat it as a sheet of the wrong size, without reading its pixels.
+class ImageTooLarge : public ImageError {
+public:
+    ImageTooLarge(const std::string& message, int width, int height)
+        : ImageError(message), width_(width), height_(height) {}
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    int width_;
+    int height_;
+};
+
 }  // namespace chipshift
