@@ -3,6 +3,8 @@
 # when they are missing. Uses sudo when not run as root.
 #   scripts/deps.sh           build, tests, window
 #   scripts/deps.sh --bench   also what bench/run.sh needs
+#   scripts/deps.sh --package also what scripts/package and scripts/check-package
+#                             need: dpkg-shlibdeps, lintian and the validators
 set -euo pipefail
 
 packages=(
@@ -13,7 +15,12 @@ packages=(
   fonts-ipafont-gothic
   xvfb xauth
 )
-[ "${1:-}" = "--bench" ] && packages+=(hyperfine jq time optipng)
+for option in "$@"; do
+  case "$option" in
+    --bench) packages+=(hyperfine jq time optipng) ;;
+    --package) packages+=(dpkg-dev lintian desktop-file-utils appstream file) ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
