@@ -144,15 +144,29 @@ void TfrmMain::btnFLoadClick() { pickFolderInto(txtFLoad); }
 void TfrmMain::btnFSaveClick() { pickFolderInto(txtFSave); }
 
 void TfrmMain::btnStartClick() {
+    // Inside a batch (which serves window events between its entries) a
+    // single-file run would clear the batch's cancel request: none starts.
+    if (batchRunning()) return;
     guarded([this] { runSingleFile(program_, templ_, *this, fieldPath(txtLoad), fieldPath(txtSave)); });
 }
 
 void TfrmMain::btnFolStartClick() {
+    if (batchRunning()) return;
     ++batchDepth_;
+    lockRunStarters(true);
     guarded([this] { runBatch(program_, templ_, *this, fieldPath(txtFLoad)); });
+    lockRunStarters(false);
     --batchDepth_;
     // A close asked for during the run takes effect now that it is over.
     if (closeAfterRun_ && batchDepth_ == 0) close();
+}
+
+void TfrmMain::lockRunStarters(bool locked) {
+    // The mode switches too: file mode would bring back btnStart, and with it
+    // its access key.
+    for (QWidget* starter : {static_cast<QWidget*>(btnStart), static_cast<QWidget*>(btnFolStart),
+                             static_cast<QWidget*>(rbFile), static_cast<QWidget*>(rbFolder)})
+        starter->setEnabled(!locked);
 }
 
 void TfrmMain::btnCancelClick() {

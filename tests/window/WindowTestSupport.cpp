@@ -2,7 +2,10 @@
 
 #include "tests/support/TestSupport.h"
 
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QMimeData>
 
 namespace chipshift::test {
 
@@ -66,6 +69,18 @@ WindowFixture::WindowFixture(WindowVariant variant) : program(fakeProgram(varian
 }
 
 WindowFixture::~WindowFixture() { convertHook = nullptr; }
+
+void drop(const QUrl& url, QWidget* onto) {
+    QMimeData mime;
+    mime.setUrls({url});
+    const QPoint at = onto->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(onto, &enter);
+    QDropEvent dropped(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(onto, &dropped);
+}
+
+void drop(const QString& path, QWidget* onto) { drop(QUrl::fromLocalFile(path), onto); }
 
 void writeSheet(const std::string& path, int width, int height) {
     writeBmp(makeImage(width, height, PixelFormat::Rgb24, Palette(),

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <deque>
 #include <functional>
@@ -60,6 +61,11 @@ struct WindowFixture {
     FakeDialogs dialogs;
     std::unique_ptr<TfrmMain> window;
 };
+
+// A drag entering the control under the cursor and dropped there, as the
+// platform delivers it: one URL.
+void drop(const QUrl& url, QWidget* onto);
+void drop(const QString& path, QWidget* onto);
 
 // Writes a 24-bit bitmap of the given size at path.
 void writeSheet(const std::string& path, int width, int height);

@@ -23,18 +23,6 @@ namespace {
 
 const QString kRefused = QString::fromUtf8(msg::kNotBmpOrPng);
 
-// A drag entering the control under the cursor and dropped there, as the
-// platform delivers it.
-void drop(const QString& path, QWidget* onto) {
-    QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(path)});
-    const QPoint at = onto->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(onto, &enter);
-    QDropEvent dropped(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(onto, &dropped);
-}
-
 }  // namespace
 
 class WindowPickersTest : public QObject {
