@@ -5,10 +5,12 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <string>
 
 class QFileDialog;
+class QMessageBox;
 class QWidget;
 
 namespace chipshift {
@@ -28,6 +30,11 @@ public:
     // folder, or an empty string when the user cancelled.
     virtual std::string selectFolder(QWidget* owner) = 0;
 };
+
+// The box that QtDialogs shows for a message (error false) or an error, made
+// but not yet shown.
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* owner, bool error, const QString& title,
+                                            const QString& text);
 
 // The real dialogs of the Qt toolkit.
 class QtDialogs : public Dialogs {

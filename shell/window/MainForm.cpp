@@ -7,6 +7,7 @@
 #include "shell/SingleFileRun.h"
 #include "shell/window/WindowLook.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -73,16 +74,21 @@ TfrmMain::TfrmMain(const Program& program, WindowVariant variant, Template templ
 TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::connectHandlers() {
-    connect(rbFile, &QRadioButton::clicked, this, &TfrmMain::rbFileClick);
-    connect(rbFolder, &QRadioButton::clicked, this, &TfrmMain::rbFolderClick);
-    connect(btnLoad, &QPushButton::clicked, this, &TfrmMain::btnLoadClick);
-    connect(btnSave, &QPushButton::clicked, this, &TfrmMain::btnSaveClick);
-    connect(btnFLoad, &QPushButton::clicked, this, &TfrmMain::btnFLoadClick);
-    connect(btnFSave, &QPushButton::clicked, this, &TfrmMain::btnFSaveClick);
-    connect(btnStart, &QPushButton::clicked, this, &TfrmMain::btnStartClick);
-    connect(btnFolStart, &QPushButton::clicked, this, &TfrmMain::btnFolStartClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmMain::btnCancelClick);
-    connect(btnClose, &QPushButton::clicked, this, &TfrmMain::btnCloseClick);
+    // Every handler runs guarded: an error never leaves a slot.
+    const auto on = [this](QAbstractButton* sender, void (TfrmMain::*handler)()) {
+        connect(sender, &QAbstractButton::clicked, this,
+                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    };
+    on(rbFile, &TfrmMain::rbFileClick);
+    on(rbFolder, &TfrmMain::rbFolderClick);
+    on(btnLoad, &TfrmMain::btnLoadClick);
+    on(btnSave, &TfrmMain::btnSaveClick);
+    on(btnFLoad, &TfrmMain::btnFLoadClick);
+    on(btnFSave, &TfrmMain::btnFSaveClick);
+    on(btnStart, &TfrmMain::btnStartClick);
+    on(btnFolStart, &TfrmMain::btnFolStartClick);
+    on(btnCancel, &TfrmMain::btnCancelClick);
+    on(btnClose, &TfrmMain::btnCloseClick);
 }
 
 void TfrmMain::FormCreate() {
@@ -125,18 +131,14 @@ void TfrmMain::takeSourceFile(const std::string& path) {
 }
 
 void TfrmMain::btnLoadClick() {
-    guarded([this] {
-        // Every opening offers the first choice, whatever was picked last time.
-        od->selectNameFilter(od->nameFilters().value(0));
-        if (const std::optional<std::string> chosen = dialogs_.openFile(*od)) takeSourceFile(*chosen);
-    });
+    // Every opening offers the first choice, whatever was picked last time.
+    od->selectNameFilter(od->nameFilters().value(0));
+    if (const std::optional<std::string> chosen = dialogs_.openFile(*od)) takeSourceFile(*chosen);
 }
 
 void TfrmMain::pickFolderInto(QLineEdit* field) {
-    guarded([this, field] {
-        const std::string folder = dialogs_.selectFolder(this);
-        if (isExistingFolder(folder)) field->setText(pathText(folder));
-    });
+    const std::string folder = dialogs_.selectFolder(this);
+    if (isExistingFolder(folder)) field->setText(pathText(folder));
 }
 
 void TfrmMain::btnSaveClick() { pickFolderInto(txtSave); }
@@ -147,13 +149,15 @@ void TfrmMain::btnStartClick() {
     // Inside a batch (which serves window events between its entries) a
     // single-file run would clear the batch's cancel request: none starts.
     if (batchRunning()) return;
-    guarded([this] { runSingleFile(program_, templ_, *this, fieldPath(txtLoad), fieldPath(txtSave)); });
+    runSingleFile(program_, templ_, *this, fieldPath(txtLoad), fieldPath(txtSave));
 }
 
 void TfrmMain::btnFolStartClick() {
     if (batchRunning()) return;
     ++batchDepth_;
     lockRunStarters(true);
+    // Guarded here as well, so the window leaves the batch's state on every
+    // way out.
     guarded([this] { runBatch(program_, templ_, *this, fieldPath(txtFLoad)); });
     lockRunStarters(false);
     --batchDepth_;
@@ -193,6 +197,8 @@ void TfrmMain::guarded(const std::function<void()>& body) {
         body();
     } catch (const std::exception& e) {
         showError(e.what());
+    } catch (...) {
+        showError("an unexpected error ended this action");
     }
 }
 
@@ -251,20 +257,20 @@ void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TfrmMain::dropEvent(QDropEvent* event) {
-    const QString dropped = droppedPath(event->mimeData());
-    if (dropped.isEmpty()) return;
-    const QByteArray bytes = QFile::encodeName(dropped);
-    const std::string path(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    event->acceptProposedAction();
+    guarded([this, event] {
+        const QString dropped = droppedPath(event->mimeData());
+        if (dropped.isEmpty()) return;
+        const QByteArray bytes = QFile::encodeName(dropped);
+        const std::string path(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        event->acceptProposedAction();
 
-    QWidget* target = childAt(event->position().toPoint());
-    if (isExistingFolder(path)) {
-        // A folder goes into the enabled folder field it was dropped on.
-        for (QLineEdit* field : {txtSave, txtFLoad, txtFSave})
-            if (target == field && field->isEnabled()) field->setText(pathText(path));
-        return;
-    }
-    guarded([&] {
+        QWidget* target = childAt(event->position().toPoint());
+        if (isExistingFolder(path)) {
+            // A folder goes into the enabled folder field it was dropped on.
+            for (QLineEdit* field : {txtSave, txtFLoad, txtFSave})
+                if (target == field && field->isEnabled()) field->setText(pathText(path));
+            return;
+        }
         if (rbFile->isChecked() && isExistingFile(path)) takeSourceFile(path);
     });
 }

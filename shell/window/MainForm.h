@@ -110,8 +110,8 @@ private:
     void takeSourceFile(const std::string& path);
     // While a batch runs, nothing that would start another run is enabled.
     void lockRunStarters(bool locked);
-    // Runs a handler's body; an error that escapes it is shown in the error
-    // box and the window stays.
+    // Runs a handler's body; an error that escapes it, of whatever type, is
+    // shown in the error box and the window stays.
     void guarded(const std::function<void()>& body);
 
     const Program& program_;

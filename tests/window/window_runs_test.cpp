@@ -164,6 +164,26 @@ private slots:
             QVERIFY(starter->isEnabled());
     }
 
+    void errorOfAnyTypeIsShownNotThrown() {
+        TempDir in, out;
+        writeSheet(in / "a.bmp", 8, 256);
+        WindowFixture f(WindowVariant::MapForge);
+        TfrmMain& w = *f.window;
+        w.show();
+        convertHook = [](const std::string&) { throw 42; };  // not even a std::exception
+        w.txtLoad->setText(QString::fromStdString(in / "a.bmp"));
+        w.txtSave->setText(QString::fromStdString(out.path()));
+        w.btnStart->click();
+        w.rbFolder->click();
+        w.txtFLoad->setText(QString::fromStdString(in.path()));
+        w.txtFSave->setText(QString::fromStdString(out.path()));
+        w.btnFolStart->click();
+        QCOMPARE(f.dialogs.errors.size(), std::size_t(2));
+        QVERIFY(w.isVisible());
+        expectIdle(w);
+        QVERIFY(w.rbFile->isEnabled());
+    }
+
     void closeDuringBatchWaitsForTheRun() {
         TempDir in, out;
         for (const char* name : {"a.bmp", "b.bmp"}) writeSheet(in / name, 8, 256);
