@@ -30,13 +30,42 @@ WindowVariant variantOf(const Program& program) {
     return program.name == "actorforge" ? WindowVariant::ActorForge : WindowVariant::MapForge;
 }
 
-std::string fieldPath(const QLineEdit* field) {
-    const QByteArray bytes = QFile::encodeName(field->text());
+namespace {
+
+// The field's record of the path it was last given: its bytes, and the text
+// they were shown as.
+const char* const kPathBytes = "chipshiftPathBytes";
+const char* const kPathShownAs = "chipshiftPathShownAs";
+
+QByteArray byteArray(const std::string& bytes) {
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string byteString(const QByteArray& bytes) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-QString pathText(const std::string& path) {
-    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}  // namespace
+
+std::string fieldPath(const QLineEdit* field) {
+    const QVariant shownAs = field->property(kPathShownAs);
+    if (shownAs.isValid() && shownAs.toString() == field->text())
+        return byteString(field->property(kPathBytes).toByteArray());
+    return byteString(QFile::encodeName(field->text()));
+}
+
+QString pathText(const std::string& path) { return QFile::decodeName(byteArray(path)); }
+
+void setFieldPath(QLineEdit* field, const std::string& path) {
+    const QString shown = pathText(path);
+    field->setText(shown);
+    // A name that is not valid UTF-8 (an old Shift JIS name) is shown with
+    // replacement characters, from which its bytes cannot be had back: the
+    // field keeps them beside the text, for as long as that text stands
+    // unedited.
+    const bool lossless = QFile::encodeName(shown) == byteArray(path);
+    field->setProperty(kPathBytes, lossless ? QVariant() : QVariant(byteArray(path)));
+    field->setProperty(kPathShownAs, lossless ? QVariant() : QVariant(shown));
 }
 
 TfrmMain::TfrmMain(const Program& program, WindowVariant variant, Template templ, Dialogs& dialogs,
@@ -125,7 +154,7 @@ void TfrmMain::rbFolderClick() {
 void TfrmMain::takeSourceFile(const std::string& path) {
     const std::string extension = extensionOf(path);
     if (extension == ".bmp" || extension == ".png")
-        txtLoad->setText(pathText(path));
+        setFieldPath(txtLoad, path);
     else
         showMessage(msg::kNotBmpOrPng);
 }
@@ -138,7 +167,7 @@ void TfrmMain::btnLoadClick() {
 
 void TfrmMain::pickFolderInto(QLineEdit* field) {
     const std::string folder = dialogs_.selectFolder(this);
-    if (isExistingFolder(folder)) field->setText(pathText(folder));
+    if (isExistingFolder(folder)) setFieldPath(field, folder);
 }
 
 void TfrmMain::btnSaveClick() { pickFolderInto(txtSave); }
@@ -243,32 +272,37 @@ std::string TfrmMain::targetFolderText() { return fieldPath(txtFSave); }
 
 namespace {
 
-// The one local path carried by a drag, or empty.
-QString droppedPath(const QMimeData* mime) {
+// The one local path carried by a drag, or empty. Its bytes come from the
+// URL's percent-encoding, which holds them exactly: a name that is not valid
+// UTF-8 arrives as it is on disk, where the URL's decoded text would have
+// replaced its bytes.
+std::string droppedPath(const QMimeData* mime) {
     if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return {};
     const QUrl url = mime->urls().first();
-    return url.isLocalFile() ? url.toLocalFile() : QString();
+    if (!url.isLocalFile() || !(url.host().isEmpty() || url.host() == QStringLiteral("localhost")))
+        return {};
+    const std::string path =
+        byteString(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+    return path.find('\0') == std::string::npos ? path : std::string();
 }
 
 }  // namespace
 
 void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
-    if (!droppedPath(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    if (!droppedPath(event->mimeData()).empty()) event->acceptProposedAction();
 }
 
 void TfrmMain::dropEvent(QDropEvent* event) {
     guarded([this, event] {
-        const QString dropped = droppedPath(event->mimeData());
-        if (dropped.isEmpty()) return;
-        const QByteArray bytes = QFile::encodeName(dropped);
-        const std::string path(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        const std::string path = droppedPath(event->mimeData());
+        if (path.empty()) return;
         event->acceptProposedAction();
 
         QWidget* target = childAt(event->position().toPoint());
         if (isExistingFolder(path)) {
             // A folder goes into the enabled folder field it was dropped on.
             for (QLineEdit* field : {txtSave, txtFLoad, txtFSave})
-                if (target == field && field->isEnabled()) field->setText(pathText(path));
+                if (target == field && field->isEnabled()) setFieldPath(field, path);
             return;
         }
         if (rbFile->isChecked() && isExistingFile(path)) takeSourceFile(path);

@@ -10,6 +10,7 @@
 namespace chipshift::test {
 
 std::function<void(const std::string&)> convertHook;
+std::string convertedInto;
 
 void FakeDialogs::showMessage(QWidget*, const QString& title, const QString& text) {
     messages.push_back({title, text});
@@ -39,8 +40,9 @@ std::string FakeDialogs::selectFolder(QWidget*) {
 
 namespace {
 
-void fakeConvert(const Image&, Image&, Image&, const std::string&, const std::string& sourcePath,
-                 const Template&) {
+void fakeConvert(const Image&, Image&, Image&, const std::string& targetFolder,
+                 const std::string& sourcePath, const Template&) {
+    convertedInto = targetFolder;
     if (convertHook) convertHook(sourcePath);
 }
 
@@ -68,7 +70,10 @@ WindowFixture::WindowFixture(WindowVariant variant) : program(fakeProgram(varian
     window = std::make_unique<TfrmMain>(program, variant, Template("/nonexistent/moto.bmp"), dialogs);
 }
 
-WindowFixture::~WindowFixture() { convertHook = nullptr; }
+WindowFixture::~WindowFixture() {
+    convertHook = nullptr;
+    convertedInto.clear();
+}
 
 void drop(const QUrl& url, QWidget* onto) {
     QMimeData mime;

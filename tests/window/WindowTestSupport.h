@@ -46,9 +46,11 @@ public:
 };
 
 // A program whose sheets are 8 x 256 and whose converter writes nothing but
-// calls convertHook (with the source path) when set.
+// calls convertHook (with the source path) when set and keeps the target
+// folder it was given in convertedInto.
 Program fakeProgram(WindowVariant variant);
 extern std::function<void(const std::string& sourcePath)> convertHook;
+extern std::string convertedInto;
 
 // The programs' titles as the two programs set them.
 QString titleOf(WindowVariant variant);
