@@ -289,7 +289,9 @@ std::string droppedPath(const QMimeData* mime) {
 }  // namespace
 
 void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
-    if (!droppedPath(event->mimeData()).empty()) event->acceptProposedAction();
+    guarded([event] {
+        if (!droppedPath(event->mimeData()).empty()) event->acceptProposedAction();
+    });
 }
 
 void TfrmMain::dropEvent(QDropEvent* event) {
