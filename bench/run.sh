@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The benchmark in one command: builds the programs (Release), generates the
-# sheets, times both programs' folder batch runs against their floors with a
-# 24-bit and an 8-bit template, checks that peak memory stays flat in N, and
-# prints the table of PNG writer settings with optipng -o2 -nx for size.
+# The benchmark in one command: builds the programs (Release, the build type
+# scripts/start gives users), generates the sheets, times both programs'
+# folder batch runs against their floors with a 24-bit and an 8-bit template,
+# checks that peak memory stays flat in N, and prints the table of PNG writer
+# settings with optipng -o2 -nx for size.
 #
 #   bench/run.sh [--n N] [--runs R] [--table-sheets K] [--no-table] [--no-rss]
 #

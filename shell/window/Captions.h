@@ -19,9 +19,15 @@ inline constexpr const char* kClose = "終了(&Q)";
 // What lblNow shows before the first batch run.
 inline constexpr const char* kIdle = "待機中";
 inline constexpr const char* kFolderBrowserTitle = "フォルダを選んで下さい";
-// Introduce the two credits lines, followed by the library's name and version.
-inline constexpr const char* kCreditPng = "PNG入出力: ";
-inline constexpr const char* kCreditZlib = "圧縮: ";
+// The credits name what does each part of the work: the project's own PNG
+// writer and deflate encoder, libpng reading PNG files, zlib inflating and
+// computing the checksums, Qt drawing the window. Each introduces a name and
+// version; kCreditOwnWork follows the project's own.
+inline constexpr const char* kCreditWriter = "PNG書出し・圧縮: ";
+inline constexpr const char* kCreditOwnWork = "(自作)";
+inline constexpr const char* kCreditReader = "PNG読込み: ";
+inline constexpr const char* kCreditInflate = "展開・チェックサム: ";
+inline constexpr const char* kCreditWindow = "画面: ";
 
 // One choice of the file-open dialog: the text shown and its patterns.
 struct FileChoice {

@@ -15,21 +15,23 @@ std::string toBytes(const QString& path) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-void showBox(QWidget* owner, QMessageBox::Icon icon, const QString& title, const QString& text) {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
-    // The texts are plain: a path holding "<" must not turn into markup.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
 }  // namespace
 
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* owner, bool error, const QString& title,
+                                            const QString& text) {
+    auto box = std::make_unique<QMessageBox>(error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                                             title, text, QMessageBox::Ok, owner);
+    // The texts are plain: a path holding "<" must not turn into markup.
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
+
 void QtDialogs::showMessage(QWidget* owner, const QString& title, const QString& text) {
-    showBox(owner, QMessageBox::NoIcon, title, text);
+    makeMessageBox(owner, false, title, text)->exec();
 }
 
 void QtDialogs::showError(QWidget* owner, const QString& title, const QString& text) {
-    showBox(owner, QMessageBox::Critical, title, text);
+    makeMessageBox(owner, true, title, text)->exec();
 }
 
 std::optional<std::string> QtDialogs::openFile(QFileDialog& od) {

@@ -1,14 +1,16 @@
 #pragma once
 // The window's modal dialogs behind one seam, so tests answer them without a
-// person. Paths cross it as file-system bytes (QFile::encodeName), which keeps
-// names that are not valid text intact.
+// person. Paths cross it as file-system bytes (QFile::encodeName of what the
+// toolkit's dialogs return; they do not list names that are not valid UTF-8).
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <string>
 
 class QFileDialog;
+class QMessageBox;
 class QWidget;
 
 namespace chipshift {
@@ -28,6 +30,11 @@ public:
     // folder, or an empty string when the user cancelled.
     virtual std::string selectFolder(QWidget* owner) = 0;
 };
+
+// The box that QtDialogs shows for a message (error false) or an error, made
+// but not yet shown.
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* owner, bool error, const QString& title,
+                                            const QString& text);
 
 // The real dialogs of the Qt toolkit.
 class QtDialogs : public Dialogs {

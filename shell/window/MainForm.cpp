@@ -7,6 +7,7 @@
 #include "shell/SingleFileRun.h"
 #include "shell/window/WindowLook.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -29,13 +30,42 @@ WindowVariant variantOf(const Program& program) {
     return program.name == "actorforge" ? WindowVariant::ActorForge : WindowVariant::MapForge;
 }
 
-std::string fieldPath(const QLineEdit* field) {
-    const QByteArray bytes = QFile::encodeName(field->text());
+namespace {
+
+// The field's record of the path it was last given: its bytes, and the text
+// they were shown as.
+const char* const kPathBytes = "chipshiftPathBytes";
+const char* const kPathShownAs = "chipshiftPathShownAs";
+
+QByteArray byteArray(const std::string& bytes) {
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string byteString(const QByteArray& bytes) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-QString pathText(const std::string& path) {
-    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}  // namespace
+
+std::string fieldPath(const QLineEdit* field) {
+    const QVariant shownAs = field->property(kPathShownAs);
+    if (shownAs.isValid() && shownAs.toString() == field->text())
+        return byteString(field->property(kPathBytes).toByteArray());
+    return byteString(QFile::encodeName(field->text()));
+}
+
+QString pathText(const std::string& path) { return QFile::decodeName(byteArray(path)); }
+
+void setFieldPath(QLineEdit* field, const std::string& path) {
+    const QString shown = pathText(path);
+    field->setText(shown);
+    // A name that is not valid UTF-8 (an old Shift JIS name) is shown with
+    // replacement characters, from which its bytes cannot be had back: the
+    // field keeps them beside the text, for as long as that text stands
+    // unedited.
+    const bool lossless = QFile::encodeName(shown) == byteArray(path);
+    field->setProperty(kPathBytes, lossless ? QVariant() : QVariant(byteArray(path)));
+    field->setProperty(kPathShownAs, lossless ? QVariant() : QVariant(shown));
 }
 
 TfrmMain::TfrmMain(const Program& program, WindowVariant variant, Template templ, Dialogs& dialogs,
@@ -73,16 +103,21 @@ TfrmMain::TfrmMain(const Program& program, WindowVariant variant, Template templ
 TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::connectHandlers() {
-    connect(rbFile, &QRadioButton::clicked, this, &TfrmMain::rbFileClick);
-    connect(rbFolder, &QRadioButton::clicked, this, &TfrmMain::rbFolderClick);
-    connect(btnLoad, &QPushButton::clicked, this, &TfrmMain::btnLoadClick);
-    connect(btnSave, &QPushButton::clicked, this, &TfrmMain::btnSaveClick);
-    connect(btnFLoad, &QPushButton::clicked, this, &TfrmMain::btnFLoadClick);
-    connect(btnFSave, &QPushButton::clicked, this, &TfrmMain::btnFSaveClick);
-    connect(btnStart, &QPushButton::clicked, this, &TfrmMain::btnStartClick);
-    connect(btnFolStart, &QPushButton::clicked, this, &TfrmMain::btnFolStartClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmMain::btnCancelClick);
-    connect(btnClose, &QPushButton::clicked, this, &TfrmMain::btnCloseClick);
+    // Every handler runs guarded: an error never leaves a slot.
+    const auto on = [this](QAbstractButton* sender, void (TfrmMain::*handler)()) {
+        connect(sender, &QAbstractButton::clicked, this,
+                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    };
+    on(rbFile, &TfrmMain::rbFileClick);
+    on(rbFolder, &TfrmMain::rbFolderClick);
+    on(btnLoad, &TfrmMain::btnLoadClick);
+    on(btnSave, &TfrmMain::btnSaveClick);
+    on(btnFLoad, &TfrmMain::btnFLoadClick);
+    on(btnFSave, &TfrmMain::btnFSaveClick);
+    on(btnStart, &TfrmMain::btnStartClick);
+    on(btnFolStart, &TfrmMain::btnFolStartClick);
+    on(btnCancel, &TfrmMain::btnCancelClick);
+    on(btnClose, &TfrmMain::btnCloseClick);
 }
 
 void TfrmMain::FormCreate() {
@@ -119,24 +154,20 @@ void TfrmMain::rbFolderClick() {
 void TfrmMain::takeSourceFile(const std::string& path) {
     const std::string extension = extensionOf(path);
     if (extension == ".bmp" || extension == ".png")
-        txtLoad->setText(pathText(path));
+        setFieldPath(txtLoad, path);
     else
         showMessage(msg::kNotBmpOrPng);
 }
 
 void TfrmMain::btnLoadClick() {
-    guarded([this] {
-        // Every opening offers the first choice, whatever was picked last time.
-        od->selectNameFilter(od->nameFilters().value(0));
-        if (const std::optional<std::string> chosen = dialogs_.openFile(*od)) takeSourceFile(*chosen);
-    });
+    // Every opening offers the first choice, whatever was picked last time.
+    od->selectNameFilter(od->nameFilters().value(0));
+    if (const std::optional<std::string> chosen = dialogs_.openFile(*od)) takeSourceFile(*chosen);
 }
 
 void TfrmMain::pickFolderInto(QLineEdit* field) {
-    guarded([this, field] {
-        const std::string folder = dialogs_.selectFolder(this);
-        if (isExistingFolder(folder)) field->setText(pathText(folder));
-    });
+    const std::string folder = dialogs_.selectFolder(this);
+    if (isExistingFolder(folder)) setFieldPath(field, folder);
 }
 
 void TfrmMain::btnSaveClick() { pickFolderInto(txtSave); }
@@ -144,15 +175,31 @@ void TfrmMain::btnFLoadClick() { pickFolderInto(txtFLoad); }
 void TfrmMain::btnFSaveClick() { pickFolderInto(txtFSave); }
 
 void TfrmMain::btnStartClick() {
-    guarded([this] { runSingleFile(program_, templ_, *this, fieldPath(txtLoad), fieldPath(txtSave)); });
+    // Inside a batch (which serves window events between its entries) a
+    // single-file run would clear the batch's cancel request: none starts.
+    if (batchRunning()) return;
+    runSingleFile(program_, templ_, *this, fieldPath(txtLoad), fieldPath(txtSave));
 }
 
 void TfrmMain::btnFolStartClick() {
+    if (batchRunning()) return;
     ++batchDepth_;
+    lockRunStarters(true);
+    // Guarded here as well, so the window leaves the batch's state on every
+    // way out.
     guarded([this] { runBatch(program_, templ_, *this, fieldPath(txtFLoad)); });
+    lockRunStarters(false);
     --batchDepth_;
     // A close asked for during the run takes effect now that it is over.
     if (closeAfterRun_ && batchDepth_ == 0) close();
+}
+
+void TfrmMain::lockRunStarters(bool locked) {
+    // The mode switches too: file mode would bring back btnStart, and with it
+    // its access key.
+    for (QWidget* starter : {static_cast<QWidget*>(btnStart), static_cast<QWidget*>(btnFolStart),
+                             static_cast<QWidget*>(rbFile), static_cast<QWidget*>(rbFolder)})
+        starter->setEnabled(!locked);
 }
 
 void TfrmMain::btnCancelClick() {
@@ -179,6 +226,8 @@ void TfrmMain::guarded(const std::function<void()>& body) {
         body();
     } catch (const std::exception& e) {
         showError(e.what());
+    } catch (...) {
+        showError("an unexpected error ended this action");
     }
 }
 
@@ -223,34 +272,41 @@ std::string TfrmMain::targetFolderText() { return fieldPath(txtFSave); }
 
 namespace {
 
-// The one local path carried by a drag, or empty.
-QString droppedPath(const QMimeData* mime) {
+// The one local path carried by a drag, or empty. Its bytes come from the
+// URL's percent-encoding, which holds them exactly: a name that is not valid
+// UTF-8 arrives as it is on disk, where the URL's decoded text would have
+// replaced its bytes.
+std::string droppedPath(const QMimeData* mime) {
     if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return {};
     const QUrl url = mime->urls().first();
-    return url.isLocalFile() ? url.toLocalFile() : QString();
+    if (!url.isLocalFile() || !(url.host().isEmpty() || url.host() == QStringLiteral("localhost")))
+        return {};
+    const std::string path =
+        byteString(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+    return path.find('\0') == std::string::npos ? path : std::string();
 }
 
 }  // namespace
 
 void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
-    if (!droppedPath(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    guarded([event] {
+        if (!droppedPath(event->mimeData()).empty()) event->acceptProposedAction();
+    });
 }
 
 void TfrmMain::dropEvent(QDropEvent* event) {
-    const QString dropped = droppedPath(event->mimeData());
-    if (dropped.isEmpty()) return;
-    const QByteArray bytes = QFile::encodeName(dropped);
-    const std::string path(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    event->acceptProposedAction();
+    guarded([this, event] {
+        const std::string path = droppedPath(event->mimeData());
+        if (path.empty()) return;
+        event->acceptProposedAction();
 
-    QWidget* target = childAt(event->position().toPoint());
-    if (isExistingFolder(path)) {
-        // A folder goes into the enabled folder field it was dropped on.
-        for (QLineEdit* field : {txtSave, txtFLoad, txtFSave})
-            if (target == field && field->isEnabled()) field->setText(pathText(path));
-        return;
-    }
-    guarded([&] {
+        QWidget* target = childAt(event->position().toPoint());
+        if (isExistingFolder(path)) {
+            // A folder goes into the enabled folder field it was dropped on.
+            for (QLineEdit* field : {txtSave, txtFLoad, txtFSave})
+                if (target == field && field->isEnabled()) setFieldPath(field, path);
+            return;
+        }
         if (rbFile->isChecked() && isExistingFile(path)) takeSourceFile(path);
     });
 }

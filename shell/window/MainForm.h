@@ -108,8 +108,10 @@ private:
     void connectHandlers();
     void pickFolderInto(QLineEdit* field);
     void takeSourceFile(const std::string& path);
-    // Runs a handler's body; an error that escapes it is shown in the error
-    // box and the window stays.
+    // While a batch runs, nothing that would start another run is enabled.
+    void lockRunStarters(bool locked);
+    // Runs a handler's body; an error that escapes it, of whatever type, is
+    // shown in the error box and the window stays.
     void guarded(const std::function<void()>& body);
 
     const Program& program_;
@@ -119,8 +121,12 @@ private:
     bool closeAfterRun_ = false;
 };
 
-// Path texts of the fields as file-system bytes and back.
+// Path texts of the fields as file-system bytes and back. A path put into a
+// field by setFieldPath comes back from fieldPath with its exact bytes, even
+// where they are not valid text, as long as the field's text is not edited;
+// any other text is taken as UTF-8, the file names' encoding to Qt.
 std::string fieldPath(const QLineEdit* field);
 QString pathText(const std::string& path);
+void setFieldPath(QLineEdit* field, const std::string& path);
 
 }  // namespace chipshift

@@ -3,13 +3,18 @@
 
 #include "shell/Program.h"
 
+class QWidget;
+
 namespace chipshift {
 
 // Creates the application titled after the program, shows the main window
-// centred on the screen and serves events until it is closed. With the
-// environment variable CHIPSHIFT_SCREENSHOTS naming a folder, the window
-// instead walks through its modes and a short batch run, saves a picture of
-// each into that folder and quits.
+// centred on the screen and serves events until it is closed.
 int runWindow(const Program& program, int argc, char** argv);
+
+// What runWindow sets on the application it has created: names, icon, and
+// the window's font for message boxes and dialogs as well.
+void prepareApplication(const Program& program);
+// Moves the window to the middle of its screen's available area.
+void centreOnScreen(QWidget& window);
 
 }  // namespace chipshift

@@ -39,10 +39,16 @@ QIcon programIcon(const Program& program) {
 }
 
 QString creditsText() {
-    return QString::fromUtf8(caption::kCreditPng) + QStringLiteral("libpng ") +
-           QString::fromLatin1(png_get_libpng_ver(nullptr)) + QLatin1Char('\n') +
-           QString::fromUtf8(caption::kCreditZlib) + QStringLiteral("zlib ") +
-           QString::fromLatin1(zlibVersion());
+    const auto part = [](const char* caption, const char* name, const QString& version) {
+        return QString::fromUtf8(caption) + QString::fromLatin1(name) + QLatin1Char(' ') + version;
+    };
+    const QString separator = QStringLiteral(" / ");
+    return part(caption::kCreditWriter, "Chipshift", QStringLiteral(CHIPSHIFT_CREDITS_VERSION)) +
+           QLatin1Char(' ') + QString::fromUtf8(caption::kCreditOwnWork) + separator +
+           part(caption::kCreditReader, "libpng", QString::fromLatin1(png_get_libpng_ver(nullptr))) +
+           QLatin1Char('\n') +
+           part(caption::kCreditInflate, "zlib", QString::fromLatin1(zlibVersion())) + separator +
+           part(caption::kCreditWindow, "Qt", QString::fromLatin1(qVersion()));
 }
 
 }  // namespace chipshift

@@ -24,8 +24,9 @@ void paintButtonFace(QWidget& window);
 // The program's own icon, compiled into the library as a resource.
 QIcon programIcon(const Program& program);
 
-// Two lines crediting the PNG library and zlib that this build runs with,
-// with the versions they report at run time.
+// Two lines naming what does each part of the work: the project's own PNG
+// writer and deflate encoder (with the project's version), and libpng, zlib
+// and Qt with the versions they report at run time.
 QString creditsText();
 
 }  // namespace chipshift

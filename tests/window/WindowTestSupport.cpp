@@ -2,11 +2,15 @@
 
 #include "tests/support/TestSupport.h"
 
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QMimeData>
 
 namespace chipshift::test {
 
 std::function<void(const std::string&)> convertHook;
+std::string convertedInto;
 
 void FakeDialogs::showMessage(QWidget*, const QString& title, const QString& text) {
     messages.push_back({title, text});
@@ -36,8 +40,9 @@ std::string FakeDialogs::selectFolder(QWidget*) {
 
 namespace {
 
-void fakeConvert(const Image&, Image&, Image&, const std::string&, const std::string& sourcePath,
-                 const Template&) {
+void fakeConvert(const Image&, Image&, Image&, const std::string& targetFolder,
+                 const std::string& sourcePath, const Template&) {
+    convertedInto = targetFolder;
     if (convertHook) convertHook(sourcePath);
 }
 
@@ -65,7 +70,22 @@ WindowFixture::WindowFixture(WindowVariant variant) : program(fakeProgram(varian
     window = std::make_unique<TfrmMain>(program, variant, Template("/nonexistent/moto.bmp"), dialogs);
 }
 
-WindowFixture::~WindowFixture() { convertHook = nullptr; }
+WindowFixture::~WindowFixture() {
+    convertHook = nullptr;
+    convertedInto.clear();
+}
+
+void drop(const QUrl& url, QWidget* onto) {
+    QMimeData mime;
+    mime.setUrls({url});
+    const QPoint at = onto->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(onto, &enter);
+    QDropEvent dropped(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(onto, &dropped);
+}
+
+void drop(const QString& path, QWidget* onto) { drop(QUrl::fromLocalFile(path), onto); }
 
 void writeSheet(const std::string& path, int width, int height) {
     writeBmp(makeImage(width, height, PixelFormat::Rgb24, Palette(),

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <deque>
 #include <functional>
@@ -45,9 +46,11 @@ public:
 };
 
 // A program whose sheets are 8 x 256 and whose converter writes nothing but
-// calls convertHook (with the source path) when set.
+// calls convertHook (with the source path) when set and keeps the target
+// folder it was given in convertedInto.
 Program fakeProgram(WindowVariant variant);
 extern std::function<void(const std::string& sourcePath)> convertHook;
+extern std::string convertedInto;
 
 // The programs' titles as the two programs set them.
 QString titleOf(WindowVariant variant);
@@ -60,6 +63,11 @@ struct WindowFixture {
     FakeDialogs dialogs;
     std::unique_ptr<TfrmMain> window;
 };
+
+// A drag entering the control under the cursor and dropped there, as the
+// platform delivers it: one URL.
+void drop(const QUrl& url, QWidget* onto);
+void drop(const QString& path, QWidget* onto);
 
 // Writes a 24-bit bitmap of the given size at path.
 void writeSheet(const std::string& path, int width, int height);

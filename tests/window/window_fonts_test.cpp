@@ -26,7 +26,8 @@ QStringList everyText() {
                           caption::kFileMode, caption::kFolderMode, caption::kSourceFileLabel,
                           caption::kSourceFolderLabel, caption::kTargetFolderLabel, caption::kPick,
                           caption::kStart, caption::kCancel, caption::kClose, caption::kIdle,
-                          caption::kFolderBrowserTitle, caption::kCreditPng, caption::kCreditZlib})
+                          caption::kFolderBrowserTitle, caption::kCreditWriter, caption::kCreditOwnWork,
+                          caption::kCreditReader, caption::kCreditInflate, caption::kCreditWindow})
         texts << QString::fromUtf8(t);
     for (const caption::FileChoice& choice : caption::kFileChoices)
         texts << QString::fromUtf8(choice.text) << QString::fromLatin1(choice.patterns);

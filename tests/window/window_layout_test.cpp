@@ -198,14 +198,21 @@ private slots:
         QCOMPARE(w.palette().color(QPalette::Window), w.palette().color(QPalette::Button));
         QVERIFY(!w.windowIcon().isNull());
 
-        // Two lines naming the libraries this build runs with.
-        const QStringList lines = w.lblCopy->text().split(QLatin1Char('\n'));
-        QCOMPARE(lines.size(), 2);
-        QVERIFY(lines[0].contains(QStringLiteral("libpng ") + QString::fromLatin1(png_get_libpng_ver(nullptr))));
-        QVERIFY(lines[1].contains(QStringLiteral("zlib ") + QString::fromLatin1(zlibVersion())));
-        // Sized to its text, clear of the start button.
+        // Two lines naming what does each part of the work, with the
+        // versions this build runs with: outputs are written and compressed
+        // by the project's own code, libpng only reads.
+        const QString credits = w.lblCopy->text();
+        QCOMPARE(credits.count(QLatin1Char('\n')), 1);
+        for (const QString& part :
+             {QStringLiteral("PNG書出し・圧縮: Chipshift " CHIPSHIFT_EXPECTED_VERSION " (自作)"),
+              QStringLiteral("PNG読込み: libpng ") + QString::fromLatin1(png_get_libpng_ver(nullptr)),
+              QStringLiteral("展開・チェックサム: zlib ") + QString::fromLatin1(zlibVersion()),
+              QStringLiteral("画面: Qt ") + QString::fromLatin1(qVersion())})
+            QVERIFY2(credits.contains(part), qPrintable(credits));
+        // Sized to its text, clear of the start button and of the status below.
         QVERIFY(w.lblCopy->width() > 0);
-        QVERIFY(w.lblCopy->geometry().right() < w.btnStart->x());
+        QVERIFY2(w.lblCopy->geometry().right() < w.btnStart->x(), qPrintable(QString::number(w.lblCopy->width())));
+        QVERIFY2(w.lblCopy->geometry().bottom() < w.lblNow->y(), qPrintable(QString::number(w.lblCopy->height())));
     }
 
     void fileDialogChoices() {

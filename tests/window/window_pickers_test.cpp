@@ -2,6 +2,7 @@
 
 #include "tests/window/WindowTestSupport.h"
 
+#include "image/PngWriter.h"
 #include "shell/Messages.h"
 #include "tests/support/TestSupport.h"
 
@@ -14,6 +15,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <filesystem>
+
 using namespace chipshift;
 using namespace chipshift::test;
 
@@ -22,18 +25,6 @@ Q_DECLARE_METATYPE(std::optional<std::string>)
 namespace {
 
 const QString kRefused = QString::fromUtf8(msg::kNotBmpOrPng);
-
-// A drag entering the control under the cursor and dropped there, as the
-// platform delivers it.
-void drop(const QString& path, QWidget* onto) {
-    QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(path)});
-    const QPoint at = onto->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(onto, &enter);
-    QDropEvent dropped(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(onto, &dropped);
-}
 
 }  // namespace
 
@@ -141,6 +132,56 @@ private slots:
         drop(folder + "/town.png", w.txtFSave);  // files are for file mode only
         QVERIFY(w.txtFSave->text().isEmpty());
         QCOMPARE(w.txtLoad->text(), folder + "/town.png");
+    }
+
+    void dropsKeepNamesThatAreNotText() {
+        // "テスト" in Shift JIS: not valid UTF-8. Beside it, the name that
+        // the URL's decoded text would give (each lead byte replaced by
+        // U+FFFD), so a lossy drop would run the wrong file.
+        const std::string sjis = "\x83\x65\x83\x58\x83\x67";
+        const std::string lossy = "\xEF\xBF\xBD" "e" "\xEF\xBF\xBD" "X" "\xEF\xBF\xBD" "g";
+        TempDir dir;
+        const std::string folder = dir / sjis, sheet = folder + "/" + sjis + ".png";
+        for (const std::string& name : {sjis, lossy}) {
+            std::filesystem::create_directory(dir / name);
+            writePng(makeImage(8, 256, PixelFormat::Rgb24, Palette(),
+                               [](int x, int y) { return distinctRgb(x, y, 1); }),
+                     dir / name + "/" + name + ".png");
+        }
+        // As the platform hands a drop over: the path percent-encoded.
+        const auto url = [](const std::string& path) {
+            return QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/"));
+        };
+        WindowFixture f(WindowVariant::ActorForge);
+        TfrmMain& w = *f.window;
+        w.show();
+        std::vector<std::string> converted;
+        convertHook = [&](const std::string& source) { converted.push_back(source); };
+
+        // File mode: the sheet anywhere on the window, the folder on the target field.
+        drop(url(sheet), w.btnClose);
+        drop(url(folder), w.txtSave);
+        w.btnStart->click();
+        QCOMPARE(converted, std::vector<std::string>{sheet});
+        QCOMPARE(convertedInto, folder);
+        QVERIFY(f.dialogs.errors.empty());
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(f.dialogs.messages[0].text, QString::fromUtf8(msg::kDone));
+
+        // Folder mode: the folder as source and target of a batch.
+        w.rbFolder->click();
+        drop(url(folder), w.txtFLoad);
+        drop(url(folder), w.txtFSave);
+        converted.clear();
+        w.btnFolStart->click();
+        QCOMPARE(converted.size(), std::size_t(1));
+        QCOMPARE(std::filesystem::path(converted[0]).lexically_normal().string(), sheet);
+        QCOMPARE(convertedInto, folder);
+        QVERIFY(f.dialogs.errors.empty());
+
+        // A field edited afterwards is taken as typed.
+        w.txtFSave->setText(w.txtFSave->text() + QStringLiteral("x"));
+        QCOMPARE(fieldPath(w.txtFSave), folder.substr(0, folder.size() - sjis.size()) + lossy + "x");
     }
 };
 

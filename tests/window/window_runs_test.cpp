@@ -7,6 +7,7 @@
 #include "shell/Messages.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,6 +109,79 @@ private slots:
         QCOMPARE(w.cancelRequest, 1);
         QVERIFY(f.dialogs.messages.empty());
         QVERIFY(f.dialogs.errors.empty());
+    }
+
+    void noRunStartsInsideABatch() {
+        TempDir in, out, single;
+        for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) writeSheet(in / name, 8, 256);
+        writeSheet(single / "s.bmp", 8, 256);
+        WindowFixture f(WindowVariant::MapForge);
+        TfrmMain& w = *f.window;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.txtLoad->setText(QString::fromStdString(single / "s.bmp"));
+        w.txtSave->setText(QString::fromStdString(out.path()));
+        w.rbFolder->click();
+        w.txtFLoad->setText(QString::fromStdString(in.path()));
+        w.txtFSave->setText(QString::fromStdString(out.path()));
+
+        std::vector<std::string> converted;
+        std::vector<bool> startersEnabled;
+        convertHook = [&](const std::string& source) {
+            converted.push_back(source);
+            if (converted.size() != 1) return;
+            // Served at the run's next pump: Cancel, then every way there is
+            // to start another run.
+            QTimer::singleShot(0, &w, [&] {
+                QTest::mouseClick(w.btnCancel, Qt::LeftButton);
+                for (QWidget* starter : {(QWidget*)w.rbFile, (QWidget*)w.rbFolder,
+                                         (QWidget*)w.btnStart, (QWidget*)w.btnFolStart})
+                    startersEnabled.push_back(starter->isEnabled());
+                QTest::mouseClick(w.rbFile, Qt::LeftButton);
+                QTest::mouseClick(w.btnStart, Qt::LeftButton);
+                QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);  // the start buttons' access key
+                QTest::keyClick(&w, Qt::Key_Space);
+                QTest::mouseClick(w.btnFolStart, Qt::LeftButton);
+                drop(QString::fromStdString(single / "s.bmp"), w.btnClose);
+                // The handlers themselves, however they are reached.
+                w.btnStartClick();
+                w.btnFolStartClick();
+            });
+        };
+        w.btnFolStart->click();
+
+        QCOMPARE(converted, std::vector<std::string>{in / "a.bmp"});
+        QCOMPARE(startersEnabled, std::vector<bool>(4, false));
+        QCOMPARE(w.cancelRequest, 1);
+        QCOMPARE(w.lblNow->text(), text(msg::kBatchDone));
+        QVERIFY(f.dialogs.messages.empty());
+        QVERIFY(f.dialogs.errors.empty());
+        // Idle again: the mode as it was, every starter enabled.
+        expectIdle(w);
+        QVERIFY(w.rbFolder->isChecked());
+        for (QWidget* starter : {(QWidget*)w.rbFile, (QWidget*)w.rbFolder, (QWidget*)w.btnStart})
+            QVERIFY(starter->isEnabled());
+    }
+
+    void errorOfAnyTypeIsShownNotThrown() {
+        TempDir in, out;
+        writeSheet(in / "a.bmp", 8, 256);
+        WindowFixture f(WindowVariant::MapForge);
+        TfrmMain& w = *f.window;
+        w.show();
+        convertHook = [](const std::string&) { throw 42; };  // not even a std::exception
+        w.txtLoad->setText(QString::fromStdString(in / "a.bmp"));
+        w.txtSave->setText(QString::fromStdString(out.path()));
+        w.btnStart->click();
+        w.rbFolder->click();
+        w.txtFLoad->setText(QString::fromStdString(in.path()));
+        w.txtFSave->setText(QString::fromStdString(out.path()));
+        w.btnFolStart->click();
+        QCOMPARE(f.dialogs.errors.size(), std::size_t(2));
+        QVERIFY(w.isVisible());
+        expectIdle(w);
+        QVERIFY(w.rbFile->isEnabled());
     }
 
     void closeDuringBatchWaitsForTheRun() {

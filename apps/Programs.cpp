@@ -1,0 +1,32 @@
+#include "apps/Programs.h"
+
+#include "charchip/CharChipConverter.h"
+#include "mapchip/MapChipConverter.h"
+
+namespace chipshift {
+
+Program mapForgeProgram() {
+    return Program{
+        .name = "mapforge",
+        .title = "Chipshift マップチップ",
+        .sheetWidth = mapchip::kSheetWidth,
+        .sheetHeight = mapchip::kSheetHeight,
+        .convertSheet = &mapchip::ConvertSheet,
+        .outputSuffixes = mapchip::outputSuffixes(),
+        .reportsWrongSizeInBatch = false,
+    };
+}
+
+Program actorForgeProgram() {
+    return Program{
+        .name = "actorforge",
+        .title = "Chipshift キャラチップ",
+        .sheetWidth = charchip::kSheetWidth,
+        .sheetHeight = charchip::kSheetHeight,
+        .convertSheet = &charchip::ConvertSheet,
+        .outputSuffixes = charchip::outputSuffixes(),
+        .reportsWrongSizeInBatch = true,
+    };
+}
+
+}  // namespace chipshift

@@ -1,0 +1,213 @@
+// The screenshot script's helper: opens one program's window as the program
+// does, walks through its modes and a short batch run, and saves a picture of
+// each step for a person to look at. Run under a virtual X server by
+// scripts/screenshots; the programs themselves know nothing of it.
+//
+//   screenshot_tour mapforge|actorforge FOLDER
+//
+// Saves <program>-0-screen.png (the whole screen with the window on it),
+// -1-file-mode.png, -1b-message.png (the single-file run's message box),
+// -2-folder-mode.png, -3-batch-running.png and -4-batch-done.png into FOLDER,
+// converting three sample sheets that it writes into FOLDER/<program>-samples
+// into FOLDER/<program>-outputs. Any failure is a message on standard error
+// naming what failed, and exit status 1.
+
+#include "apps/Programs.h"
+#include "image/Image.h"
+#include "image/PngWriter.h"
+#include "image/Template.h"
+#include "shell/Messages.h"
+#include "shell/window/Dialogs.h"
+#include "shell/window/MainForm.h"
+#include "shell/window/Window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QThread>
+#include <QWindow>
+
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace chipshift;
+
+namespace {
+
+std::string bytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// Serves events for a while, so that what was shown is drawn and has reached
+// the display server.
+void settle(int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    } while (clock.elapsed() < milliseconds);
+}
+
+void savePicture(const QPixmap& picture, const QString& path) {
+    if (picture.isNull() || !picture.save(path, "PNG"))
+        throw std::runtime_error("cannot write the picture " + bytes(path));
+}
+
+void makeFolder(const QString& path) {
+    if (!QDir().mkpath(path)) throw std::runtime_error("cannot create the folder " + bytes(path));
+}
+
+// A sheet of the program's size in bands of colour, so the outputs show
+// something when opened.
+void writeSampleSheet(const Program& program, const QString& path, int shade) {
+    const int w = program.sheetWidth, h = program.sheetHeight;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            pixels[static_cast<std::size_t>(y) * w + x] =
+                (std::uint32_t((x / 16) * 8 & 0xFF) << 16) | (std::uint32_t((y / 16) * 16 & 0xFF) << 8) |
+                std::uint32_t(shade & 0xFF);
+    Image sheet;
+    sheet.assign(w, h, PixelFormat::Rgb24, Palette(), std::move(pixels));
+    writePng(sheet, bytes(path));
+}
+
+// Message boxes are built as the window's own dialogs build them, shown
+// without a modal loop, photographed and closed. Errors are kept for the
+// tour to fail with.
+class PhotographingDialogs : public Dialogs {
+public:
+    QString nextPicture;  // where the next message box is saved; empty: not saved
+    std::vector<QString> messages;
+    std::vector<QString> errors;
+
+    void showMessage(QWidget* owner, const QString& title, const QString& text) override {
+        messages.push_back(text);
+        if (nextPicture.isEmpty()) return;
+        const std::unique_ptr<QMessageBox> box = makeMessageBox(owner, false, title, text);
+        box->show();
+        settle(100);
+        const QPixmap picture = box->grab();
+        box->close();
+        savePicture(picture, std::exchange(nextPicture, QString()));
+    }
+    void showError(QWidget*, const QString&, const QString& text) override { errors.push_back(text); }
+    std::optional<std::string> openFile(QFileDialog&) override { return std::nullopt; }
+    std::string selectFolder(QWidget*) override { return {}; }
+};
+
+class Tour {
+public:
+    Tour(const Program& program, const QString& folder)
+        : program_(program), folder_(folder), prefix_(QString::fromStdString(program.name)) {}
+
+    void run() {
+        const QString samples = folder_ + QLatin1Char('/') + prefix_ + QStringLiteral("-samples");
+        const QString outputs = folder_ + QLatin1Char('/') + prefix_ + QStringLiteral("-outputs");
+        makeFolder(samples);
+        makeFolder(outputs);
+        for (int i = 0; i < 3; ++i)
+            writeSampleSheet(program_, samples + QStringLiteral("/sheet%1.png").arg(i), 60 * i);
+
+        PhotographingDialogs dialogs;
+        TfrmMain window(program_, variantOf(program_), Template::besideExecutable(), dialogs);
+        centreOnScreen(window);
+        window.show();
+        waitUntilExposed(window);
+        settle(250);
+        savePicture(window.screen()->grabWindow(0), pathOf("0-screen"));
+
+        window.txtLoad->setText(samples + QStringLiteral("/sheet0.png"));
+        window.txtSave->setText(outputs);
+        save(window, "1-file-mode");
+
+        // The single-file run ends in its message box.
+        dialogs.nextPicture = pathOf("1b-message");
+        window.btnStart->click();
+        expectNoError(dialogs, "the single-file run");
+        if (dialogs.messages != std::vector<QString>{QString::fromUtf8(msg::kDone)})
+            throw std::runtime_error("the single-file run did not complete: " +
+                                     (dialogs.messages.empty() ? std::string("no message")
+                                                               : dialogs.messages.front().toStdString()));
+
+        window.rbFolder->click();
+        window.txtFLoad->setText(samples);
+        window.txtFSave->setText(outputs);
+        save(window, "2-folder-mode");
+
+        // The picture of the run is taken at the pump after its first entry.
+        bool taken = false;
+        window.onPump = [&] {
+            if (taken || !window.lblNow->text().contains(QLatin1Char('/'))) return;
+            taken = true;
+            save(window, "3-batch-running");
+        };
+        window.btnFolStart->click();
+        window.onPump = nullptr;
+        expectNoError(dialogs, "the batch run");
+        if (!taken) throw std::runtime_error("the batch run converted nothing");
+        save(window, "4-batch-done");
+        window.close();
+    }
+
+private:
+    QString pathOf(const char* step) const {
+        return folder_ + QLatin1Char('/') + prefix_ + QLatin1Char('-') + QString::fromLatin1(step) +
+               QStringLiteral(".png");
+    }
+
+    void save(QWidget& window, const char* step) const {
+        QCoreApplication::processEvents();
+        savePicture(window.grab(), pathOf(step));
+    }
+
+    static void expectNoError(const PhotographingDialogs& dialogs, const char* what) {
+        if (!dialogs.errors.empty())
+            throw std::runtime_error(std::string(what) + " failed: " + dialogs.errors.front().toStdString());
+    }
+
+    static void waitUntilExposed(QWidget& window) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!(window.windowHandle() && window.windowHandle()->isExposed())) {
+            if (clock.elapsed() > 10000) throw std::runtime_error("the window never appeared on the screen");
+            settle(10);
+        }
+    }
+
+    const Program& program_;
+    QString folder_;
+    QString prefix_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string which = argc == 3 ? argv[1] : "";
+    if (which != "mapforge" && which != "actorforge") {
+        std::fputs("usage: screenshot_tour mapforge|actorforge FOLDER\n", stderr);
+        return 64;
+    }
+    const Program program = which == "mapforge" ? mapForgeProgram() : actorForgeProgram();
+    const QString folder = QFile::decodeName(argv[2]);
+    try {
+        QApplication app(argc, argv);
+        prepareApplication(program);
+        Tour(program, folder).run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "screenshot_tour: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
