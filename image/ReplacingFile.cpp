@@ -3,8 +3,11 @@
 #include "image/ImageError.h"
 #include "image/WriteHook.h"
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -15,14 +18,6 @@ namespace chipshift {
 
 namespace {
 
-// The mode a plain create would give a new file. umask can only be read by
-// setting it, so it is put straight back; the program has one thread.
-mode_t newFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 // A symbolic link is written through, as a plain create would do: the file
 // it points to is the one replaced, and the link stays.
 std::string resolveLink(const std::string& path) {
@@ -32,12 +27,40 @@ std::string resolveLink(const std::string& path) {
     return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
 }
 
+// Six characters that make a temporary name unlikely to be taken. Different
+// for every call in the process, and seeded so that two processes writing
+// into one folder rarely meet; a name that is taken is simply tried again.
+void fillRandomSuffix(char* out) {
+    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::atomic<std::uint64_t> counter{0};
+    std::uint64_t x = counter.fetch_add(1, std::memory_order_relaxed) * 0x9E3779B97F4A7C15ull;
+    x ^= static_cast<std::uint64_t>(::getpid()) << 32;
+    x ^= static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    // splitmix64's finaliser spreads every input bit over the whole value.
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    x ^= x >> 31;
+    for (int i = 0; i < 6; ++i, x /= 62) out[i] = kAlphabet[x % 62];
+}
+
+// Creates a new file under pattern, whose last six characters are replaced
+// until a name is free. Mode 0666 goes through the umask (and a default ACL)
+// exactly as for any new file, without the umask being read or changed.
+int createTemporary(std::string& pattern) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fillRandomSuffix(pattern.data() + pattern.size() - 6);
+        const int fd = ::open(pattern.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 }  // namespace
 
 ReplacingFile::ReplacingFile(const std::string& path) : path_(path) {
     runBeforeWriteHook(path);
     target_ = resolveLink(path);
-    mode_t mode = newFileMode();
     struct stat st {};
     if (::stat(target_.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) throw ImageError(path_ + ": cannot write the file: the path names a folder");
@@ -45,7 +68,7 @@ ReplacingFile::ReplacingFile(const std::string& path) : path_(path) {
         // everything to root: a read-only file is never replaced.
         if ((st.st_mode & 0222) == 0 || ::access(target_.c_str(), W_OK) != 0)
             throw ImageError(path_ + ": cannot replace the file: it is read-only");
-        mode = st.st_mode & 07777;  // a replaced file keeps its permissions
+        replacing_ = true;
     } else if (errno != ENOENT) {
         fail("cannot create the file", errno);
     }
@@ -55,14 +78,12 @@ ReplacingFile::ReplacingFile(const std::string& path) : path_(path) {
     const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
     if (name.empty()) throw ImageError(path_ + ": cannot write the file: the path names a folder");
     // Hidden, and short enough that the suffix never makes the name too long.
-    temporary_ = folder + "/." + name.substr(0, 200) + ".XXXXXX";
-    const int fd = ::mkstemp(temporary_.data());
-    if (fd < 0) {
-        const int error = errno;
-        temporary_.clear();
-        fail("cannot create the file", error);
-    }
-    if (::fchmod(fd, mode) != 0 || !(file_ = ::fdopen(fd, "wb"))) {
+    std::string pattern = folder + "/." + name.substr(0, 200) + ".XXXXXX";
+    const int fd = createTemporary(pattern);
+    if (fd < 0) fail("cannot create the file", errno);
+    temporary_ = std::move(pattern);
+    // A replaced file keeps its permissions.
+    if ((replacing_ && ::fchmod(fd, st.st_mode & 07777) != 0) || !(file_ = ::fdopen(fd, "wb"))) {
         const int error = errno;
         ::close(fd);
         fail("cannot create the file", error);
@@ -84,11 +105,15 @@ void ReplacingFile::fail(const std::string& what, int error) {
 }
 
 void ReplacingFile::commit() {
-    // A full disk may show only at the flush or the close.
+    // A full disk may show only at the flush, the sync or the close.
     std::FILE* f = file_;
     file_ = nullptr;
     errno = 0;
     int error = std::fflush(f) != 0 || std::ferror(f) ? (errno ? errno : EIO) : 0;
+    // The new content reaches the disk before the rename makes it the file:
+    // otherwise a power cut soon after could leave an empty file where a good
+    // one was. A new file replaces nothing, so it needs no such wait.
+    if (error == 0 && replacing_ && ::fsync(::fileno(f)) != 0) error = errno;
     errno = 0;
     if (std::fclose(f) != 0 && error == 0) error = errno ? errno : EIO;
     if (error != 0) fail("cannot write the file", error);
