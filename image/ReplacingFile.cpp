@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,7 +58,58 @@ int createTemporary(std::string& pattern) {
     return -1;
 }
 
+// The paths of the temporary files in flight, for removeTemporaryFilesInFlight().
+// A slot is free (0), being written (1) or holds a path (2). Writes rarely
+// overlap; one that finds no free slot is simply not kept here.
+struct InFlightPath {
+    std::atomic<int> state{0};
+    char path[PATH_MAX];
+};
+constexpr int kInFlightSlots = 4;
+InFlightPath inFlight[kInFlightSlots];
+static_assert(std::atomic<int>::is_always_lock_free, "read inside a signal handler");
+
+int keepInFlight(const std::string& path) {
+    if (path.size() >= PATH_MAX) return -1;
+    for (int i = 0; i < kInFlightSlots; ++i) {
+        int expected = 0;
+        if (!inFlight[i].state.compare_exchange_strong(expected, 1)) continue;
+        std::memcpy(inFlight[i].path, path.c_str(), path.size() + 1);
+        inFlight[i].state.store(2);
+        return i;
+    }
+    return -1;
+}
+
+void forgetInFlight(int& slot) {
+    if (slot >= 0) inFlight[slot].state.store(0);
+    slot = -1;
+}
+
+// No signal is handled on this thread while it lives: the temporary file is
+// created and its path kept ready in one step, so that a handler that ends
+// the program never runs between the two.
+class SignalsHeld {
+public:
+    SignalsHeld() {
+        sigset_t all;
+        sigfillset(&all);
+        ::pthread_sigmask(SIG_BLOCK, &all, &previous_);
+    }
+    ~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t previous_;
+};
+
 }  // namespace
+
+void removeTemporaryFilesInFlight() noexcept {
+    for (InFlightPath& slot : inFlight)
+        if (slot.state.load() == 2) ::unlink(slot.path);
+}
 
 ReplacingFile::ReplacingFile(const std::string& path) : path_(path) {
     runBeforeWriteHook(path);
@@ -79,12 +132,18 @@ ReplacingFile::ReplacingFile(const std::string& path) : path_(path) {
     if (name.empty()) throw ImageError(path_ + ": cannot write the file: the path names a folder");
     // Hidden, and short enough that the suffix never makes the name too long.
     std::string pattern = folder + "/." + name.substr(0, 200) + ".XXXXXX";
-    const int fd = createTemporary(pattern);
-    if (fd < 0) fail("cannot create the file", errno);
+    int fd, error;
+    {
+        const SignalsHeld held;
+        fd = createTemporary(pattern);
+        error = errno;
+        if (fd >= 0) inFlightSlot_ = keepInFlight(pattern);
+    }
+    if (fd < 0) fail("cannot create the file", error);
     temporary_ = std::move(pattern);
     // A replaced file keeps its permissions.
     if ((replacing_ && ::fchmod(fd, st.st_mode & 07777) != 0) || !(file_ = ::fdopen(fd, "wb"))) {
-        const int error = errno;
+        error = errno;
         ::close(fd);
         fail("cannot create the file", error);
     }
@@ -97,6 +156,7 @@ void ReplacingFile::discard() {
     file_ = nullptr;
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
     temporary_.clear();
+    forgetInFlight(inFlightSlot_);
 }
 
 void ReplacingFile::fail(const std::string& what, int error) {
@@ -119,6 +179,9 @@ void ReplacingFile::commit() {
     if (error != 0) fail("cannot write the file", error);
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) fail("cannot replace the file", errno);
     temporary_.clear();
+    // A handler that runs just before this finds no file under the old name
+    // any more, which does no harm.
+    forgetInFlight(inFlightSlot_);
 }
 
 }  // namespace chipshift

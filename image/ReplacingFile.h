@@ -36,6 +36,13 @@ private:
     std::string temporary_;
     std::FILE* file_ = nullptr;
     bool replacing_ = false;  // a file stood at the target when the write began
+    int inFlightSlot_ = -1;   // where the temporary file's path is kept for a signal handler
 };
+
+// For a signal handler that ends the program at once: removes the temporary
+// file of every write in progress, so that none is left behind. Safe inside
+// a signal handler: the paths lie ready in fixed buffers, and only unlink()
+// is called.
+void removeTemporaryFilesInFlight() noexcept;
 
 }  // namespace chipshift

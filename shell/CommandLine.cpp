@@ -21,10 +21,12 @@ std::string usageText(const Program& program) {
            "  " + n + " --help                            show this text\n"
            "\n"
            "Put -- before the two paths when a path begins with \"-\".\n"
-           "Ctrl-C during a folder run stops it after the sheet in work.\n"
+           "Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;\n"
+           "a second one, or one during a single-file run, stops it at once, removing the\n"
+           "file being written.\n"
            "\n"
            "Exit status: 0 completed, 1 refused (the message says why), 2 error,\n"
-           "130 batch interrupted.\n";
+           "128 + the signal's number (130 for Ctrl-C) stopped by a signal.\n";
 }
 
 namespace {
@@ -60,6 +62,7 @@ std::optional<Invocation> parse(const std::vector<std::string>& args) {
 
 int runSingle(const Program& program, const Template& templ, const Invocation& inv) {
     ConsoleInterface ui(inv.target);
+    const StopSignals stopSignals(StopSignals::Mode::AtOnce);
     try {
         return runSingleFile(program, templ, ui, inv.source, inv.target) == RunOutcome::Completed
                    ? kExitCompleted
@@ -72,14 +75,14 @@ int runSingle(const Program& program, const Template& templ, const Invocation& i
 
 int runFolder(const Program& program, const Template& templ, const Invocation& inv) {
     ConsoleInterface ui(inv.target);
-    const InterruptAsCancel interruptAsCancel;
+    const StopSignals stopSignals(StopSignals::Mode::AfterEntry);
     try {
         if (runBatch(program, templ, ui, inv.source) == BatchOutcome::Refused) return kExitRefused;
     } catch (const std::exception& e) {
         ui.showError(e.what());
         return kExitError;
     }
-    return interruptRequested() ? kExitInterrupted : kExitCompleted;
+    return interruptRequested() ? kExitSignalBase + stopSignal() : kExitCompleted;
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ enum ExitStatus {
     kExitRefused = 1,
     kExitError = 2,
     kExitUsage = 64,
-    kExitInterrupted = 130,
+    kExitSignalBase = 128,  // plus the number of the signal that stopped the run
+    kExitInterrupted = kExitSignalBase + 2,  // Ctrl-C (SIGINT)
 };
 
 std::string usageText(const Program& program);

@@ -21,14 +21,15 @@ namespace fs = std::filesystem;
 using test::TempDir;
 
 std::vector<std::string> converted;
-bool interruptOnConvert = false;
+int signalOnConvert = 0;
 
 void recordingConvert(const Image&, Image&, Image&, const std::string& targetFolder, const std::string& sourcePath,
                       const Template&) {
     converted.push_back(sourcePath);
     test::writeFile(outputName(targetFolder, sourcePath, ".png"), {1});
-    // The user presses Ctrl-C while this entry is in work.
-    if (interruptOnConvert) std::raise(SIGINT);
+    // The user presses Ctrl-C (or the system sends SIGTERM or SIGHUP) while
+    // this entry is in work.
+    if (signalOnConvert) std::raise(signalOnConvert);
 }
 
 Program program() {
@@ -58,7 +59,7 @@ class CommandLine : public testing::Test {
 public:
     void SetUp() override {
         converted.clear();
-        interruptOnConvert = false;
+        signalOnConvert = 0;
         fs::create_directory(src);
         fs::create_directory(dst);
     }
@@ -94,18 +95,22 @@ TEST_F(CommandLine, FolderRunStatusesAndWhereTheTextsGo) {
     EXPECT_NE(failed.err.find(src + "/c.png"), std::string::npos) << failed.err;
 }
 
-TEST_F(CommandLine, TheFirstInterruptFinishesTheEntryInWorkAndEndsWith130) {
+TEST_F(CommandLine, TheFirstSignalFinishesTheEntryInWorkAndEndsWith128PlusItsNumber) {
     for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) sheet(src + "/" + name);
-    interruptOnConvert = true;
-    const Outcome r = run({"--folder", src, dst});
-    EXPECT_EQ(r.status, kExitInterrupted);
-    EXPECT_EQ(converted, std::vector<std::string>{src + "/a.bmp"});
-    EXPECT_TRUE(test::fileExists(dst + "/a.png"));
-    EXPECT_EQ(r.out, std::string(msg::kBatchDone) + "\n");
-    // The usual action is back once the run is over.
-    struct sigaction now{};
-    ::sigaction(SIGINT, nullptr, &now);
-    EXPECT_EQ(now.sa_handler, SIG_DFL);
+    for (const int signo : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signo);
+        converted.clear();
+        signalOnConvert = signo;
+        const Outcome r = run({"--folder", src, dst});
+        EXPECT_EQ(r.status, 128 + signo);
+        EXPECT_EQ(converted, std::vector<std::string>{src + "/a.bmp"});
+        EXPECT_TRUE(test::fileExists(dst + "/a.png"));
+        EXPECT_EQ(r.out, std::string(msg::kBatchDone) + "\n");
+        // The usual action is back once the run is over.
+        struct sigaction now{};
+        ::sigaction(signo, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_DFL);
+    }
 }
 
 TEST_F(CommandLine, ADoubleDashLetsAPathBeginWithADash) {
