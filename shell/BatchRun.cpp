@@ -1,10 +1,10 @@
 #include "shell/BatchRun.h"
 
 #include "image/Image.h"
-#include "image/LoadByExtension.h"
 #include "image/OutputName.h"
 #include "shell/FileSystem.h"
 #include "shell/ListFiles.h"
+#include "shell/LoadSheet.h"
 #include "shell/Messages.h"
 #include "shell/SingleFileRun.h"
 
@@ -64,15 +64,14 @@ void leaveRunning(UserInterface& ui) {
 }
 
 // Converts one entry. Returns false when the entry was passed over (wrong
-// size, not read because of its extension, or its outputs would replace a
-// source file); the run then neither pumps nor looks at the cancel request.
+// size, an image over the size limit included, not read because of its
+// extension, or its outputs would replace a source file); the run then
+// neither pumps nor looks at the cancel request.
 bool convertEntry(const Program& program, const Template& templ, UserInterface& ui,
                   const SourceFiles& sources, const std::string& entry) {
     // Three fresh images for every entry, released before any message.
     Image source, firstWork, secondWork;
-    loadByExtension(source, entry);
-    if (source.height() != program.sheetHeight || source.width() != program.sheetWidth) {
-        source = Image();
+    if (!loadSheet(program, source, entry).accepted()) {
         if (program.reportsWrongSizeInBatch) ui.showMessage(msg::kWrongSize);
         return false;
     }

@@ -1,9 +1,9 @@
 #include "shell/SingleFileRun.h"
 
 #include "image/Image.h"
-#include "image/LoadByExtension.h"
 #include "image/OutputName.h"
 #include "shell/FileSystem.h"
+#include "shell/LoadSheet.h"
 #include "shell/Messages.h"
 
 namespace chipshift {
@@ -35,9 +35,7 @@ RunOutcome runSingleFile(const Program& program, const Template& templ, UserInte
         // The three images live until the conversion is over and are
         // released on every way out, before any message is shown.
         Image source, firstWork, secondWork;
-        loadByExtension(source, sourceText);
-        if (source.height() != program.sheetHeight || source.width() != program.sheetWidth) {
-            source = Image();
+        if (!loadSheet(program, source, sourceText).accepted()) {
             ui.showMessage(msg::kWrongSize);
             return RunOutcome::Refused;
         }

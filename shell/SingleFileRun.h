@@ -15,9 +15,12 @@ enum class RunOutcome {
 };
 
 // Runs the checks in their order, reads the source by its extension, checks
-// its size (height, then width), converts, and shows "処理完了！". Errors of
-// reading and writing are not caught here: they leave as exceptions for the
-// top of the program to report, after every image has been released.
+// its size (height, then width; an image over the size limit is of the
+// wrong size), makes sure that no output would replace the source,
+// converts, and shows "処理完了！".
+// Errors of reading and writing are not caught here: they leave as
+// exceptions for the top of the program to report, after every image has
+// been released.
 RunOutcome runSingleFile(const Program& program, const Template& templ, UserInterface& ui,
                          const std::string& sourceText, const std::string& targetText);
 

@@ -7,6 +7,7 @@
 #include "mapchip/MapChipConverter.h"
 #include "shell/BatchRun.h"
 #include "shell/Messages.h"
+#include "tests/support/BmpBuilder.h"
 #include "tests/support/RecordingInterface.h"
 #include "tests/support/TestSupport.h"
 
@@ -102,6 +103,14 @@ public:
 
     void good(const std::string& name) { writeSheet(src + "/" + name, kFakeWidth, kFakeHeight); }
     void wrong(const std::string& name) { writeSheet(src + "/" + name, kFakeWidth - 1, kFakeHeight); }
+    // A sound bitmap wider than images may be.
+    void huge(const std::string& name) {
+        test::BmpBuilder b;
+        b.width = 5000;
+        b.height = kFakeHeight;
+        b.pixelData.assign(kFakeHeight * 15000, 0x40);
+        test::writeFile(src + "/" + name, b.bytes());
+    }
     std::vector<std::string> inSource(std::initializer_list<const char*> names) const {
         std::vector<std::string> out;
         for (const char* n : names) out.push_back(src + "/" + n);
@@ -131,6 +140,11 @@ TEST_F(BatchRun, CountsConversionsAndPassedOverEntries) {
         t.good("a.png");
         t.good("X.PNG");
     };
+    const auto goodHugeGood = [](BatchRun& t) {
+        t.good("a.bmp");
+        t.huge("b.bmp");
+        t.good("c.bmp");
+    };
     const auto morePng = [](BatchRun& t) {
         fs::create_directory(t.src + "/more.png");
         t.good("more.png/y.png");
@@ -147,6 +161,10 @@ TEST_F(BatchRun, CountsConversionsAndPassedOverEntries) {
         {"wrong size between two good ones, silently", goodWrongGood, false, {"a.png", "c.png"},
          completedRun({running(0, 3), "pump", running(1, 3), running(2, 3), "pump"})},
         {"wrong size between two good ones, reported", goodWrongGood, true, {"a.png", "c.png"},
+         completedRun({running(0, 3), "pump", running(1, 3), kWrongSize, running(2, 3), "pump"})},
+        {"an image over the size limit is of the wrong size, silently", goodHugeGood, false, {"a.bmp", "c.bmp"},
+         completedRun({running(0, 3), "pump", running(1, 3), running(2, 3), "pump"})},
+        {"an image over the size limit is of the wrong size, reported", goodHugeGood, true, {"a.bmp", "c.bmp"},
          completedRun({running(0, 3), "pump", running(1, 3), kWrongSize, running(2, 3), "pump"})},
         {"an upper-case extension is listed but not read, silently", xpng, false, {"a.png"},
          completedRun({running(0, 2), "pump", running(1, 2)})},

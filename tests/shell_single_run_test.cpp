@@ -6,6 +6,7 @@
 #include "mapchip/MapChipConverter.h"
 #include "shell/Messages.h"
 #include "shell/SingleFileRun.h"
+#include "tests/support/BmpBuilder.h"
 #include "tests/support/RecordingInterface.h"
 #include "tests/support/TestSupport.h"
 
@@ -54,6 +55,12 @@ TEST(SingleFileRun, ChecksInTheirOrderWithOneMessageEach) {
     test::writeBmp(sheet(480, 256), dir / "upper.BMP");
     test::writeBmp(sheet(479, 256), dir / "narrow.bmp");
     test::writeBmp(sheet(480, 257), dir / "tall.bmp");
+    // A sound bitmap wider than images may be: a sheet of the wrong size.
+    test::BmpBuilder huge;
+    huge.width = 5000;
+    huge.height = 2;
+    huge.pixelData.assign(2 * 15000, 0x40);
+    test::writeFile(dir / "huge.bmp", huge.bytes());
     struct Case {
         std::string source, target;
         const char* message;
@@ -67,6 +74,7 @@ TEST(SingleFileRun, ChecksInTheirOrderWithOneMessageEach) {
         {dir / "upper.BMP", out, msg::kWrongSize},
         {dir / "narrow.bmp", out, msg::kWrongSize},
         {dir / "tall.bmp", out, msg::kWrongSize},
+        {dir / "huge.bmp", out, msg::kWrongSize},
     };
     for (const Case& c : cases) {
         RecordingInterface ui;
