@@ -86,6 +86,8 @@ bool convertEntry(const Program& program, const Template& templ, UserInterface& 
         return false;
     }
 
+    // Every output name fits the file system, or none is written.
+    checkOutputNames(program, targetFolder, entry);
     program.convertSheet(source, firstWork, secondWork, targetFolder, entry, templ);
     return true;
 }

@@ -89,6 +89,12 @@ std::vector<std::string> completedRun(std::initializer_list<std::string> entries
     return log;
 }
 
+std::size_t filesIn(const std::string& folder) {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++n;
+    return n;
+}
+
 class BatchRun : public testing::Test {
 public:
     void SetUp() override {
@@ -286,6 +292,22 @@ TEST_F(BatchRun, AnUnreadableEntryEndsTheRunWithTheControlsIdle) {
                                                 running(1, 3), "idle", "colour black"}));
 }
 
+TEST_F(BatchRun, AnOutputNameTooLongForTheFileSystemEndsTheRunBeforeAnyOfItsOutputs) {
+    FakeConverter::suffixes = {".png", "_Auto00.png"};
+    const std::string longBase(245, 'n');  // fits with ".png", not with "_Auto00.png"
+    good("a.png");
+    good(longBase + ".png");
+    RecordingInterface ui(dst);
+    try {
+        runBatch(fakeProgram(true), templ, ui, src);
+        ADD_FAILURE() << "no error";
+    } catch (const ImageError& e) {
+        EXPECT_EQ(std::string(e.what()), dst + "/" + longBase + "_Auto00.png: cannot create the file (File name too long)");
+    }
+    EXPECT_EQ(FakeConverter::sources, inSource({"a.png"}));
+    EXPECT_EQ(filesIn(dst), 2u);  // a.png's two outputs only
+}
+
 TEST_F(BatchRun, AnEntryWhoseOutputsWouldReplaceASourceIsPassedOver) {
     // Into its own folder: a.png's output would be a.png itself, and
     // b.bmp's second output would be the source b_x.png.
@@ -320,12 +342,6 @@ RealProgram actorforge() {
     return {{"actorforge", "", charchip::kSheetWidth, charchip::kSheetHeight, &charchip::ConvertSheet,
              charchip::outputSuffixes(), true},
             charchip::kSheetWidth, mapchip::kSheetWidth};
-}
-
-std::size_t filesIn(const std::string& folder) {
-    std::size_t n = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++n;
-    return n;
 }
 
 TEST_F(BatchRun, RealConvertersPassOverTheOtherProgramsSheet) {
