@@ -63,33 +63,45 @@ void leaveRunning(UserInterface& ui) {
     ui.setStatusColour(StatusColour::Black);
 }
 
-// Converts one entry. Returns false when the entry was passed over (wrong
-// size, an image over the size limit included, not read because of its
-// extension, or its outputs would replace a source file); the run then
-// neither pumps nor looks at the cancel request.
-bool convertEntry(const Program& program, const Template& templ, UserInterface& ui,
-                  const SourceFiles& sources, const std::string& entry) {
+enum class EntryResult {
+    Converted,
+    // Wrong size (an image over the size limit included), not read because
+    // of its extension, or its outputs would replace a source file. The
+    // window's run then neither pumps nor looks at the cancel request.
+    PassedOver,
+    // The target folder, read afresh for the entry, names no existing
+    // folder: nothing of the entry is written and the run ends.
+    NoTargetFolder,
+};
+
+EntryResult convertEntry(const Program& program, const Template& templ, UserInterface& ui,
+                         const SourceFiles& sources, const std::string& entry) {
     // Three fresh images for every entry, released before any message.
     Image source, firstWork, secondWork;
     if (!loadSheet(program, source, entry).accepted()) {
         if (program.reportsWrongSizeInBatch) ui.showMessage(msg::kWrongSize);
-        return false;
+        return EntryResult::PassedOver;
     }
 
+    // An edit made between entries applies from here on, and is checked
+    // as the first reading was: emptied or half-typed, it must not send the
+    // outputs to the root folder or to whatever the text happens to name.
     const std::string targetFolder = ui.targetFolderText();
+    if (!isExistingFolder(targetFolder)) return EntryResult::NoTargetFolder;
+
     // Converting a folder into itself would write a sheet's outputs over
     // source files that are still to come (or over the sheet itself).
     const std::string replaced = sources.replacedBy(program, targetFolder, entry);
     if (!replaced.empty()) {
         source = Image();
         ui.showMessage(std::string(msg::kWouldReplaceSource) + replaced);
-        return false;
+        return EntryResult::PassedOver;
     }
 
     // Every output name fits the file system, or none is written.
     checkOutputNames(program, targetFolder, entry);
     program.convertSheet(source, firstWork, secondWork, targetFolder, entry, templ);
-    return true;
+    return EntryResult::Converted;
 }
 
 }  // namespace
@@ -110,14 +122,21 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
     ListFiles(sourceFolderText, kAnyAttribute, true, true, list, true, true, false, "*.png");
     ListFiles(sourceFolderText, kAnyAttribute, true, false, list, true, true, false, "*.bmp");
     const SourceFiles sources(list);
-    const std::string count = "/" + std::to_string(list.size());
+    std::string count = "/";
+    count += std::to_string(list.size());
 
     enterRunning(ui);
+    bool targetLost = false;
     try {
         ui.pumpEvents();
         for (std::size_t i = 0; i < list.size(); ++i) {
             ui.setStatus(msg::kBatchRunning + std::to_string(i) + count);
-            if (!convertEntry(program, templ, ui, sources, list[i])) continue;
+            const EntryResult result = convertEntry(program, templ, ui, sources, list[i]);
+            if (result == EntryResult::NoTargetFolder) {
+                targetLost = true;
+                break;
+            }
+            if (result == EntryResult::PassedOver) continue;
             ui.pumpEvents();
             if (ui.cancelRequest == 1) break;
         }
@@ -128,6 +147,11 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
         throw;
     }
     leaveRunning(ui);
+    if (targetLost) {
+        // Ends as an error would, with the folder check's message.
+        ui.showMessage(msg::kNoTargetFolder);
+        return BatchOutcome::TargetFolderLost;
+    }
     ui.setStatus(msg::kBatchDone);
     ui.beep();
     return BatchOutcome::Completed;

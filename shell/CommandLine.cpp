@@ -77,7 +77,7 @@ int runFolder(const Program& program, const Template& templ, const Invocation& i
     ConsoleInterface ui(inv.target);
     const StopSignals stopSignals(StopSignals::Mode::AfterEntry);
     try {
-        if (runBatch(program, templ, ui, inv.source) == BatchOutcome::Refused) return kExitRefused;
+        if (runBatch(program, templ, ui, inv.source) != BatchOutcome::Completed) return kExitRefused;
     } catch (const std::exception& e) {
         ui.showError(e.what());
         return kExitError;

@@ -258,6 +258,39 @@ TEST_F(BatchRun, TheTargetFolderIsReadAfreshForEveryEntry) {
     EXPECT_TRUE(test::fileExists(other + "/b.png"));
 }
 
+TEST_F(BatchRun, ATargetFolderThatNoLongerExistsEndsTheRunAtThatEntry) {
+    good("a.png");
+    good("b.png");
+    good("c.png");
+    struct Case {
+        const char* what;
+        std::function<std::string(BatchRun&)> edit;  // the target folder text from the second entry on
+    };
+    const Case cases[] = {
+        {"emptied", [](BatchRun&) { return std::string(); }},
+        {"half-typed", [](BatchRun& t) { return t.dst.substr(0, t.dst.size() - 1); }},
+        {"removed", [](BatchRun& t) { fs::remove_all(t.dst); return t.dst; }},
+        {"a file", [](BatchRun& t) { return t.dir / "moto.bmp"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dst);
+        fs::create_directory(dst);
+        FakeConverter::sources.clear();
+        RecordingInterface ui(dst);
+        ui.onPump = [&](RecordingInterface& r, int pump) {
+            if (pump == 2) r.targetFolder = c.edit(*this);
+        };
+        EXPECT_EQ(runBatch(fakeProgram(true), templ, ui, src), BatchOutcome::TargetFolderLost);
+        EXPECT_EQ(FakeConverter::sources, inSource({"a.png"}));
+        // Ended as an error ends it: idle controls, the count kept, no beep.
+        EXPECT_EQ(ui.log, (std::vector<std::string>{"running", "colour red", "pump", running(0, 3), "pump",
+                                                    running(1, 3), "idle", "colour black",
+                                                    std::string("message ") + msg::kNoTargetFolder}));
+    }
+    EXPECT_FALSE(test::fileExists("/b.png"));
+}
+
 TEST_F(BatchRun, FolderChecksRefuseWithoutTouchingTheWindow) {
     const std::string missing = dir / "missing";
     struct Case {
