@@ -1,6 +1,7 @@
 #include "shell/BatchRun.h"
 
 #include "image/Image.h"
+#include "image/LoadByExtension.h"
 #include "image/OutputName.h"
 #include "shell/FileSystem.h"
 #include "shell/ListFiles.h"
@@ -74,11 +75,29 @@ enum class EntryResult {
     NoTargetFolder,
 };
 
+PassedOverEntry passedOver(const Program& program, const std::string& entry, const SheetCheck& check) {
+    PassedOverEntry event;
+    event.path = entry;
+    if (check.verdict == SheetCheck::Verdict::NotRead) {
+        event.reason = PassedOverEntry::Reason::NotRead;
+        event.extension = extensionOf(entry);
+    } else {
+        event.reason = PassedOverEntry::Reason::WrongSize;
+        event.width = check.width;
+        event.height = check.height;
+        event.expectedWidth = program.sheetWidth;
+        event.expectedHeight = program.sheetHeight;
+    }
+    return event;
+}
+
 EntryResult convertEntry(const Program& program, const Template& templ, UserInterface& ui,
                          const SourceFiles& sources, const std::string& entry) {
     // Three fresh images for every entry, released before any message.
     Image source, firstWork, secondWork;
-    if (!loadSheet(program, source, entry).accepted()) {
+    const SheetCheck check = loadSheet(program, source, entry);
+    if (!check.accepted()) {
+        ui.entryPassedOver(passedOver(program, entry, check));
         if (program.reportsWrongSizeInBatch) ui.showMessage(msg::kWrongSize);
         return EntryResult::PassedOver;
     }
@@ -94,6 +113,11 @@ EntryResult convertEntry(const Program& program, const Template& templ, UserInte
     const std::string replaced = sources.replacedBy(program, targetFolder, entry);
     if (!replaced.empty()) {
         source = Image();
+        PassedOverEntry event;
+        event.path = entry;
+        event.reason = PassedOverEntry::Reason::WouldReplaceSource;
+        event.replacedSource = replaced;
+        ui.entryPassedOver(event);
         ui.showMessage(std::string(msg::kWouldReplaceSource) + replaced);
         return EntryResult::PassedOver;
     }
@@ -125,35 +149,49 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
     std::string count = "/";
     count += std::to_string(list.size());
 
+    BatchSummary summary;
+    summary.entries = list.size();
     enterRunning(ui);
-    bool targetLost = false;
     try {
         ui.pumpEvents();
-        for (std::size_t i = 0; i < list.size(); ++i) {
+        // The window looks at the cancel request only after a converted
+        // entry; the command line also before the first and after every
+        // entry passed over.
+        const bool everyEntry = ui.cancelsAtEveryEntry();
+        bool cancelled = everyEntry && ui.cancelRequest == 1;
+        for (std::size_t i = 0; i < list.size() && !cancelled; ++i) {
             ui.setStatus(msg::kBatchRunning + std::to_string(i) + count);
             const EntryResult result = convertEntry(program, templ, ui, sources, list[i]);
             if (result == EntryResult::NoTargetFolder) {
-                targetLost = true;
+                summary.ending = BatchSummary::Ending::NoTargetFolder;
                 break;
             }
-            if (result == EntryResult::PassedOver) continue;
+            if (result == EntryResult::Converted) ++summary.converted;
+            else ++summary.passedOver;
+            if (result == EntryResult::PassedOver && !everyEntry) continue;
             ui.pumpEvents();
-            if (ui.cancelRequest == 1) break;
+            cancelled = ui.cancelRequest == 1;
         }
+        if (cancelled && summary.converted + summary.passedOver < summary.entries)
+            summary.ending = BatchSummary::Ending::Cancelled;
     } catch (...) {
         // The error is reported by the caller; the window must not stay
         // stuck in the running state. The caption keeps the entry's count.
         leaveRunning(ui);
+        summary.ending = BatchSummary::Ending::Error;
+        ui.batchEnded(summary);
         throw;
     }
     leaveRunning(ui);
-    if (targetLost) {
+    if (summary.ending == BatchSummary::Ending::NoTargetFolder) {
         // Ends as an error would, with the folder check's message.
         ui.showMessage(msg::kNoTargetFolder);
+        ui.batchEnded(summary);
         return BatchOutcome::TargetFolderLost;
     }
     ui.setStatus(msg::kBatchDone);
     ui.beep();
+    ui.batchEnded(summary);
     return BatchOutcome::Completed;
 }
 

@@ -2,6 +2,7 @@
 // at random points: no temporary file is ever left behind, and a batch
 // stopped by one signal leaves every entry with all of its outputs or none.
 #include "image/Image.h"
+#include "image/PngWriter.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,7 @@ public:
         while (text_.find(mark) == std::string::npos && readSome()) {}
     }
     void signal(int signo) { ::kill(pid_, signo); }
+    const std::string& errorText() const { return text_; }
     // The raw wait status.
     int wait() {
         while (readSome()) {}
@@ -220,6 +222,29 @@ TEST_F(Signals, AnInheritedIgnoreIsKept) {
         EXPECT_TRUE(completed(status)) << signo << ": " << status;
         EXPECT_EQ(outputsPerSheet(out).size(), std::size_t(kSheets));
     }
+}
+
+TEST_F(Signals, ASignalIsActedOnAtTheNextEntryEvenWhenEntriesArePassedOver) {
+    // Thirty large pictures that are no sheet (links to one file), then a
+    // sheet: Ctrl-C during the pictures stops the run before the sheet.
+    const std::string many = dir / "many";
+    fs::create_directory(many);
+    std::uint32_t state = 3;
+    writePng(test::makeImage(1500, 1500, PixelFormat::Rgb24, {},
+                             [&](int, int) { return (state = state * 1664525u + 1013904223u) >> 8; }),
+             many + "/big00.png");
+    for (int i = 1; i < 30; ++i)
+        fs::create_hard_link(many + "/big00.png", many + "/big" + std::to_string(10 + i) + ".png");
+    fs::copy_file(src + "/s0.bmp", many + "/zz.bmp");
+    const std::string out = target();
+    Child child({ACTORFORGE_BIN, "--folder", many, out});
+    child.awaitCount(1);
+    child.signal(SIGINT);
+    const int status = child.wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGINT) << status;
+    EXPECT_TRUE(fs::is_empty(out));
+    EXPECT_NE(child.errorText().find("0 converted"), std::string::npos) << child.errorText();
+    EXPECT_NE(child.errorText().find("stopped early by Ctrl-C"), std::string::npos) << child.errorText();
 }
 
 }  // namespace

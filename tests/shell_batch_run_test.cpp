@@ -213,15 +213,26 @@ TEST_F(BatchRun, CancelStopsAfterTheEntryInWork) {
         const char* what;
         std::vector<std::string> entries;  // "w" marks a wrong-size entry
         int cancelAtPump;                  // 0: never; -1: a stale request before the run
+        bool everyEntry;                   // the command line's rule instead of the window's
         std::vector<std::string> converted;
+        std::size_t visited;               // entries converted or passed over
+        bool stoppedEarly;
     };
     const Case cases[] = {
-        {"cancel during the second of five", {"1.png", "2.png", "3.png", "4.png", "5.png"}, 3,
-         {"1.png", "2.png"}},
-        {"cancel before the first entry", {"1.png", "2.png", "3.png"}, 1, {"1.png"}},
-        {"the request is looked at only after a converted entry", {"1w.png", "2w.png", "3.png", "4.png"}, 1,
-         {"3.png"}},
-        {"a stale request is cleared at the start", {"1.png", "2.png"}, -1, {"1.png", "2.png"}},
+        {"cancel during the second of five", {"1.png", "2.png", "3.png", "4.png", "5.png"}, 3, false,
+         {"1.png", "2.png"}, 2, true},
+        {"cancel before the first entry", {"1.png", "2.png", "3.png"}, 1, false, {"1.png"}, 1, true},
+        {"the request is looked at only after a converted entry", {"1w.png", "2w.png", "3.png", "4.png"}, 1, false,
+         {"3.png"}, 3, true},
+        {"a stale request is cleared at the start", {"1.png", "2.png"}, -1, false, {"1.png", "2.png"}, 2, false},
+        {"cancel after the last entry is no early stop", {"1.png", "2.png"}, 3, false, {"1.png", "2.png"}, 2, false},
+        // The command line looks after every entry, passed over or not,
+        // and before the first.
+        {"every entry: cancel during a passed-over entry", {"1w.png", "2w.png", "3.png", "4.png"}, 2, true, {}, 1,
+         true},
+        {"every entry: cancel before the first entry", {"1.png", "2.png"}, 1, true, {}, 0, true},
+        {"every entry: cancel during the second of five", {"1.png", "2.png", "3.png", "4.png", "5.png"}, 3, true,
+         {"1.png", "2.png"}, 2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -230,6 +241,7 @@ TEST_F(BatchRun, CancelStopsAfterTheEntryInWork) {
         FakeConverter::sources.clear();
         for (const std::string& e : c.entries) (e.find('w') != std::string::npos ? wrong(e) : good(e));
         RecordingInterface ui(dst);
+        ui.cancelAtEveryEntry = c.everyEntry;
         if (c.cancelAtPump < 0) ui.cancelRequest = 1;
         ui.onPump = [&](RecordingInterface& r, int pump) {
             if (pump == c.cancelAtPump) r.cancelRequest = 1;
@@ -240,7 +252,79 @@ TEST_F(BatchRun, CancelStopsAfterTheEntryInWork) {
         EXPECT_EQ(FakeConverter::sources, converted);
         const std::vector<std::string> tail(ui.log.end() - 2, ui.log.end());
         EXPECT_EQ(tail, (std::vector<std::string>{std::string("status ") + msg::kBatchDone, "beep"}));
+        ASSERT_EQ(ui.summaries.size(), 1u);
+        EXPECT_EQ(ui.summaries[0].converted, converted.size());
+        EXPECT_EQ(ui.summaries[0].converted + ui.summaries[0].passedOver, c.visited);
+        EXPECT_EQ(ui.summaries[0].ending,
+                  c.stoppedEarly ? BatchSummary::Ending::Cancelled : BatchSummary::Ending::Completed);
     }
+}
+
+TEST_F(BatchRun, ReportsEveryEntryPassedOverAndHowTheRunEnded) {
+    FakeConverter::suffixes = {".png"};
+    good("a.bmp");
+    wrong("b.bmp");
+    huge("c.bmp");
+    good("D.PNG");
+    fs::create_directory(src + "/e.png");
+    good("s.png");
+    good("s.bmp");  // its output would replace the source s.png (into the source folder)
+    RecordingInterface ui(src);
+    EXPECT_EQ(runBatch(fakeProgram(false), templ, ui, src), BatchOutcome::Completed);
+    using Reason = PassedOverEntry::Reason;
+    struct Seen {
+        std::string name;
+        Reason reason;
+        int width, height;
+        std::string extensionOrReplaced;
+    };
+    const std::vector<Seen> expected = {
+        {"D.PNG", Reason::NotRead, 0, 0, ".PNG"},
+        {"e.png/", Reason::NotRead, 0, 0, ""},
+        {"s.png", Reason::WouldReplaceSource, 0, 0, src + "/s.png"},
+        {"b.bmp", Reason::WrongSize, kFakeWidth - 1, kFakeHeight, ""},
+        {"c.bmp", Reason::WrongSize, 5000, kFakeHeight, ""},
+        {"s.bmp", Reason::WouldReplaceSource, 0, 0, src + "/s.png"},
+    };
+    ASSERT_EQ(ui.passedOver.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const PassedOverEntry& got = ui.passedOver[i];
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(got.path, src + "/" + expected[i].name);
+        EXPECT_EQ(got.reason, expected[i].reason);
+        EXPECT_EQ(got.width, expected[i].width);
+        EXPECT_EQ(got.height, expected[i].height);
+        if (got.reason == Reason::WrongSize) {
+            EXPECT_EQ(got.expectedWidth, kFakeWidth);
+            EXPECT_EQ(got.expectedHeight, kFakeHeight);
+        }
+        EXPECT_EQ(got.reason == Reason::NotRead ? got.extension : got.replacedSource, expected[i].extensionOrReplaced);
+    }
+    ASSERT_EQ(ui.summaries.size(), 1u);
+    EXPECT_EQ(ui.summaries[0].entries, 7u);
+    EXPECT_EQ(ui.summaries[0].converted, 1u);  // a.bmp
+    EXPECT_EQ(ui.summaries[0].passedOver, 6u);
+    EXPECT_EQ(ui.summaries[0].ending, BatchSummary::Ending::Completed);
+
+    // An error and a lost target folder end the run early; both are reported.
+    fs::remove_all(src);
+    fs::create_directory(src);
+    good("a.png");
+    test::writeFile(src + "/b.png", {'x'});
+    RecordingInterface failing(dst);
+    EXPECT_THROW(runBatch(fakeProgram(false), templ, failing, src), ImageError);
+    ASSERT_EQ(failing.summaries.size(), 1u);
+    EXPECT_EQ(failing.summaries[0].converted, 1u);
+    EXPECT_EQ(failing.summaries[0].ending, BatchSummary::Ending::Error);
+    fs::remove(src + "/b.png");
+    good("b.png");
+    RecordingInterface lost(dst);
+    lost.onPump = [](RecordingInterface& r, int pump) {
+        if (pump == 2) r.targetFolder.clear();
+    };
+    EXPECT_EQ(runBatch(fakeProgram(false), templ, lost, src), BatchOutcome::TargetFolderLost);
+    ASSERT_EQ(lost.summaries.size(), 1u);
+    EXPECT_EQ(lost.summaries[0].ending, BatchSummary::Ending::NoTargetFolder);
 }
 
 TEST_F(BatchRun, TheTargetFolderIsReadAfreshForEveryEntry) {
