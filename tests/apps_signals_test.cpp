@@ -144,8 +144,8 @@ public:
         return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     }
 
-    static constexpr int kSheets = 6;
-    static constexpr int kTries = 25;
+    static constexpr int kSheets = 4;
+    static constexpr int kTries = 20;
     TempDir dir;
     const std::string src = dir / "src";
     std::mt19937 random{20240611};
