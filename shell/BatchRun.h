@@ -22,9 +22,11 @@ enum class BatchOutcome {
 
 // Runs the batch. The source folder is the text of the source-folder field;
 // the target folder is read through ui.targetFolderText(), at the check and
-// afresh (and checked again) for every entry. Errors of reading and writing leave as exceptions
-// after the idle controls have been restored (the caption keeps the count of
-// the entry that failed, and there is no beep).
+// afresh (and checked again) for every entry. Every entry passed over, and
+// how the run ended once it had begun, are reported through
+// ui.entryPassedOver() and ui.batchEnded(). Errors of reading and writing
+// leave as exceptions after the idle controls have been restored (the
+// caption keeps the count of the entry that failed, and there is no beep).
 BatchOutcome runBatch(const Program& program, const Template& templ, UserInterface& ui,
                       const std::string& sourceFolderText);
 
