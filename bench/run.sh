@@ -5,18 +5,20 @@
 # checks that peak memory stays flat in N, and prints the table of PNG writer
 # settings with optipng -o2 -nx for size.
 #
-#   bench/run.sh [--n N] [--runs R] [--table-sheets K] [--no-table] [--no-rss]
+#   bench/run.sh [--n N] [--runs R] [--table-sheets K] [--no-table] [--no-rss] [--replace]
 #
 #   --n N             sheets per program (default 200 chipsets and 200 character sheets)
 #   --runs R          timed runs of each batch and floor; the median counts (default 3)
 #   --table-sheets K  chipsets (and character sheets) in the settings table (default 10)
 #   --no-table        skip the settings table and optipng
 #   --no-rss          skip the N = 50 / N = 400 peak memory check
+#   --replace         time the batches into a folder that already holds their outputs
+#                     (a second run: every write replaces a file)
 # Environment: BUILD (build folder, default build-bench), WORK (scratch folder,
 # default /tmp/chipshift-bench). Needs cmake, ninja, hyperfine and jq; optipng optional.
 set -euo pipefail
 
-N=200 RUNS=3 TABLE_SHEETS=10 TABLE=1 RSS=1
+N=200 RUNS=3 TABLE_SHEETS=10 TABLE=1 RSS=1 REPLACE=0
 while [ $# -gt 0 ]; do
     case "$1" in
         --n) N=$2; shift 2 ;;
@@ -24,7 +26,8 @@ while [ $# -gt 0 ]; do
         --table-sheets) TABLE_SHEETS=$2; shift 2 ;;
         --no-table) TABLE=0; shift ;;
         --no-rss) RSS=0; shift ;;
-        *) sed -n '2,16p' "$0"; exit 64 ;;
+        --replace) REPLACE=1; shift ;;
+        *) sed -n '2,18p' "$0"; exit 64 ;;
     esac
 done
 
@@ -59,8 +62,11 @@ median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (
 measure() {
     local t=$1 program=$2 sources=$3
     local out="$WORK/out-$program-$t" floor="$WORK/floor-$program-$t"
-    hyperfine --style none --runs "$RUNS" --export-json "$WORK/h.json" \
-        --prepare "rm -rf '$out' && mkdir -p '$out'" \
+    local prepare="rm -rf '$out' && mkdir -p '$out'" warmup=0
+    # A second run: the warm-up run leaves every output in place.
+    [ "$REPLACE" = 1 ] && prepare="mkdir -p '$out'" warmup=1
+    hyperfine --style none --runs "$RUNS" --warmup "$warmup" --export-json "$WORK/h.json" \
+        --prepare "$prepare" \
         "'$WORK/t$t/$program' --folder '$sources' '$out'" >/dev/null 2>&1
     local wall cpu
     wall=$(jq '.results[0].median' "$WORK/h.json")

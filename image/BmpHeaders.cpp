@@ -118,8 +118,11 @@ Layout parseHeaders(const std::uint8_t* data, std::size_t size, const std::strin
     if (width <= 0 || height == 0)
         fail(path, "invalid size " + std::to_string(width) + " x " + std::to_string(height));
     if (width > kMaxImageSide || height > kMaxImageSide)
-        fail(path, "size " + std::to_string(width) + " x " + std::to_string(height) + " exceeds the limit of " +
-                       std::to_string(kMaxImageSide) + " pixels a side");
+        throw ImageTooLarge("cannot read Windows bitmap " + path + ": size " + std::to_string(width) + " x " +
+                                std::to_string(height) + " exceeds the limit of " + std::to_string(kMaxImageSide) +
+                                " pixels a side",
+                            static_cast<int>(std::min<std::int64_t>(width, INT32_MAX)),
+                            static_cast<int>(std::min<std::int64_t>(height, INT32_MAX)));
     layout.width = static_cast<int>(width);
     layout.height = static_cast<int>(height);
     layout.bitsPerPixel = bitsPerPixel;

@@ -1,5 +1,7 @@
 #include "image/OutputName.h"
 
+#include "image/ImageError.h"
+
 namespace chipshift {
 
 std::string baseNameOf(const std::string& path) {
@@ -12,8 +14,12 @@ std::string baseNameOf(const std::string& path) {
 
 std::string outputName(const std::string& targetFolder, const std::string& sourcePath,
                        const std::string& suffix) {
+    // An empty folder text names no folder; with a delimiter added it would
+    // name the root folder.
+    if (targetFolder.empty())
+        throw ImageError(baseNameOf(sourcePath) + suffix + ": cannot create the file: no target folder given");
     std::string out = targetFolder;
-    if (out.empty() || out.back() != '/') out += '/';
+    if (out.back() != '/') out += '/';
     return out + baseNameOf(sourcePath) + suffix;
 }
 

@@ -9,7 +9,8 @@ namespace chipshift {
 // then the suffix (which carries its own extension). Names are handled as
 // bytes, which never splits a character: "/" and "." cannot be part of a
 // multibyte character in UTF-8 or Shift JIS, and names that are not valid
-// UTF-8 pass through unchanged.
+// UTF-8 pass through unchanged. An empty target folder is an error
+// (ImageError naming the output's file name), never the root folder.
 std::string outputName(const std::string& targetFolder, const std::string& sourcePath,
                        const std::string& suffix);
 

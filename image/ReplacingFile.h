@@ -21,8 +21,9 @@ public:
 
     std::FILE* stream() const { return file_; }
 
-    // Flushes and closes the temporary file and renames it over the target.
-    // Throws ImageError naming the path when any step fails; the temporary
+    // Flushes and closes the temporary file and renames it over the target;
+    // when it replaces an existing file, the new content is synced to the
+    // disk before the rename. Throws ImageError naming the path when any step fails; the temporary
     // file is then removed and the target is as it was.
     void commit();
 
@@ -34,6 +35,14 @@ private:
     std::string target_;     // the file to replace (a symbolic link's target)
     std::string temporary_;
     std::FILE* file_ = nullptr;
+    bool replacing_ = false;  // a file stood at the target when the write began
+    int inFlightSlot_ = -1;   // where the temporary file's path is kept for a signal handler
 };
+
+// For a signal handler that ends the program at once: removes the temporary
+// file of every write in progress, so that none is left behind. Safe inside
+// a signal handler: the paths lie ready in fixed buffers, and only unlink()
+// is called.
+void removeTemporaryFilesInFlight() noexcept;
 
 }  // namespace chipshift

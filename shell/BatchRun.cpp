@@ -5,6 +5,7 @@
 #include "image/OutputName.h"
 #include "shell/FileSystem.h"
 #include "shell/ListFiles.h"
+#include "shell/LoadSheet.h"
 #include "shell/Messages.h"
 #include "shell/SingleFileRun.h"
 
@@ -63,32 +64,68 @@ void leaveRunning(UserInterface& ui) {
     ui.setStatusColour(StatusColour::Black);
 }
 
-// Converts one entry. Returns false when the entry was passed over (wrong
-// size, not read because of its extension, or its outputs would replace a
-// source file); the run then neither pumps nor looks at the cancel request.
-bool convertEntry(const Program& program, const Template& templ, UserInterface& ui,
-                  const SourceFiles& sources, const std::string& entry) {
+enum class EntryResult {
+    Converted,
+    // Wrong size (an image over the size limit included), not read because
+    // of its extension, or its outputs would replace a source file. The
+    // window's run then neither pumps nor looks at the cancel request.
+    PassedOver,
+    // The target folder, read afresh for the entry, names no existing
+    // folder: nothing of the entry is written and the run ends.
+    NoTargetFolder,
+};
+
+PassedOverEntry passedOver(const Program& program, const std::string& entry, const SheetCheck& check) {
+    PassedOverEntry event;
+    event.path = entry;
+    if (check.verdict == SheetCheck::Verdict::NotRead) {
+        event.reason = PassedOverEntry::Reason::NotRead;
+        event.extension = extensionOf(entry);
+    } else {
+        event.reason = PassedOverEntry::Reason::WrongSize;
+        event.width = check.width;
+        event.height = check.height;
+        event.expectedWidth = program.sheetWidth;
+        event.expectedHeight = program.sheetHeight;
+    }
+    return event;
+}
+
+EntryResult convertEntry(const Program& program, const Template& templ, UserInterface& ui,
+                         const SourceFiles& sources, const std::string& entry) {
     // Three fresh images for every entry, released before any message.
     Image source, firstWork, secondWork;
-    loadByExtension(source, entry);
-    if (source.height() != program.sheetHeight || source.width() != program.sheetWidth) {
-        source = Image();
+    const SheetCheck check = loadSheet(program, source, entry);
+    if (!check.accepted()) {
+        ui.entryPassedOver(passedOver(program, entry, check));
         if (program.reportsWrongSizeInBatch) ui.showMessage(msg::kWrongSize);
-        return false;
+        return EntryResult::PassedOver;
     }
 
+    // An edit made between entries applies from here on, and is checked
+    // as the first reading was: emptied or half-typed, it must not send the
+    // outputs to the root folder or to whatever the text happens to name.
     const std::string targetFolder = ui.targetFolderText();
+    if (!isExistingFolder(targetFolder)) return EntryResult::NoTargetFolder;
+
     // Converting a folder into itself would write a sheet's outputs over
     // source files that are still to come (or over the sheet itself).
     const std::string replaced = sources.replacedBy(program, targetFolder, entry);
     if (!replaced.empty()) {
         source = Image();
+        PassedOverEntry event;
+        event.path = entry;
+        event.reason = PassedOverEntry::Reason::WouldReplaceSource;
+        event.replacedSource = replaced;
+        ui.entryPassedOver(event);
         ui.showMessage(std::string(msg::kWouldReplaceSource) + replaced);
-        return false;
+        return EntryResult::PassedOver;
     }
 
+    // Every output name fits the file system, or none is written.
+    checkOutputNames(program, targetFolder, entry);
     program.convertSheet(source, firstWork, secondWork, targetFolder, entry, templ);
-    return true;
+    return EntryResult::Converted;
 }
 
 }  // namespace
@@ -109,26 +146,52 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
     ListFiles(sourceFolderText, kAnyAttribute, true, true, list, true, true, false, "*.png");
     ListFiles(sourceFolderText, kAnyAttribute, true, false, list, true, true, false, "*.bmp");
     const SourceFiles sources(list);
-    const std::string count = "/" + std::to_string(list.size());
+    std::string count = "/";
+    count += std::to_string(list.size());
 
+    BatchSummary summary;
+    summary.entries = list.size();
     enterRunning(ui);
     try {
         ui.pumpEvents();
-        for (std::size_t i = 0; i < list.size(); ++i) {
+        // The window looks at the cancel request only after a converted
+        // entry; the command line also before the first and after every
+        // entry passed over.
+        const bool everyEntry = ui.cancelsAtEveryEntry();
+        bool cancelled = everyEntry && ui.cancelRequest == 1;
+        for (std::size_t i = 0; i < list.size() && !cancelled; ++i) {
             ui.setStatus(msg::kBatchRunning + std::to_string(i) + count);
-            if (!convertEntry(program, templ, ui, sources, list[i])) continue;
+            const EntryResult result = convertEntry(program, templ, ui, sources, list[i]);
+            if (result == EntryResult::NoTargetFolder) {
+                summary.ending = BatchSummary::Ending::NoTargetFolder;
+                break;
+            }
+            if (result == EntryResult::Converted) ++summary.converted;
+            else ++summary.passedOver;
+            if (result == EntryResult::PassedOver && !everyEntry) continue;
             ui.pumpEvents();
-            if (ui.cancelRequest == 1) break;
+            cancelled = ui.cancelRequest == 1;
         }
+        if (cancelled && summary.converted + summary.passedOver < summary.entries)
+            summary.ending = BatchSummary::Ending::Cancelled;
     } catch (...) {
         // The error is reported by the caller; the window must not stay
         // stuck in the running state. The caption keeps the entry's count.
         leaveRunning(ui);
+        summary.ending = BatchSummary::Ending::Error;
+        ui.batchEnded(summary);
         throw;
     }
     leaveRunning(ui);
+    if (summary.ending == BatchSummary::Ending::NoTargetFolder) {
+        // Ends as an error would, with the folder check's message.
+        ui.showMessage(msg::kNoTargetFolder);
+        ui.batchEnded(summary);
+        return BatchOutcome::TargetFolderLost;
+    }
     ui.setStatus(msg::kBatchDone);
     ui.beep();
+    ui.batchEnded(summary);
     return BatchOutcome::Completed;
 }
 

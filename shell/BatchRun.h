@@ -13,13 +13,20 @@ namespace chipshift {
 enum class BatchOutcome {
     Completed,  // the list was worked through, or the run stopped on a cancel request
     Refused,    // a folder check failed; its message was shown, the window untouched
+    // The target folder, read afresh for an entry, named no existing folder:
+    // the run ended at that entry without writing anything of it, as an
+    // error would (idle controls, the caption keeps the entry's count, no
+    // beep), and "変換先ﾌｫﾙﾀﾞがありません" was shown.
+    TargetFolderLost,
 };
 
 // Runs the batch. The source folder is the text of the source-folder field;
 // the target folder is read through ui.targetFolderText(), at the check and
-// afresh for every entry. Errors of reading and writing leave as exceptions
-// after the idle controls have been restored (the caption keeps the count of
-// the entry that failed, and there is no beep).
+// afresh (and checked again) for every entry. Every entry passed over, and
+// how the run ended once it had begun, are reported through
+// ui.entryPassedOver() and ui.batchEnded(). Errors of reading and writing
+// leave as exceptions after the idle controls have been restored (the
+// caption keeps the count of the entry that failed, and there is no beep).
 BatchOutcome runBatch(const Program& program, const Template& templ, UserInterface& ui,
                       const std::string& sourceFolderText);
 

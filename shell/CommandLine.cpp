@@ -5,6 +5,7 @@
 #include "shell/InterruptRequest.h"
 #include "shell/SingleFileRun.h"
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -19,12 +20,18 @@ std::string usageText(const Program& program) {
            "  " + n + " --folder SOURCE_FOLDER TARGET_FOLDER\n"
            "                                            convert every .png and .bmp of a folder\n"
            "  " + n + " --help                            show this text\n"
+           "  " + n + " --version                         show the version\n"
            "\n"
            "Put -- before the two paths when a path begins with \"-\".\n"
-           "Ctrl-C during a folder run stops it after the sheet in work.\n"
+           "Messages go to standard output; errors, the running count of a folder run,\n"
+           "every entry it passes over (and why) and its closing summary to standard error.\n"
+           "Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;\n"
+           "a second one, or one during a single-file run, stops it at once, removing the\n"
+           "file being written.\n"
            "\n"
            "Exit status: 0 completed, 1 refused (the message says why), 2 error,\n"
-           "130 batch interrupted.\n";
+           "64 usage error (the first line says what was wrong),\n"
+           "128 + the signal's number (130 for Ctrl-C) stopped by a signal.\n";
 }
 
 namespace {
@@ -35,31 +42,72 @@ struct Invocation {
     std::string target;
 };
 
+struct Parsed {
+    std::optional<Invocation> invocation;
+    std::string error;  // what was wrong, when there is no invocation
+};
+
+std::string quoted(const std::string& arg) { return "\"" + arg + "\""; }
+
 // [--folder] [--] SOURCE TARGET. Anything else beginning with "-" before
 // "--" is an unknown option, so that a mistyped option never becomes a path.
-std::optional<Invocation> parse(const std::vector<std::string>& args) {
+Parsed parse(const std::vector<std::string>& args) {
     Invocation inv;
     std::vector<std::string> paths;
     bool optionsEnded = false;
     for (const std::string& arg : args) {
         if (!optionsEnded && arg == "--") {
             optionsEnded = true;
-        } else if (!optionsEnded && arg == "--folder" && !inv.folder && paths.empty()) {
+        } else if (!optionsEnded && arg == "--folder") {
+            if (inv.folder) return {std::nullopt, "--folder is given twice"};
+            if (!paths.empty()) return {std::nullopt, "--folder must come before the paths"};
             inv.folder = true;
+        } else if (!optionsEnded && (arg == "--help" || arg == "-h" || arg == "--version")) {
+            return {std::nullopt, arg + " takes no other arguments"};
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-            return std::nullopt;
+            return {std::nullopt, "unknown option " + quoted(arg) + " (put -- before a path that begins with \"-\")"};
         } else {
             paths.push_back(arg);
         }
     }
-    if (paths.size() != 2) return std::nullopt;
+    const char* source = inv.folder ? "SOURCE_FOLDER" : "SOURCE_FILE";
+    if (paths.empty()) return {std::nullopt, std::string("missing ") + source + " and TARGET_FOLDER"};
+    if (paths.size() == 1) return {std::nullopt, "missing TARGET_FOLDER after " + quoted(paths[0])};
+    if (paths.size() > 2)
+        return {std::nullopt, "too many paths: " + std::to_string(paths.size()) + " given, two expected (" + source +
+                                  " and TARGET_FOLDER)"};
     inv.source = paths[0];
     inv.target = paths[1];
-    return inv;
+    return {inv, {}};
+}
+
+std::string signalName(int signo) {
+    switch (signo) {
+        case SIGINT: return "Ctrl-C (SIGINT)";
+        case SIGTERM: return "SIGTERM";
+        case SIGHUP: return "SIGHUP";
+    }
+    return "signal " + std::to_string(signo);
+}
+
+// The batch's closing line: what was converted, what passed over, and
+// whether it stopped early (and why).
+std::string summaryLine(const Program& program, const BatchSummary& s, int signo) {
+    std::string line = program.name + ": " + std::to_string(s.entries) + (s.entries == 1 ? " entry: " : " entries: ") +
+                       std::to_string(s.converted) + " converted, " + std::to_string(s.passedOver) + " passed over, ";
+    const std::size_t left = s.entries - s.converted - s.passedOver;
+    switch (s.ending) {
+        case BatchSummary::Ending::Completed: return line + "completed";
+        case BatchSummary::Ending::Cancelled: line += "stopped early by " + signalName(signo); break;
+        case BatchSummary::Ending::NoTargetFolder: line += "stopped early: no target folder"; break;
+        case BatchSummary::Ending::Error: line += "stopped early by an error"; break;
+    }
+    return line + " (" + std::to_string(left) + " left)";
 }
 
 int runSingle(const Program& program, const Template& templ, const Invocation& inv) {
     ConsoleInterface ui(inv.target);
+    const StopSignals stopSignals(StopSignals::Mode::AtOnce);
     try {
         return runSingleFile(program, templ, ui, inv.source, inv.target) == RunOutcome::Completed
                    ? kExitCompleted
@@ -72,14 +120,17 @@ int runSingle(const Program& program, const Template& templ, const Invocation& i
 
 int runFolder(const Program& program, const Template& templ, const Invocation& inv) {
     ConsoleInterface ui(inv.target);
-    const InterruptAsCancel interruptAsCancel;
+    const StopSignals stopSignals(StopSignals::Mode::AfterEntry);
+    int status = kExitCompleted;
     try {
-        if (runBatch(program, templ, ui, inv.source) == BatchOutcome::Refused) return kExitRefused;
+        if (runBatch(program, templ, ui, inv.source) != BatchOutcome::Completed) status = kExitRefused;
     } catch (const std::exception& e) {
         ui.showError(e.what());
-        return kExitError;
+        status = kExitError;
     }
-    return interruptRequested() ? kExitInterrupted : kExitCompleted;
+    if (ui.lastBatch()) writeLine(stderr, summaryLine(program, *ui.lastBatch(), stopSignal()));
+    if (status == kExitCompleted && interruptRequested()) status = kExitSignalBase + stopSignal();
+    return status;
 }
 
 }  // namespace
@@ -89,12 +140,18 @@ int runCommandLine(const Program& program, const Template& templ, const std::vec
         std::fputs(usageText(program).c_str(), stdout);
         return kExitCompleted;
     }
-    const std::optional<Invocation> inv = parse(args);
-    if (!inv) {
+    if (args.size() == 1 && args[0] == "--version") {
+        std::printf("%s %s\n", program.name.c_str(), CHIPSHIFT_VERSION);
+        return kExitCompleted;
+    }
+    const Parsed parsed = parse(args);
+    if (!parsed.invocation) {
+        writeLine(stderr, program.name + ": " + parsed.error);
         std::fputs(usageText(program).c_str(), stderr);
         return kExitUsage;
     }
-    return inv->folder ? runFolder(program, templ, *inv) : runSingle(program, templ, *inv);
+    const Invocation& inv = *parsed.invocation;
+    return inv.folder ? runFolder(program, templ, inv) : runSingle(program, templ, inv);
 }
 
 }  // namespace chipshift

@@ -14,7 +14,8 @@ enum ExitStatus {
     kExitRefused = 1,
     kExitError = 2,
     kExitUsage = 64,
-    kExitInterrupted = 130,
+    kExitSignalBase = 128,  // plus the number of the signal that stopped the run
+    kExitInterrupted = kExitSignalBase + 2,  // Ctrl-C (SIGINT)
 };
 
 std::string usageText(const Program& program);
@@ -23,6 +24,7 @@ std::string usageText(const Program& program);
 //   SOURCE_FILE TARGET_FOLDER           the single-file run
 //   --folder SOURCE_FOLDER TARGET_FOLDER the folder batch run
 //   --help                              the usage
+//   --version                           the program's name and the project's version
 // Returns the exit status.
 int runCommandLine(const Program& program, const Template& templ, const std::vector<std::string>& args);
 

@@ -6,6 +6,65 @@
 
 namespace chipshift {
 
+std::string escapeControls(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    const auto hex = [&](unsigned char c) {
+        out += "\\x";
+        out += kHex[c >> 4];
+        out += kHex[c & 0xF];
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c < 0x20 || c == 0x7F) {
+            hex(c);
+        } else if (c == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            hex(c);
+            hex(next);
+            ++i;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+void writeLine(std::FILE* stream, const std::string& text) {
+    const std::string shown = ::isatty(::fileno(stream)) ? escapeControls(text) : text;
+    std::fwrite(shown.data(), 1, shown.size(), stream);
+    std::fputc('\n', stream);
+}
+
+std::string passedOverLine(const PassedOverEntry& entry) {
+    std::string why;
+    switch (entry.reason) {
+        case PassedOverEntry::Reason::WrongSize:
+            why = std::to_string(entry.width) + " x " + std::to_string(entry.height) + " pixels, a sheet is " +
+                  std::to_string(entry.expectedWidth) + " x " + std::to_string(entry.expectedHeight);
+            break;
+        case PassedOverEntry::Reason::NotRead:
+            if (!entry.path.empty() && entry.path.back() == '/')
+                why = "a folder";
+            else if (entry.extension.empty())
+                why = "no extension (only \".png\" and \".bmp\" are read)";
+            else
+                why = "extension \"" + entry.extension + "\" (only \".png\" and \".bmp\" are read)";
+            break;
+        case PassedOverEntry::Reason::WouldReplaceSource:
+            why = "an output would replace the source file " + entry.replacedSource;
+            break;
+    }
+    return entry.path + ": passed over: " + why;
+}
+
 void ConsoleInterface::endStatusLine() {
     if (statusOnLine_) {
         std::fputs("\n", stderr);
@@ -15,13 +74,18 @@ void ConsoleInterface::endStatusLine() {
 
 void ConsoleInterface::showMessage(const std::string& text) {
     endStatusLine();
-    std::fprintf(stdout, "%s\n", text.c_str());
+    writeLine(stdout, text);
     std::fflush(stdout);
 }
 
 void ConsoleInterface::showError(const std::string& text) {
     endStatusLine();
-    std::fprintf(stderr, "%s\n", text.c_str());
+    writeLine(stderr, text);
+}
+
+void ConsoleInterface::entryPassedOver(const PassedOverEntry& entry) {
+    endStatusLine();
+    writeLine(stderr, passedOverLine(entry));
 }
 
 void ConsoleInterface::setStatus(const std::string& caption) {
@@ -32,10 +96,10 @@ void ConsoleInterface::setStatus(const std::string& caption) {
     // On a terminal the count is redrawn on one line; into a file or pipe
     // each count is a line of its own.
     if (::isatty(STDERR_FILENO)) {
-        std::fprintf(stderr, "\r\033[K%s", caption.c_str());
+        std::fprintf(stderr, "\r\033[K%s", escapeControls(caption).c_str());
         statusOnLine_ = true;
     } else {
-        std::fprintf(stderr, "%s\n", caption.c_str());
+        writeLine(stderr, caption);
     }
     std::fflush(stderr);
 }

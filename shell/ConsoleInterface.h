@@ -1,12 +1,14 @@
 #pragma once
 // The command-line mode's side of the user-interface seam: messages as lines
-// on standard output, errors on standard error, the running count on
-// standard error.
+// on standard output, errors on standard error, the running count, every
+// entry a batch passes over and its reason on standard error.
 
 #include "shell/UserInterface.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace chipshift {
 
@@ -22,11 +24,20 @@ public:
     void setStatus(const std::string& caption) override;
     void setStatusColour(StatusColour) override {}
     void setRunning(bool running) override;
-    // An interrupt (Ctrl-C) received since the batch began is the console's
-    // click on the cancel button.
+    // A signal (Ctrl-C, SIGTERM, SIGHUP) received since the batch began is
+    // the console's click on the cancel button.
     void pumpEvents() override;
     void beep() override {}
     std::string targetFolderText() override { return targetFolder_; }
+
+    // One line on standard error naming the entry and why.
+    void entryPassedOver(const PassedOverEntry& entry) override;
+    // Kept for the summary line that ends the command line's batch.
+    void batchEnded(const BatchSummary& summary) override { lastBatch_ = summary; }
+    const std::optional<BatchSummary>& lastBatch() const { return lastBatch_; }
+    // A signal is acted on at the next entry, whether the entry in work was
+    // converted or passed over.
+    bool cancelsAtEveryEntry() const override { return true; }
 
 private:
     void endStatusLine();
@@ -34,6 +45,20 @@ private:
     std::string targetFolder_;
     bool running_ = false;
     bool statusOnLine_ = false;  // a running count is drawn on the terminal's current line
+    std::optional<BatchSummary> lastBatch_;
 };
+
+// The text with its control characters made visible: "\n", "\t", "\r", and
+// "\xNN" for the other bytes below 0x20, DEL, and the two bytes of a C1
+// control in UTF-8. Names can hold any of them; on a terminal a newline
+// would split a message and an escape sequence would reach the terminal.
+std::string escapeControls(std::string_view text);
+
+// Writes text and a newline to stream, escaped as above when the stream is
+// a terminal and byte for byte otherwise.
+void writeLine(std::FILE* stream, const std::string& text);
+
+// "PATH: passed over: REASON", the line for an entry a batch passed over.
+std::string passedOverLine(const PassedOverEntry& entry);
 
 }  // namespace chipshift

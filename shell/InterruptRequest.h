@@ -1,21 +1,34 @@
 #pragma once
-// Ctrl-C as the cancel button of a batch on the command line.
+// SIGINT (Ctrl-C), SIGTERM and SIGHUP on the command line.
 
 namespace chipshift {
 
-// While an InterruptAsCancel lives, the first SIGINT only records a request
-// (the entry in work is finished, nothing is left half-written); a second
-// one ends the program the usual way. The previous action is restored when
-// it goes out of scope.
-class InterruptAsCancel {
+// While a StopSignals lives, the three signals are handled as its mode says.
+// A signal whose disposition was inherited as "ignore" (a run started with
+// nohup, or with "&" from a script) stays ignored. The previous actions are
+// restored when it goes out of scope.
+class StopSignals {
 public:
-    InterruptAsCancel();
-    ~InterruptAsCancel();
-    InterruptAsCancel(const InterruptAsCancel&) = delete;
-    InterruptAsCancel& operator=(const InterruptAsCancel&) = delete;
+    enum class Mode {
+        // A batch: the first signal only records a request (the entry in
+        // work is finished, nothing is left half-written); a second one
+        // removes the temporary file in flight and ends the program at once
+        // with 128 + its number.
+        AfterEntry,
+        // A single-file run: any signal removes the temporary file in flight
+        // and ends the program at once with 128 + its number.
+        AtOnce,
+    };
+
+    explicit StopSignals(Mode mode);
+    ~StopSignals();
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
 };
 
-// True once SIGINT has arrived while an InterruptAsCancel was in place.
-bool interruptRequested();
+// The number of the first signal that arrived while a StopSignals in
+// AfterEntry mode was in place; 0 when none has.
+int stopSignal();
+inline bool interruptRequested() { return stopSignal() != 0; }
 
 }  // namespace chipshift

@@ -62,9 +62,11 @@ void listFolder(const std::string& folder, bool markFolders, const Options& opt,
 void ListFiles(const std::string& Folder, std::uint16_t AttrMask, bool TakeZeroAttr, bool ClearFirst,
                std::vector<std::string>& List, bool Recursive, bool MarkFolders, bool ResetAttr,
                const std::string& NameMask) {
-    std::string folder = Folder;
-    if (folder.empty() || folder.back() != kPathDelimiter) folder += kPathDelimiter;
     if (ClearFirst) List.clear();
+    // An empty text names no folder (with the delimiter it would be the root).
+    if (Folder.empty()) return;
+    std::string folder = Folder;
+    if (folder.back() != kPathDelimiter) folder += kPathDelimiter;
 
     const Options opt{AttrMask, TakeZeroAttr, Recursive, ResetAttr, NameMask};
     std::vector<FolderIdentity> ancestors;

@@ -17,9 +17,10 @@ inline constexpr char kPathDelimiter = '/';
 // folder entries with the delimiter. ResetAttr clears the read-only state of
 // every entry found (failures ignored). Recursive descends into the folder
 // entries found, with the same mask and MarkFolders forced on, so the list
-// is in depth-first pre-order. Missing or unreadable folders add nothing,
-// and a folder reached again through a link to one of its ancestors is
-// listed but not searched a second time. Nothing is raised or reported.
+// is in depth-first pre-order. Missing or unreadable folders (and an empty
+// Folder text, which names none) add nothing, and a folder reached again
+// through a link to one of its ancestors is listed but not searched a
+// second time. Nothing is raised or reported.
 void ListFiles(const std::string& Folder, std::uint16_t AttrMask, bool TakeZeroAttr, bool ClearFirst,
                std::vector<std::string>& List, bool Recursive, bool MarkFolders, bool ResetAttr,
                const std::string& NameMask);

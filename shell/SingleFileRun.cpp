@@ -1,10 +1,17 @@
 #include "shell/SingleFileRun.h"
 
 #include "image/Image.h"
-#include "image/LoadByExtension.h"
+#include "image/ImageError.h"
 #include "image/OutputName.h"
 #include "shell/FileSystem.h"
+#include "shell/LoadSheet.h"
 #include "shell/Messages.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace chipshift {
 
@@ -17,6 +24,24 @@ std::string outputReplacingSource(const Program& program, const std::string& tar
             if (sameFile(out, source)) return source;
     }
     return {};
+}
+
+void checkOutputNames(const Program& program, const std::string& targetFolder, const std::string& sourcePath) {
+    // The limits of the file system that holds the target folder.
+    long nameMax = ::pathconf(targetFolder.c_str(), _PC_NAME_MAX);
+    if (nameMax <= 0) nameMax = NAME_MAX;
+    long pathMax = ::pathconf(targetFolder.c_str(), _PC_PATH_MAX);
+    if (pathMax <= 0) pathMax = PATH_MAX;
+    // Every output is first written under a hidden name beside it: "." in
+    // front and six characters behind, and the terminating zero.
+    constexpr std::size_t kTemporaryExtra = 1 + 7 + 1;
+    const std::string base = baseNameOf(sourcePath);
+    for (const std::string& suffix : program.outputSuffixes) {
+        const std::string out = outputName(targetFolder, sourcePath, suffix);
+        if (base.size() + suffix.size() > static_cast<std::size_t>(nameMax) ||
+            out.size() + kTemporaryExtra > static_cast<std::size_t>(pathMax))
+            throw ImageError(out + ": cannot create the file (" + std::strerror(ENAMETOOLONG) + ")");
+    }
 }
 
 RunOutcome runSingleFile(const Program& program, const Template& templ, UserInterface& ui,
@@ -35,9 +60,7 @@ RunOutcome runSingleFile(const Program& program, const Template& templ, UserInte
         // The three images live until the conversion is over and are
         // released on every way out, before any message is shown.
         Image source, firstWork, secondWork;
-        loadByExtension(source, sourceText);
-        if (source.height() != program.sheetHeight || source.width() != program.sheetWidth) {
-            source = Image();
+        if (!loadSheet(program, source, sourceText).accepted()) {
             ui.showMessage(msg::kWrongSize);
             return RunOutcome::Refused;
         }
@@ -53,6 +76,9 @@ RunOutcome runSingleFile(const Program& program, const Template& templ, UserInte
             return RunOutcome::Refused;
         }
 
+        // An output name too long for the file system would fail after
+        // the outputs before it were written: a partial set.
+        checkOutputNames(program, targetText, sourceText);
         program.convertSheet(source, firstWork, secondWork, targetText, sourceText, templ);
     }
     ui.showMessage(msg::kDone);

@@ -15,9 +15,12 @@ enum class RunOutcome {
 };
 
 // Runs the checks in their order, reads the source by its extension, checks
-// its size (height, then width), converts, and shows "処理完了！". Errors of
-// reading and writing are not caught here: they leave as exceptions for the
-// top of the program to report, after every image has been released.
+// its size (height, then width; an image over the size limit is of the
+// wrong size), makes sure that no output would replace the source and that
+// every output name fits the file system, converts, and shows "処理完了！".
+// Errors of reading and writing are not caught here: they leave as
+// exceptions for the top of the program to report, after every image has
+// been released.
 RunOutcome runSingleFile(const Program& program, const Template& templ, UserInterface& ui,
                          const std::string& sourceText, const std::string& targetText);
 
@@ -26,5 +29,12 @@ RunOutcome runSingleFile(const Program& program, const Template& templ, UserInte
 std::string outputReplacingSource(const Program& program, const std::string& targetFolder,
                                   const std::string& sourcePath,
                                   const std::vector<std::string>& sources);
+
+// Throws the error of a file that cannot be created (ImageError naming its
+// path) when any output name of sourcePath in targetFolder is too long for
+// the target's file system: a name longer than its NAME_MAX, or a path (or
+// the temporary path beside it) longer than its PATH_MAX. Checked for every
+// output before any is written, so that no partial set is left.
+void checkOutputNames(const Program& program, const std::string& targetFolder, const std::string& sourcePath);
 
 }  // namespace chipshift

@@ -3,11 +3,39 @@
 // it with Qt, the command-line mode with standard output, the tests with a
 // recorder.
 
+#include <cstddef>
 #include <string>
 
 namespace chipshift {
 
 enum class StatusColour { Black, Red };
+
+// A batch entry that was not converted, and why.
+struct PassedOverEntry {
+    enum class Reason {
+        WrongSize,           // read, but not the program's sheet size (or over the size limit)
+        NotRead,             // not read because of its extension (a folder entry has none)
+        WouldReplaceSource,  // one of its outputs would replace a source file
+    };
+    std::string path;
+    Reason reason = Reason::NotRead;
+    int width = 0, height = 0;                  // WrongSize: the size found
+    int expectedWidth = 0, expectedHeight = 0;  // WrongSize: the program's sheet size
+    std::string extension;                      // NotRead: the entry's extension, perhaps empty
+    std::string replacedSource;                 // WouldReplaceSource: the source file
+};
+
+// How a batch run ended, once it had begun working through its list.
+struct BatchSummary {
+    enum class Ending {
+        Completed,       // every entry was visited
+        Cancelled,       // stopped on a cancel request with entries left
+        NoTargetFolder,  // the target folder named no existing folder at an entry
+        Error,           // an error of reading or writing ended it
+    };
+    std::size_t entries = 0, converted = 0, passedOver = 0;
+    Ending ending = Ending::Completed;
+};
 
 class UserInterface {
 public:
@@ -31,6 +59,18 @@ public:
     // The batch run rereads its target folder for every entry, so an edit
     // made between entries applies from the next one on.
     virtual std::string targetFolderText() = 0;
+
+    // What a batch did, as values, for a user interface that reports more
+    // than the messages (the command line); the window shows nothing more.
+    virtual void entryPassedOver(const PassedOverEntry&) {}
+    // Once per batch that entered the running state, however it ended.
+    virtual void batchEnded(const BatchSummary&) {}
+
+    // When the batch looks at the cancel request. False (the window): once
+    // after every converted entry. True (the command line): before the
+    // first entry and after every entry, passed-over ones included, so a
+    // request never waits for a sheet of the right size.
+    virtual bool cancelsAtEveryEntry() const { return false; }
 
     // The cancel request: 0 none, 1 stop requested.
     int cancelRequest = 0;

@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <pty.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace chipshift {
 namespace {
@@ -82,6 +84,45 @@ TEST(CommandLine, RefusalsAndUsage) {
     const Result help = run(map + " --help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("SOURCE_FILE TARGET_FOLDER"), std::string::npos);
+    EXPECT_NE(help.out.find("64 usage error"), std::string::npos);
+    for (const std::string& name : {std::string("mapforge"), std::string("actorforge")}) {
+        const Result version = run(quote(name == "mapforge" ? MAPFORGE_BIN : ACTORFORGE_BIN) + " --version");
+        EXPECT_EQ(version.status, 0);
+        EXPECT_EQ(version.out, name + " " + CHIPSHIFT_VERSION + "\n");
+    }
+}
+
+// Everything the program writes to a terminal, with a name that holds a
+// newline and an escape sequence.
+std::string onTerminal(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    int master = -1;
+    const pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
+    if (pid == 0) {
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(master, buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+    ::close(master);
+    ::waitpid(pid, nullptr, 0);
+    return out;
+}
+
+TEST(CommandLine, NamesOnATerminalHaveTheirControlCharactersEscaped) {
+    TempDir dir;
+    fs::create_directory(dir / "out");
+    const std::string name = "bad\n\x1b[31mname.png";
+    test::writeFile(dir / name, {'n', 'o', 't'});
+    const std::string shown = onTerminal({MAPFORGE_BIN, dir / name, dir / "out"});
+    EXPECT_NE(shown.find("bad\\n\\x1B[31mname.png"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find('\x1b'), std::string::npos) << shown;
+    // Into a pipe or a file the bytes stay as they are.
+    const Result piped = run(quote(MAPFORGE_BIN) + " " + quote(dir / name) + " " + quote(dir / "out"));
+    EXPECT_NE(piped.out.find(dir / name), std::string::npos) << piped.out;
 }
 
 TEST(CommandLine, ACopyOfTheProgramUsesTheTemplateBesideIt) {

@@ -1,4 +1,5 @@
 // Resizes, region copies, draws and output names of the image workspace.
+#include "image/ImageError.h"
 #include "image/LoadByExtension.h"
 #include "image/OutputName.h"
 #include "image/RegionCopy.h"
@@ -201,7 +202,6 @@ TEST(OutputName, FolderBaseNameAndSuffix) {
     const Case cases[] = {
         {"/out", "/maps/town.png", "/out/town.png"},
         {"/out/", "town.png", "/out/town.png"},
-        {"", "town.png", "/town.png"},
         {"/out", "/maps/a.b.png", "/out/a.b.png"},
         {"/out", "/maps/.png", "/out/.png"},
         {"/out", "/maps/noext", "/out/noext.png"},
@@ -212,6 +212,8 @@ TEST(OutputName, FolderBaseNameAndSuffix) {
     };
     for (const Case& c : cases) EXPECT_EQ(outputName(c.folder, c.source, ".png"), c.expected) << c.source;
     EXPECT_EQ(outputName("/o", "/m/t.png", "_Auto00.png"), "/o/t_Auto00.png");
+    // An empty folder text is no folder, never the root folder.
+    EXPECT_THROW(outputName("", "town.png", ".png"), ImageError);
 }
 
 TEST(LoadByExtension, OnlyExactLowerCaseExtensionsAreRead) {

@@ -7,6 +7,7 @@
 #include "mapchip/MapChipConverter.h"
 #include "shell/BatchRun.h"
 #include "shell/Messages.h"
+#include "tests/support/BmpBuilder.h"
 #include "tests/support/RecordingInterface.h"
 #include "tests/support/TestSupport.h"
 
@@ -88,6 +89,12 @@ std::vector<std::string> completedRun(std::initializer_list<std::string> entries
     return log;
 }
 
+std::size_t filesIn(const std::string& folder) {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++n;
+    return n;
+}
+
 class BatchRun : public testing::Test {
 public:
     void SetUp() override {
@@ -102,6 +109,14 @@ public:
 
     void good(const std::string& name) { writeSheet(src + "/" + name, kFakeWidth, kFakeHeight); }
     void wrong(const std::string& name) { writeSheet(src + "/" + name, kFakeWidth - 1, kFakeHeight); }
+    // A sound bitmap wider than images may be.
+    void huge(const std::string& name) {
+        test::BmpBuilder b;
+        b.width = 5000;
+        b.height = kFakeHeight;
+        b.pixelData.assign(kFakeHeight * 15000, 0x40);
+        test::writeFile(src + "/" + name, b.bytes());
+    }
     std::vector<std::string> inSource(std::initializer_list<const char*> names) const {
         std::vector<std::string> out;
         for (const char* n : names) out.push_back(src + "/" + n);
@@ -131,6 +146,11 @@ TEST_F(BatchRun, CountsConversionsAndPassedOverEntries) {
         t.good("a.png");
         t.good("X.PNG");
     };
+    const auto goodHugeGood = [](BatchRun& t) {
+        t.good("a.bmp");
+        t.huge("b.bmp");
+        t.good("c.bmp");
+    };
     const auto morePng = [](BatchRun& t) {
         fs::create_directory(t.src + "/more.png");
         t.good("more.png/y.png");
@@ -147,6 +167,10 @@ TEST_F(BatchRun, CountsConversionsAndPassedOverEntries) {
         {"wrong size between two good ones, silently", goodWrongGood, false, {"a.png", "c.png"},
          completedRun({running(0, 3), "pump", running(1, 3), running(2, 3), "pump"})},
         {"wrong size between two good ones, reported", goodWrongGood, true, {"a.png", "c.png"},
+         completedRun({running(0, 3), "pump", running(1, 3), kWrongSize, running(2, 3), "pump"})},
+        {"an image over the size limit is of the wrong size, silently", goodHugeGood, false, {"a.bmp", "c.bmp"},
+         completedRun({running(0, 3), "pump", running(1, 3), running(2, 3), "pump"})},
+        {"an image over the size limit is of the wrong size, reported", goodHugeGood, true, {"a.bmp", "c.bmp"},
          completedRun({running(0, 3), "pump", running(1, 3), kWrongSize, running(2, 3), "pump"})},
         {"an upper-case extension is listed but not read, silently", xpng, false, {"a.png"},
          completedRun({running(0, 2), "pump", running(1, 2)})},
@@ -189,15 +213,26 @@ TEST_F(BatchRun, CancelStopsAfterTheEntryInWork) {
         const char* what;
         std::vector<std::string> entries;  // "w" marks a wrong-size entry
         int cancelAtPump;                  // 0: never; -1: a stale request before the run
+        bool everyEntry;                   // the command line's rule instead of the window's
         std::vector<std::string> converted;
+        std::size_t visited;               // entries converted or passed over
+        bool stoppedEarly;
     };
     const Case cases[] = {
-        {"cancel during the second of five", {"1.png", "2.png", "3.png", "4.png", "5.png"}, 3,
-         {"1.png", "2.png"}},
-        {"cancel before the first entry", {"1.png", "2.png", "3.png"}, 1, {"1.png"}},
-        {"the request is looked at only after a converted entry", {"1w.png", "2w.png", "3.png", "4.png"}, 1,
-         {"3.png"}},
-        {"a stale request is cleared at the start", {"1.png", "2.png"}, -1, {"1.png", "2.png"}},
+        {"cancel during the second of five", {"1.png", "2.png", "3.png", "4.png", "5.png"}, 3, false,
+         {"1.png", "2.png"}, 2, true},
+        {"cancel before the first entry", {"1.png", "2.png", "3.png"}, 1, false, {"1.png"}, 1, true},
+        {"the request is looked at only after a converted entry", {"1w.png", "2w.png", "3.png", "4.png"}, 1, false,
+         {"3.png"}, 3, true},
+        {"a stale request is cleared at the start", {"1.png", "2.png"}, -1, false, {"1.png", "2.png"}, 2, false},
+        {"cancel after the last entry is no early stop", {"1.png", "2.png"}, 3, false, {"1.png", "2.png"}, 2, false},
+        // The command line looks after every entry, passed over or not,
+        // and before the first.
+        {"every entry: cancel during a passed-over entry", {"1w.png", "2w.png", "3.png", "4.png"}, 2, true, {}, 1,
+         true},
+        {"every entry: cancel before the first entry", {"1.png", "2.png"}, 1, true, {}, 0, true},
+        {"every entry: cancel during the second of five", {"1.png", "2.png", "3.png", "4.png", "5.png"}, 3, true,
+         {"1.png", "2.png"}, 2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -206,6 +241,7 @@ TEST_F(BatchRun, CancelStopsAfterTheEntryInWork) {
         FakeConverter::sources.clear();
         for (const std::string& e : c.entries) (e.find('w') != std::string::npos ? wrong(e) : good(e));
         RecordingInterface ui(dst);
+        ui.cancelAtEveryEntry = c.everyEntry;
         if (c.cancelAtPump < 0) ui.cancelRequest = 1;
         ui.onPump = [&](RecordingInterface& r, int pump) {
             if (pump == c.cancelAtPump) r.cancelRequest = 1;
@@ -216,7 +252,79 @@ TEST_F(BatchRun, CancelStopsAfterTheEntryInWork) {
         EXPECT_EQ(FakeConverter::sources, converted);
         const std::vector<std::string> tail(ui.log.end() - 2, ui.log.end());
         EXPECT_EQ(tail, (std::vector<std::string>{std::string("status ") + msg::kBatchDone, "beep"}));
+        ASSERT_EQ(ui.summaries.size(), 1u);
+        EXPECT_EQ(ui.summaries[0].converted, converted.size());
+        EXPECT_EQ(ui.summaries[0].converted + ui.summaries[0].passedOver, c.visited);
+        EXPECT_EQ(ui.summaries[0].ending,
+                  c.stoppedEarly ? BatchSummary::Ending::Cancelled : BatchSummary::Ending::Completed);
     }
+}
+
+TEST_F(BatchRun, ReportsEveryEntryPassedOverAndHowTheRunEnded) {
+    FakeConverter::suffixes = {".png"};
+    good("a.bmp");
+    wrong("b.bmp");
+    huge("c.bmp");
+    good("D.PNG");
+    fs::create_directory(src + "/e.png");
+    good("s.png");
+    good("s.bmp");  // its output would replace the source s.png (into the source folder)
+    RecordingInterface ui(src);
+    EXPECT_EQ(runBatch(fakeProgram(false), templ, ui, src), BatchOutcome::Completed);
+    using Reason = PassedOverEntry::Reason;
+    struct Seen {
+        std::string name;
+        Reason reason;
+        int width, height;
+        std::string extensionOrReplaced;
+    };
+    const std::vector<Seen> expected = {
+        {"D.PNG", Reason::NotRead, 0, 0, ".PNG"},
+        {"e.png/", Reason::NotRead, 0, 0, ""},
+        {"s.png", Reason::WouldReplaceSource, 0, 0, src + "/s.png"},
+        {"b.bmp", Reason::WrongSize, kFakeWidth - 1, kFakeHeight, ""},
+        {"c.bmp", Reason::WrongSize, 5000, kFakeHeight, ""},
+        {"s.bmp", Reason::WouldReplaceSource, 0, 0, src + "/s.png"},
+    };
+    ASSERT_EQ(ui.passedOver.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const PassedOverEntry& got = ui.passedOver[i];
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(got.path, src + "/" + expected[i].name);
+        EXPECT_EQ(got.reason, expected[i].reason);
+        EXPECT_EQ(got.width, expected[i].width);
+        EXPECT_EQ(got.height, expected[i].height);
+        if (got.reason == Reason::WrongSize) {
+            EXPECT_EQ(got.expectedWidth, kFakeWidth);
+            EXPECT_EQ(got.expectedHeight, kFakeHeight);
+        }
+        EXPECT_EQ(got.reason == Reason::NotRead ? got.extension : got.replacedSource, expected[i].extensionOrReplaced);
+    }
+    ASSERT_EQ(ui.summaries.size(), 1u);
+    EXPECT_EQ(ui.summaries[0].entries, 7u);
+    EXPECT_EQ(ui.summaries[0].converted, 1u);  // a.bmp
+    EXPECT_EQ(ui.summaries[0].passedOver, 6u);
+    EXPECT_EQ(ui.summaries[0].ending, BatchSummary::Ending::Completed);
+
+    // An error and a lost target folder end the run early; both are reported.
+    fs::remove_all(src);
+    fs::create_directory(src);
+    good("a.png");
+    test::writeFile(src + "/b.png", {'x'});
+    RecordingInterface failing(dst);
+    EXPECT_THROW(runBatch(fakeProgram(false), templ, failing, src), ImageError);
+    ASSERT_EQ(failing.summaries.size(), 1u);
+    EXPECT_EQ(failing.summaries[0].converted, 1u);
+    EXPECT_EQ(failing.summaries[0].ending, BatchSummary::Ending::Error);
+    fs::remove(src + "/b.png");
+    good("b.png");
+    RecordingInterface lost(dst);
+    lost.onPump = [](RecordingInterface& r, int pump) {
+        if (pump == 2) r.targetFolder.clear();
+    };
+    EXPECT_EQ(runBatch(fakeProgram(false), templ, lost, src), BatchOutcome::TargetFolderLost);
+    ASSERT_EQ(lost.summaries.size(), 1u);
+    EXPECT_EQ(lost.summaries[0].ending, BatchSummary::Ending::NoTargetFolder);
 }
 
 TEST_F(BatchRun, TheTargetFolderIsReadAfreshForEveryEntry) {
@@ -232,6 +340,39 @@ TEST_F(BatchRun, TheTargetFolderIsReadAfreshForEveryEntry) {
     EXPECT_EQ(FakeConverter::targets, (std::vector<std::string>{dst, other + "/"}));
     EXPECT_TRUE(test::fileExists(dst + "/a.png"));
     EXPECT_TRUE(test::fileExists(other + "/b.png"));
+}
+
+TEST_F(BatchRun, ATargetFolderThatNoLongerExistsEndsTheRunAtThatEntry) {
+    good("a.png");
+    good("b.png");
+    good("c.png");
+    struct Case {
+        const char* what;
+        std::function<std::string(BatchRun&)> edit;  // the target folder text from the second entry on
+    };
+    const Case cases[] = {
+        {"emptied", [](BatchRun&) { return std::string(); }},
+        {"half-typed", [](BatchRun& t) { return t.dst.substr(0, t.dst.size() - 1); }},
+        {"removed", [](BatchRun& t) { fs::remove_all(t.dst); return t.dst; }},
+        {"a file", [](BatchRun& t) { return t.dir / "moto.bmp"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dst);
+        fs::create_directory(dst);
+        FakeConverter::sources.clear();
+        RecordingInterface ui(dst);
+        ui.onPump = [&](RecordingInterface& r, int pump) {
+            if (pump == 2) r.targetFolder = c.edit(*this);
+        };
+        EXPECT_EQ(runBatch(fakeProgram(true), templ, ui, src), BatchOutcome::TargetFolderLost);
+        EXPECT_EQ(FakeConverter::sources, inSource({"a.png"}));
+        // Ended as an error ends it: idle controls, the count kept, no beep.
+        EXPECT_EQ(ui.log, (std::vector<std::string>{"running", "colour red", "pump", running(0, 3), "pump",
+                                                    running(1, 3), "idle", "colour black",
+                                                    std::string("message ") + msg::kNoTargetFolder}));
+    }
+    EXPECT_FALSE(test::fileExists("/b.png"));
 }
 
 TEST_F(BatchRun, FolderChecksRefuseWithoutTouchingTheWindow) {
@@ -268,6 +409,22 @@ TEST_F(BatchRun, AnUnreadableEntryEndsTheRunWithTheControlsIdle) {
                                                 running(1, 3), "idle", "colour black"}));
 }
 
+TEST_F(BatchRun, AnOutputNameTooLongForTheFileSystemEndsTheRunBeforeAnyOfItsOutputs) {
+    FakeConverter::suffixes = {".png", "_Auto00.png"};
+    const std::string longBase(245, 'n');  // fits with ".png", not with "_Auto00.png"
+    good("a.png");
+    good(longBase + ".png");
+    RecordingInterface ui(dst);
+    try {
+        runBatch(fakeProgram(true), templ, ui, src);
+        ADD_FAILURE() << "no error";
+    } catch (const ImageError& e) {
+        EXPECT_EQ(std::string(e.what()), dst + "/" + longBase + "_Auto00.png: cannot create the file (File name too long)");
+    }
+    EXPECT_EQ(FakeConverter::sources, inSource({"a.png"}));
+    EXPECT_EQ(filesIn(dst), 2u);  // a.png's two outputs only
+}
+
 TEST_F(BatchRun, AnEntryWhoseOutputsWouldReplaceASourceIsPassedOver) {
     // Into its own folder: a.png's output would be a.png itself, and
     // b.bmp's second output would be the source b_x.png.
@@ -302,12 +459,6 @@ RealProgram actorforge() {
     return {{"actorforge", "", charchip::kSheetWidth, charchip::kSheetHeight, &charchip::ConvertSheet,
              charchip::outputSuffixes(), true},
             charchip::kSheetWidth, mapchip::kSheetWidth};
-}
-
-std::size_t filesIn(const std::string& folder) {
-    std::size_t n = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++n;
-    return n;
 }
 
 TEST_F(BatchRun, RealConvertersPassOverTheOtherProgramsSheet) {

@@ -2,6 +2,7 @@
 // texts go, and Ctrl-C as the cancel button of a folder run.
 #include "image/OutputName.h"
 #include "shell/CommandLine.h"
+#include "shell/ConsoleInterface.h"
 #include "shell/Messages.h"
 #include "tests/support/TestSupport.h"
 
@@ -21,14 +22,15 @@ namespace fs = std::filesystem;
 using test::TempDir;
 
 std::vector<std::string> converted;
-bool interruptOnConvert = false;
+int signalOnConvert = 0;
 
 void recordingConvert(const Image&, Image&, Image&, const std::string& targetFolder, const std::string& sourcePath,
                       const Template&) {
     converted.push_back(sourcePath);
     test::writeFile(outputName(targetFolder, sourcePath, ".png"), {1});
-    // The user presses Ctrl-C while this entry is in work.
-    if (interruptOnConvert) std::raise(SIGINT);
+    // The user presses Ctrl-C (or the system sends SIGTERM or SIGHUP) while
+    // this entry is in work.
+    if (signalOnConvert) std::raise(signalOnConvert);
 }
 
 Program program() {
@@ -58,7 +60,7 @@ class CommandLine : public testing::Test {
 public:
     void SetUp() override {
         converted.clear();
-        interruptOnConvert = false;
+        signalOnConvert = 0;
         fs::create_directory(src);
         fs::create_directory(dst);
     }
@@ -73,39 +75,53 @@ public:
 
 TEST_F(CommandLine, FolderRunStatusesAndWhereTheTextsGo) {
     sheet(src + "/a.bmp");
-    sheet(src + "/b.bmp");
-    const std::string done = std::string(msg::kBatchDone) + "\n";
+    sheet(src + "/b.bmp", 3);
+    sheet(src + "/c.PNG");
+    fs::create_directory(src + "/d.png");
     const std::string count = msg::kBatchRunning;
 
+    // Standard output: exactly what the window shows (this program passes
+    // a wrong size over silently). Standard error: the count, every entry
+    // passed over and why, and the summary.
     const Outcome ok = run({"--folder", src, dst});
     EXPECT_EQ(ok.status, kExitCompleted);
-    EXPECT_EQ(ok.out, done);
-    EXPECT_EQ(ok.err, count + "0/2\n" + count + "1/2\n");
-    EXPECT_EQ(converted, (std::vector<std::string>{src + "/a.bmp", src + "/b.bmp"}));
+    EXPECT_EQ(ok.out, std::string(msg::kBatchDone) + "\n");
+    EXPECT_EQ(ok.err, count + "0/4\n" + src + "/c.PNG: passed over: extension \".PNG\" (only \".png\" and \".bmp\" are read)\n" +
+                          count + "1/4\n" + src + "/d.png/: passed over: a folder\n" + count + "2/4\n" + count + "3/4\n" +
+                          src + "/b.bmp: passed over: 3 x 2 pixels, a sheet is 4 x 2\n" +
+                          "fake: 4 entries: 1 converted, 3 passed over, completed\n");
+    EXPECT_EQ(converted, (std::vector<std::string>{src + "/a.bmp"}));
 
     const Outcome refused = run({"--folder", dir / "none", dst});
     EXPECT_EQ(refused.status, kExitRefused);
     EXPECT_EQ(refused.out, std::string(msg::kNoSourceFolder) + "\n");
+    EXPECT_EQ(refused.err, "");
 
     test::writeFile(src + "/c.png", {'x'});  // not a PNG: ends the run
     const Outcome failed = run({"--folder", "--", src, dst});
     EXPECT_EQ(failed.status, kExitError);
     EXPECT_EQ(failed.out, "");
     EXPECT_NE(failed.err.find(src + "/c.png"), std::string::npos) << failed.err;
+    const std::string summary = "fake: 5 entries: 0 converted, 1 passed over, stopped early by an error (4 left)\n";
+    EXPECT_TRUE(failed.err.ends_with(summary)) << failed.err;
 }
 
-TEST_F(CommandLine, TheFirstInterruptFinishesTheEntryInWorkAndEndsWith130) {
+TEST_F(CommandLine, TheFirstSignalFinishesTheEntryInWorkAndEndsWith128PlusItsNumber) {
     for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) sheet(src + "/" + name);
-    interruptOnConvert = true;
-    const Outcome r = run({"--folder", src, dst});
-    EXPECT_EQ(r.status, kExitInterrupted);
-    EXPECT_EQ(converted, std::vector<std::string>{src + "/a.bmp"});
-    EXPECT_TRUE(test::fileExists(dst + "/a.png"));
-    EXPECT_EQ(r.out, std::string(msg::kBatchDone) + "\n");
-    // The usual action is back once the run is over.
-    struct sigaction now{};
-    ::sigaction(SIGINT, nullptr, &now);
-    EXPECT_EQ(now.sa_handler, SIG_DFL);
+    for (const int signo : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signo);
+        converted.clear();
+        signalOnConvert = signo;
+        const Outcome r = run({"--folder", src, dst});
+        EXPECT_EQ(r.status, 128 + signo);
+        EXPECT_EQ(converted, std::vector<std::string>{src + "/a.bmp"});
+        EXPECT_TRUE(test::fileExists(dst + "/a.png"));
+        EXPECT_EQ(r.out, std::string(msg::kBatchDone) + "\n");
+        // The usual action is back once the run is over.
+        struct sigaction now{};
+        ::sigaction(signo, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_DFL);
+    }
 }
 
 TEST_F(CommandLine, ADoubleDashLetsAPathBeginWithADash) {
@@ -119,11 +135,39 @@ TEST_F(CommandLine, ADoubleDashLetsAPathBeginWithADash) {
     EXPECT_EQ(path.status, kExitCompleted) << path.out << path.err;
     EXPECT_EQ(path.out, std::string(msg::kDone) + "\n");
     EXPECT_EQ(converted, std::vector<std::string>{"-x.bmp"});
+}
 
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {}, {"--folder", src}, {src, dst, dst}, {"--folder", "--folder", src, dst}}) {
-        EXPECT_EQ(run(args).status, kExitUsage);
+TEST_F(CommandLine, AUsageErrorSaysInOneLineWhatWasWrongBeforeTheUsage) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string firstLine;
+    };
+    const Case cases[] = {
+        {{}, "fake: missing SOURCE_FILE and TARGET_FOLDER"},
+        {{"--folder", src}, "fake: missing TARGET_FOLDER after \"" + src + "\""},
+        {{src, dst, dst}, "fake: too many paths: 3 given, two expected (SOURCE_FILE and TARGET_FOLDER)"},
+        {{"--folder", "--folder", src, dst}, "fake: --folder is given twice"},
+        {{src, "--folder", dst}, "fake: --folder must come before the paths"},
+        {{"-x.bmp", dst}, "fake: unknown option \"-x.bmp\" (put -- before a path that begins with \"-\")"},
+        {{"--version", src}, "fake: --version takes no other arguments"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run(c.args);
+        EXPECT_EQ(r.status, kExitUsage);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.firstLine + "\n" + usageText(program()));
     }
+}
+
+TEST(ConsoleText, ControlCharactersAreMadeVisible) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain/名前.png", "plain/名前.png"},
+        {"a\nb\tc\rd", "a\\nb\\tc\\rd"},
+        {"\x1b[2J\x07\x7f", "\\x1B[2J\\x07\\x7F"},
+        {"c1 \xc2\x9b in UTF-8, \xc2\xa0 kept", "c1 \\xC2\\x9B in UTF-8, \xc2\xa0 kept"},
+        {"\x83\x5c Shift JIS kept", "\x83\x5c Shift JIS kept"},
+    };
+    for (const auto& [raw, shown] : cases) EXPECT_EQ(escapeControls(raw), shown);
 }
 
 }  // namespace

@@ -125,6 +125,9 @@ TEST(ListFiles, AttributeMaskMarkFoldersAndRecursionFlags) {
     // Recursion marks the folders below the top whatever the caller passed.
     ListFiles(dir.path(), 0x20, false, true, list, true, false, false, "*");
     EXPECT_EQ(list, (std::vector<std::string>{dir / "f.txt", dir / "sub/x.txt"}));
+    // An empty folder text names no folder: not the root folder.
+    ListFiles("", 0x3F, true, true, list, false, true, false, "*");
+    EXPECT_EQ(list, std::vector<std::string>{});
 }
 
 TEST(ListFiles, ResetAttrGivesTheOwnerWritePermission) {

@@ -6,11 +6,13 @@
 #include "mapchip/MapChipConverter.h"
 #include "shell/Messages.h"
 #include "shell/SingleFileRun.h"
+#include "tests/support/BmpBuilder.h"
 #include "tests/support/RecordingInterface.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,11 +25,12 @@ using test::RecordingInterface;
 using test::TempDir;
 
 std::vector<std::string> converted;
+std::vector<std::string> suffixes = {".png"};
 
 void recordingConvert(const Image&, Image&, Image&, const std::string& targetFolder, const std::string& sourcePath,
                       const Template&) {
     converted.push_back(sourcePath);
-    test::writeFile(outputName(targetFolder, sourcePath, ".png"), {1});
+    for (const std::string& suffix : suffixes) test::writeFile(outputName(targetFolder, sourcePath, suffix), {1});
 }
 
 Program fakeMapforge() {
@@ -36,7 +39,7 @@ Program fakeMapforge() {
     p.sheetWidth = 480;
     p.sheetHeight = 256;
     p.convertSheet = &recordingConvert;
-    p.outputSuffixes = {".png"};
+    p.outputSuffixes = suffixes;
     return p;
 }
 
@@ -54,6 +57,12 @@ TEST(SingleFileRun, ChecksInTheirOrderWithOneMessageEach) {
     test::writeBmp(sheet(480, 256), dir / "upper.BMP");
     test::writeBmp(sheet(479, 256), dir / "narrow.bmp");
     test::writeBmp(sheet(480, 257), dir / "tall.bmp");
+    // A sound bitmap wider than images may be: a sheet of the wrong size.
+    test::BmpBuilder huge;
+    huge.width = 5000;
+    huge.height = 2;
+    huge.pixelData.assign(2 * 15000, 0x40);
+    test::writeFile(dir / "huge.bmp", huge.bytes());
     struct Case {
         std::string source, target;
         const char* message;
@@ -67,6 +76,7 @@ TEST(SingleFileRun, ChecksInTheirOrderWithOneMessageEach) {
         {dir / "upper.BMP", out, msg::kWrongSize},
         {dir / "narrow.bmp", out, msg::kWrongSize},
         {dir / "tall.bmp", out, msg::kWrongSize},
+        {dir / "huge.bmp", out, msg::kWrongSize},
     };
     for (const Case& c : cases) {
         RecordingInterface ui;
@@ -116,6 +126,43 @@ TEST(SingleFileRun, ASheetIsNeverConvertedIntoItsOwnFolderOverItself) {
     EXPECT_EQ(ui.log, std::vector<std::string>{std::string("message ") + msg::kWouldReplaceSource + dir / "town.png"});
     EXPECT_EQ(test::readFile(dir / "town.png"), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(SingleFileRun, AnOutputNameTooLongForTheFileSystemWritesNothing) {
+    TempDir dir;
+    const std::string out = dir / "out";
+    fs::create_directory(out);
+    suffixes = {".png", "_Auto00.png"};
+    converted.clear();
+    // A base name that fits with ".png" but not with "_Auto00.png" (255 bytes).
+    const std::string longBase(245, 'n');
+    test::writeBmp(sheet(480, 256), dir / (longBase + ".bmp"));
+    test::writeBmp(sheet(480, 256), dir / "x.bmp");
+    // A target folder whose text leaves room for "x.png" (and the hidden
+    // name it is first written under) but not for "x_Auto00.png".
+    std::string deep = out;
+    while (outputName(deep, "x", "_Auto00.png").size() + 9 <= PATH_MAX) deep += "/.";
+    ASSERT_LE(outputName(deep, "x", ".png").size() + 9, std::size_t(PATH_MAX));
+    struct Case {
+        std::string source, target, failing;
+    };
+    const Case cases[] = {
+        {dir / (longBase + ".bmp"), out, out + "/" + longBase + "_Auto00.png"},
+        {dir / "x.bmp", deep, deep + "/x_Auto00.png"},
+    };
+    for (const Case& c : cases) {
+        RecordingInterface ui;
+        try {
+            runSingleFile(fakeMapforge(), Template(dir / "moto.bmp"), ui, c.source, c.target);
+            ADD_FAILURE() << "no error for " << c.failing;
+        } catch (const ImageError& e) {
+            EXPECT_EQ(std::string(e.what()), c.failing + ": cannot create the file (File name too long)");
+        }
+        EXPECT_TRUE(ui.log.empty());
+    }
+    EXPECT_TRUE(converted.empty());
+    EXPECT_TRUE(isEmptyFolder(out));
+    suffixes = {".png"};
 }
 
 }  // namespace

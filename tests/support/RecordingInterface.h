@@ -27,6 +27,9 @@ public:
         ++targetReads;
         return targetFolder;
     }
+    void entryPassedOver(const PassedOverEntry& entry) override { passedOver.push_back(entry); }
+    void batchEnded(const BatchSummary& summary) override { summaries.push_back(summary); }
+    bool cancelsAtEveryEntry() const override { return cancelAtEveryEntry; }
 
     // Every call but the target-folder reads, e.g. "status 処理中...0/2",
     // "message 不正なサイズです。", "running", "colour red", "pump", "beep".
@@ -35,6 +38,11 @@ public:
     std::string targetFolder;
     // Runs at every pump with the number of the pump (1 for the first).
     std::function<void(RecordingInterface&, int)> onPump;
+    // The batch's reports, kept apart from the log of what the window shows.
+    std::vector<PassedOverEntry> passedOver;
+    std::vector<BatchSummary> summaries;
+    // The command line's rule for the cancel request instead of the window's.
+    bool cancelAtEveryEntry = false;
 
     // The log entries that start with prefix.
     std::vector<std::string> entriesStartingWith(const std::string& prefix) const;
