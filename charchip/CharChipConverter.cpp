@@ -5,8 +5,6 @@
 
 #include "charchip/CharChipConverter.h"
 
-#include "image/OutputName.h"
-#include "image/PngWriter.h"
 #include "image/Rect.h"
 #include "image/RegionCopy.h"
 
@@ -54,9 +52,8 @@ const std::vector<std::string>& outputSuffixes() {
     return suffixes;
 }
 
-void ConvertSheet(const Image& source, Image& firstWork, Image& secondWork,
-                  const std::string& targetFolder, const std::string& sourcePath,
-                  const Template& templ) {
+void ConvertSheet(const Image& source, Image& firstWork, Image& secondWork, const Template& templ,
+                  OutputSink& out) {
     Image& sheet = firstWork;
     Image& scratch = secondWork;
     const auto picture = [&](Picture p) -> Image& { return p == kScratch ? scratch : sheet; };
@@ -83,7 +80,7 @@ void ConvertSheet(const Image& source, Image& firstWork, Image& secondWork,
                 }
             }
             // "_<i><j>.png": block column, then block row.
-            writePng(sheet, outputName(targetFolder, sourcePath, outputSuffixes()[2 * i + j]));
+            out.write(outputSuffixes()[2 * i + j], sheet);
         }
     }
 }

@@ -2,8 +2,6 @@
 
 #include "mapchip/MapChipConverter.h"
 
-#include "image/OutputName.h"
-#include "image/PngWriter.h"
 #include "mapchip/Steps.h"
 
 namespace chipshift::mapchip {
@@ -20,15 +18,8 @@ const std::vector<std::string>& outputSuffixes() {
     return suffixes;
 }
 
-void OutputPlace::write(const Image& image, const std::string& suffix) const {
-    writePng(image, outputName(targetFolder, sourcePath, suffix));
-}
-
-void ConvertSheet(const Image& source, Image& firstWork, Image& secondWork,
-                  const std::string& targetFolder, const std::string& sourcePath,
-                  const Template& templ) {
-    const OutputPlace out{targetFolder, sourcePath};
-
+void ConvertSheet(const Image& source, Image& firstWork, Image& secondWork, const Template& templ,
+                  OutputSink& out) {
     writeTilesetSheet(source, firstWork, templ, out);
 
     // The strip image is loaded from the template once for all three water

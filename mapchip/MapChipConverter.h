@@ -2,6 +2,7 @@
 // The map-chip converter: a 480 x 256 chipset into the tileset sheet, three
 // water autotiles, eleven terrain autotiles and three animation strips.
 
+#include "convert/Converter.h"
 #include "image/Image.h"
 #include "image/Template.h"
 
@@ -16,8 +17,7 @@ constexpr int kSheetHeight = 256;
 // The eighteen suffixes in the order the outputs are written.
 const std::vector<std::string>& outputSuffixes();
 
-void ConvertSheet(const Image& source, Image& firstWork, Image& secondWork,
-                  const std::string& targetFolder, const std::string& sourcePath,
-                  const Template& templ);
+void ConvertSheet(const Image& source, Image& firstWork, Image& secondWork, const Template& templ,
+                  OutputSink& out);
 
 }  // namespace chipshift::mapchip

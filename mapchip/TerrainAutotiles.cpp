@@ -57,19 +57,19 @@ constexpr std::array<AnimationStrip, 3> kAnimationStrips{{
 
 }  // namespace
 
-void writeTerrainAutotiles(const Image& source, Image& work, const OutputPlace& out) {
+void writeTerrainAutotiles(const Image& source, Image& work, OutputSink& out) {
     for (const TerrainAutotile& autotile : kTerrainAutotiles) {
         copyRows(source, {&autotile.copy, 1}, work);
-        out.write(work, autotile.suffix);
+        out.write(autotile.suffix, work);
     }
 }
 
-void writeAnimationStrips(const Image& source, Image& work, const OutputPlace& out) {
+void writeAnimationStrips(const Image& source, Image& work, OutputSink& out) {
     for (const AnimationStrip& strip : kAnimationStrips) {
         work.setHeight(32);
         work.setWidth(128);
         copyRows(source, strip.copies, work);
-        out.write(work, strip.suffix);
+        out.write(strip.suffix, work);
     }
 }
 

@@ -35,7 +35,7 @@ constexpr std::array<CopyRow, 16> kSheetCopies{{
 }  // namespace
 
 void writeTilesetSheet(const Image& source, Image& sheet, const Template& templ,
-                       const OutputPlace& out) {
+                       OutputSink& out) {
     // The sheet is as wide as the template. It has taken part in no copy yet,
     // so rows below the template's own height get the fill of an image
     // without a drawing surface; what no copy reaches keeps that or the
@@ -43,7 +43,7 @@ void writeTilesetSheet(const Image& source, Image& sheet, const Template& templ,
     templ.loadInto(sheet);
     sheet.setHeight(kSheetHeight);
     copyRows(source, kSheetCopies, sheet);
-    out.write(sheet, ".png");
+    out.write(".png", sheet);
 }
 
 }  // namespace chipshift::mapchip

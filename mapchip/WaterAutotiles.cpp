@@ -36,7 +36,7 @@ constexpr std::array<WaterStrip, 3> kWaterStrips{{
 }  // namespace
 
 void writeWaterAutotiles(const Image& source, Image& frame, Image& strip, const Template& templ,
-                         const OutputPlace& out) {
+                         OutputSink& out) {
     for (const WaterStrip& s : kWaterStrips) {
         strip.setWidth(kStripWidth);
         strip.setHeight(kStripHeight);
@@ -48,7 +48,7 @@ void writeWaterAutotiles(const Image& source, Image& frame, Image& strip, const 
                 CutTheSea(f.x, f.y, f.sx, source, frame, templ);
             draw(frame, strip, kFrameWidth * k, 0);
         }
-        out.write(strip, s.suffix);
+        out.write(s.suffix, strip);
     }
 }
 

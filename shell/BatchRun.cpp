@@ -3,6 +3,7 @@
 #include "image/Image.h"
 #include "image/LoadByExtension.h"
 #include "image/OutputName.h"
+#include "shell/FileOutput.h"
 #include "shell/FileSystem.h"
 #include "shell/ListFiles.h"
 #include "shell/Messages.h"
@@ -87,7 +88,8 @@ bool convertEntry(const Program& program, const Template& templ, UserInterface& 
         return false;
     }
 
-    program.convertSheet(source, firstWork, secondWork, targetFolder, entry, templ);
+    FileOutput out(targetFolder, entry);
+    program.convertSheet(source, firstWork, secondWork, templ, out);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "image/Image.h"
 #include "image/LoadByExtension.h"
 #include "image/OutputName.h"
+#include "shell/FileOutput.h"
 #include "shell/FileSystem.h"
 #include "shell/Messages.h"
 
@@ -53,7 +54,8 @@ RunOutcome runSingleFile(const Program& program, const Template& templ, UserInte
             return RunOutcome::Refused;
         }
 
-        program.convertSheet(source, firstWork, secondWork, targetText, sourceText, templ);
+        FileOutput out(targetText, sourceText);
+        program.convertSheet(source, firstWork, secondWork, templ, out);
     }
     ui.showMessage(msg::kDone);
     return RunOutcome::Completed;

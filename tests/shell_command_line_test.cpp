@@ -2,6 +2,7 @@
 // texts go, and Ctrl-C as the cancel button of a folder run.
 #include "image/OutputName.h"
 #include "shell/CommandLine.h"
+#include "shell/FileOutput.h"
 #include "shell/Messages.h"
 #include "tests/support/TestSupport.h"
 
@@ -23,10 +24,10 @@ using test::TempDir;
 std::vector<std::string> converted;
 bool interruptOnConvert = false;
 
-void recordingConvert(const Image&, Image&, Image&, const std::string& targetFolder, const std::string& sourcePath,
-                      const Template&) {
-    converted.push_back(sourcePath);
-    test::writeFile(outputName(targetFolder, sourcePath, ".png"), {1});
+void recordingConvert(const Image&, Image&, Image&, const Template&, OutputSink& out) {
+    const FileOutput& file = dynamic_cast<const FileOutput&>(out);
+    converted.push_back(file.sourcePath());
+    test::writeFile(outputName(file.targetFolder(), file.sourcePath(), ".png"), {1});
     // The user presses Ctrl-C while this entry is in work.
     if (interruptOnConvert) std::raise(SIGINT);
 }

@@ -4,6 +4,7 @@
 #include "image/OutputName.h"
 #include "image/PngWriter.h"
 #include "mapchip/MapChipConverter.h"
+#include "shell/FileOutput.h"
 #include "shell/Messages.h"
 #include "shell/SingleFileRun.h"
 #include "tests/support/RecordingInterface.h"
@@ -24,10 +25,10 @@ using test::TempDir;
 
 std::vector<std::string> converted;
 
-void recordingConvert(const Image&, Image&, Image&, const std::string& targetFolder, const std::string& sourcePath,
-                      const Template&) {
-    converted.push_back(sourcePath);
-    test::writeFile(outputName(targetFolder, sourcePath, ".png"), {1});
+void recordingConvert(const Image&, Image&, Image&, const Template&, OutputSink& out) {
+    const FileOutput& file = dynamic_cast<const FileOutput&>(out);
+    converted.push_back(file.sourcePath());
+    test::writeFile(outputName(file.targetFolder(), file.sourcePath(), ".png"), {1});
 }
 
 Program fakeMapforge() {

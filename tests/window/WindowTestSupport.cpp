@@ -1,5 +1,6 @@
 #include "tests/window/WindowTestSupport.h"
 
+#include "shell/FileOutput.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFileDialog>
@@ -36,9 +37,8 @@ std::string FakeDialogs::selectFolder(QWidget*) {
 
 namespace {
 
-void fakeConvert(const Image&, Image&, Image&, const std::string&, const std::string& sourcePath,
-                 const Template&) {
-    if (convertHook) convertHook(sourcePath);
+void fakeConvert(const Image&, Image&, Image&, const Template&, OutputSink& out) {
+    if (convertHook) convertHook(dynamic_cast<const FileOutput&>(out).sourcePath());
 }
 
 }  // namespace
