@@ -13,6 +13,10 @@
 namespace chipshift::charchip {
 namespace {
 
+constexpr int kBlockColumns = 4;
+constexpr int kBlockRows = 2;
+static_assert(kOutputSuffixes.size() == kBlockColumns * kBlockRows);
+
 constexpr int kBlockWidth = 72;
 constexpr int kBlockHeight = 128;
 constexpr int kDoubledWidth = 144;
@@ -46,20 +50,18 @@ constexpr std::array<CharCopy, 6> kCopies{{
 }  // namespace
 
 const std::vector<std::string>& outputSuffixes() {
-    static const std::vector<std::string> suffixes{
-        "_00.png", "_01.png", "_10.png", "_11.png", "_20.png", "_21.png", "_30.png", "_31.png",
-    };
+    static const std::vector<std::string> suffixes(kOutputSuffixes.begin(), kOutputSuffixes.end());
     return suffixes;
 }
 
-void ConvertSheet(const Image& source, Image& firstWork, Image& secondWork, const Template& templ,
+void convertSheet(const Image& source, Image& firstWork, Image& secondWork, const Template& templ,
                   OutputSink& out) {
     Image& sheet = firstWork;
     Image& scratch = secondWork;
     const auto picture = [&](Picture p) -> Image& { return p == kScratch ? scratch : sheet; };
 
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 2; ++j) {
+    for (int i = 0; i < kBlockColumns; ++i) {
+        for (int j = 0; j < kBlockRows; ++j) {
             templ.loadInto(sheet);
             templ.loadInto(scratch);
             // A template smaller than the doubled block would cut it off and
@@ -79,8 +81,7 @@ void ConvertSheet(const Image& source, Image& firstWork, Image& secondWork, cons
                     copyRect(picture(c.from), c.fromRect, picture(c.to), c.toRect);
                 }
             }
-            // "_<i><j>.png": block column, then block row.
-            out.write(outputSuffixes()[2 * i + j], sheet);
+            out.write(kOutputSuffixes[static_cast<std::size_t>(kBlockRows * i + j)], sheet);
         }
     }
 }

@@ -9,7 +9,8 @@
 namespace chipshift::mapchip {
 namespace {
 
-constexpr int kSheetHeight = 1536;  // 48 tile rows
+constexpr int kTilesetHeight = 1536;  // 48 tile rows
+static_assert(kTilesetOutput + 1 == kFirstWaterOutput);
 
 constexpr std::array<CopyRow, 16> kSheetCopies{{
     // Ordinary chips: lower layer in tile rows 0-23, upper layer in rows 24-47.
@@ -41,9 +42,9 @@ void writeTilesetSheet(const Image& source, Image& sheet, const Template& templ,
     // without a drawing surface; what no copy reaches keeps that or the
     // template's pixels.
     templ.loadInto(sheet);
-    sheet.setHeight(kSheetHeight);
+    sheet.setHeight(kTilesetHeight);
     copyRows(source, kSheetCopies, sheet);
-    out.write(".png", sheet);
+    out.write(kOutputSuffixes[kTilesetOutput], sheet);
 }
 
 }  // namespace chipshift::mapchip

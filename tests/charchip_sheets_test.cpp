@@ -73,7 +73,7 @@ TEST_P(CharChipSheets, EveryPixelFollowsTheLayout) {
 
     Image first, second;
     test::MemoryOutput out;
-    charchip::ConvertSheet(source, first, second, Template(dir / "moto.bmp"), out);
+    charchip::convertSheet(source, first, second, Template(dir / "moto.bmp"), out);
 
     // Every source colour as the template's format holds it.
     const bool indexed = isIndexed(templ.format());
@@ -123,7 +123,7 @@ protected:
     void convert(const std::string& target, const std::string& sourcePath) {
         Image first, second;
         FileOutput out(target, sourcePath);
-        charchip::ConvertSheet(source, first, second, Template(templateDir / "moto.bmp"), out);
+        charchip::convertSheet(source, first, second, Template(templateDir / "moto.bmp"), out);
     }
 
     test::TempDir templateDir, target;
@@ -164,7 +164,7 @@ TEST_F(CharChipSequence, MissingTemplateFailsBeforeAnyOutput) {
     Image first, second;
     try {
         FileOutput out(target.path(), "hero.png");
-        charchip::ConvertSheet(source, first, second, Template(missing), out);
+        charchip::convertSheet(source, first, second, Template(missing), out);
         ADD_FAILURE() << "no error";
     } catch (const ImageError& e) {
         EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();
@@ -178,9 +178,9 @@ TEST_F(CharChipSequence, ReadsTheTemplateSixteenTimes) {
 }
 
 TEST(ProgramsRefuseEachOthersSheets, WrongSizeAndNothingWritten) {
-    const Program mapforge{.name = "mapforge", .title = "", .sheetWidth = 480, .convertSheet = &mapchip::ConvertSheet,
+    const Program mapforge{.name = "mapforge", .title = "", .sheetWidth = 480, .convertSheet = &mapchip::convertSheet,
                            .outputSuffixes = mapchip::outputSuffixes()};
-    const Program actorforge{.name = "actorforge", .title = "", .sheetWidth = 288, .convertSheet = &charchip::ConvertSheet,
+    const Program actorforge{.name = "actorforge", .title = "", .sheetWidth = 288, .convertSheet = &charchip::convertSheet,
                              .outputSuffixes = charchip::outputSuffixes()};
     struct Case {
         const Program& program;

@@ -177,7 +177,7 @@ TEST_P(MapChipOutputs, EveryPixelFollowsTheLayout) {
 
     Image first, second;
     test::MemoryOutput out;
-    mapchip::ConvertSheet(chipset, first, second, Template(dir / "moto.bmp"), out);
+    mapchip::convertSheet(chipset, first, second, Template(dir / "moto.bmp"), out);
 
     const ValueModel value(chipset, templ);
     for (const ExpectedOutput& want : expectedOutputs(templ)) {

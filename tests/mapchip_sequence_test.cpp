@@ -51,7 +51,7 @@ protected:
     void convert(const std::string& target, const std::string& sourcePath = "/maps/town.png") {
         Image first, second;
         FileOutput out(target, sourcePath);
-        mapchip::ConvertSheet(chipset, first, second, Template(templateDir / "moto.bmp"), out);
+        mapchip::convertSheet(chipset, first, second, Template(templateDir / "moto.bmp"), out);
     }
 
     test::TempDir templateDir, target;
@@ -100,7 +100,7 @@ TEST_F(MapChipSequence, MissingTemplateFailsBeforeAnyOutput) {
     Image first, second;
     try {
         FileOutput out(target.path(), "town.png");
-        mapchip::ConvertSheet(chipset, first, second, Template(missing), out);
+        mapchip::convertSheet(chipset, first, second, Template(missing), out);
         ADD_FAILURE() << "no error";
     } catch (const ImageError& e) {
         EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();

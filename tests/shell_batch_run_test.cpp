@@ -299,12 +299,12 @@ struct RealProgram {
 };
 
 RealProgram mapforge() {
-    return {{"mapforge", "", mapchip::kSheetWidth, mapchip::kSheetHeight, &mapchip::ConvertSheet,
+    return {{"mapforge", "", mapchip::kSheetWidth, mapchip::kSheetHeight, &mapchip::convertSheet,
              mapchip::outputSuffixes(), false},
             mapchip::kSheetWidth, charchip::kSheetWidth};
 }
 RealProgram actorforge() {
-    return {{"actorforge", "", charchip::kSheetWidth, charchip::kSheetHeight, &charchip::ConvertSheet,
+    return {{"actorforge", "", charchip::kSheetWidth, charchip::kSheetHeight, &charchip::convertSheet,
              charchip::outputSuffixes(), true},
             charchip::kSheetWidth, mapchip::kSheetWidth};
 }

@@ -93,12 +93,12 @@ TEST_P(FileAndMemoryOutputs, FilesHoldWhatTheMemorySinkReceives) {
 INSTANTIATE_TEST_SUITE_P(
     Converters, FileAndMemoryOutputs,
     ::testing::Values(
-        SinkCase{"MapchipRgb24", &mapchip::ConvertSheet, &mapchip::outputSuffixes, 480, PixelFormat::Rgb24},
-        SinkCase{"MapchipIndexed8", &mapchip::ConvertSheet, &mapchip::outputSuffixes, 480, PixelFormat::Indexed8},
-        SinkCase{"MapchipRgb565", &mapchip::ConvertSheet, &mapchip::outputSuffixes, 480, PixelFormat::Rgb565},
-        SinkCase{"CharchipRgb24", &charchip::ConvertSheet, &charchip::outputSuffixes, 288, PixelFormat::Rgb24},
-        SinkCase{"CharchipIndexed4", &charchip::ConvertSheet, &charchip::outputSuffixes, 288, PixelFormat::Indexed4},
-        SinkCase{"CharchipRgb555", &charchip::ConvertSheet, &charchip::outputSuffixes, 288, PixelFormat::Rgb555}),
+        SinkCase{"MapchipRgb24", &mapchip::convertSheet, &mapchip::outputSuffixes, 480, PixelFormat::Rgb24},
+        SinkCase{"MapchipIndexed8", &mapchip::convertSheet, &mapchip::outputSuffixes, 480, PixelFormat::Indexed8},
+        SinkCase{"MapchipRgb565", &mapchip::convertSheet, &mapchip::outputSuffixes, 480, PixelFormat::Rgb565},
+        SinkCase{"CharchipRgb24", &charchip::convertSheet, &charchip::outputSuffixes, 288, PixelFormat::Rgb24},
+        SinkCase{"CharchipIndexed4", &charchip::convertSheet, &charchip::outputSuffixes, 288, PixelFormat::Indexed4},
+        SinkCase{"CharchipRgb555", &charchip::convertSheet, &charchip::outputSuffixes, 288, PixelFormat::Rgb555}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST(SingleFileRun, AMissingTemplateIsAnErrorWithNothingWritten) {
     fs::create_directory(dir / "out");
     test::writeBmp(sheet(480, 256), dir / "town.bmp");
     Program mapforge = fakeMapforge();
-    mapforge.convertSheet = &mapchip::ConvertSheet;
+    mapforge.convertSheet = &mapchip::convertSheet;
     mapforge.outputSuffixes = mapchip::outputSuffixes();
     RecordingInterface ui;
     try {

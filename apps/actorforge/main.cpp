@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
         .title = "Chipshift キャラチップ",
         .sheetWidth = charchip::kSheetWidth,
         .sheetHeight = charchip::kSheetHeight,
-        .convertSheet = &charchip::ConvertSheet,
+        .convertSheet = &charchip::convertSheet,
         .outputSuffixes = charchip::outputSuffixes(),
         .reportsWrongSizeInBatch = true,
     };

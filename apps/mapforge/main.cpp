@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
         .title = "Chipshift マップチップ",
         .sheetWidth = mapchip::kSheetWidth,
         .sheetHeight = mapchip::kSheetHeight,
-        .convertSheet = &mapchip::ConvertSheet,
+        .convertSheet = &mapchip::convertSheet,
         .outputSuffixes = mapchip::outputSuffixes(),
         .reportsWrongSizeInBatch = false,
     };
