@@ -9,8 +9,11 @@
 #include "image/RegionCopy.h"
 
 #include <array>
+#include <type_traits>
 
 namespace chipshift::charchip {
+
+static_assert(std::is_same_v<decltype(&convertSheet), ConvertSheetFn>);
 namespace {
 
 constexpr int kBlockColumns = 4;

@@ -6,8 +6,11 @@
 #include "mapchip/WaterFrames.h"
 
 #include <cassert>
+#include <type_traits>
 
 namespace chipshift::mapchip {
+
+static_assert(std::is_same_v<decltype(&convertSheet), ConvertSheetFn>);
 
 const std::vector<std::string>& outputSuffixes() {
     static const std::vector<std::string> suffixes(kOutputSuffixes.begin(), kOutputSuffixes.end());
