@@ -11,7 +11,7 @@ Program mapForgeProgram() {
         .title = "Chipshift マップチップ",
         .sheetWidth = mapchip::kSheetWidth,
         .sheetHeight = mapchip::kSheetHeight,
-        .convertSheet = &mapchip::ConvertSheet,
+        .convertSheet = &mapchip::convertSheet,
         .outputSuffixes = mapchip::outputSuffixes(),
         .reportsWrongSizeInBatch = false,
     };
@@ -23,7 +23,7 @@ Program actorForgeProgram() {
         .title = "Chipshift キャラチップ",
         .sheetWidth = charchip::kSheetWidth,
         .sheetHeight = charchip::kSheetHeight,
-        .convertSheet = &charchip::ConvertSheet,
+        .convertSheet = &charchip::convertSheet,
         .outputSuffixes = charchip::outputSuffixes(),
         .reportsWrongSizeInBatch = true,
     };

@@ -5,15 +5,20 @@
 
 #include "charchip/CharChipConverter.h"
 
-#include "image/OutputName.h"
-#include "image/PngWriter.h"
 #include "image/Rect.h"
 #include "image/RegionCopy.h"
 
 #include <array>
+#include <type_traits>
 
 namespace chipshift::charchip {
+
+static_assert(std::is_same_v<decltype(&convertSheet), ConvertSheetFn>);
 namespace {
+
+constexpr int kBlockColumns = 4;
+constexpr int kBlockRows = 2;
+static_assert(kOutputSuffixes.size() == kBlockColumns * kBlockRows);
 
 constexpr int kBlockWidth = 72;
 constexpr int kBlockHeight = 128;
@@ -48,21 +53,18 @@ constexpr std::array<CharCopy, 6> kCopies{{
 }  // namespace
 
 const std::vector<std::string>& outputSuffixes() {
-    static const std::vector<std::string> suffixes{
-        "_00.png", "_01.png", "_10.png", "_11.png", "_20.png", "_21.png", "_30.png", "_31.png",
-    };
+    static const std::vector<std::string> suffixes(kOutputSuffixes.begin(), kOutputSuffixes.end());
     return suffixes;
 }
 
-void ConvertSheet(const Image& source, Image& firstWork, Image& secondWork,
-                  const std::string& targetFolder, const std::string& sourcePath,
-                  const Template& templ) {
+void convertSheet(const Image& source, Image& firstWork, Image& secondWork, const Template& templ,
+                  OutputSink& out) {
     Image& sheet = firstWork;
     Image& scratch = secondWork;
     const auto picture = [&](Picture p) -> Image& { return p == kScratch ? scratch : sheet; };
 
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 2; ++j) {
+    for (int i = 0; i < kBlockColumns; ++i) {
+        for (int j = 0; j < kBlockRows; ++j) {
             templ.loadInto(sheet);
             templ.loadInto(scratch);
             // A template smaller than the doubled block would cut it off and
@@ -82,8 +84,7 @@ void ConvertSheet(const Image& source, Image& firstWork, Image& secondWork,
                     copyRect(picture(c.from), c.fromRect, picture(c.to), c.toRect);
                 }
             }
-            // "_<i><j>.png": block column, then block row.
-            writePng(sheet, outputName(targetFolder, sourcePath, outputSuffixes()[2 * i + j]));
+            out.write(kOutputSuffixes[static_cast<std::size_t>(kBlockRows * i + j)], sheet);
         }
     }
 }

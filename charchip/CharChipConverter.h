@@ -2,10 +2,13 @@
 // The character-sheet converter: a 288 x 256 sheet of eight characters into
 // eight 192 x 256 character sheets.
 
+#include "convert/Converter.h"
 #include "image/Image.h"
 #include "image/Template.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace chipshift::charchip {
@@ -13,11 +16,16 @@ namespace chipshift::charchip {
 constexpr int kSheetWidth = 288;
 constexpr int kSheetHeight = 256;
 
-// The eight suffixes "_00.png" ... "_31.png" in the order the outputs are written.
+// The eight outputs in the order they are written: "_<i><j>.png" for the
+// character block in block column i and block row j.
+inline constexpr std::array<std::string_view, 8> kOutputSuffixes{
+    "_00.png", "_01.png", "_10.png", "_11.png", "_20.png", "_21.png", "_30.png", "_31.png",
+};
+
+// kOutputSuffixes as strings, for the runs' checks before writing.
 const std::vector<std::string>& outputSuffixes();
 
-void ConvertSheet(const Image& source, Image& firstWork, Image& secondWork,
-                  const std::string& targetFolder, const std::string& sourcePath,
-                  const Template& templ);
+void convertSheet(const Image& source, Image& firstWork, Image& secondWork, const Template& templ,
+                  OutputSink& out);
 
 }  // namespace chipshift::charchip

@@ -6,10 +6,7 @@
 
 namespace chipshift {
 
-Color Image::colorAt(int x, int y) const {
-    const std::uint32_t v = pixel(x, y);
-    return isIndexed(format_) ? palette_.colorAt(v) : colorOfDirect(format_, v);
-}
+Color Image::colorAt(int x, int y) const { return colorOf(format_, pixel(x, y), palette_); }
 
 void Image::assign(int width, int height, PixelFormat format, Palette palette,
                    std::vector<std::uint32_t> pixels) {
@@ -29,10 +26,12 @@ void Image::setHeight(int height) {
     if (height != height_) resize(width_, height);
 }
 
+// Without a drawing surface every bit set, whatever colour that is; with one
+// white, in an indexed format the palette entry nearest to it.
 std::uint32_t Image::resizeFill() const {
-    if (!surface_) return traitsOf(format_).allBits;
-    if (isIndexed(format_)) return palette_.nearest(kWhite);
-    return directValueOf(format_, kWhite);
+    return visitFormat(format_, [this]<class F>(F) -> std::uint32_t {
+        return surface_ ? F::valueOf(kWhite, palette_) : F::allBits;
+    });
 }
 
 void Image::resize(int width, int height) {

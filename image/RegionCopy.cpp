@@ -91,10 +91,7 @@ public:
         for (int i = 0; i < count; ++i) out[i] = (*this)(srow[first + (i >> shift)]);
     }
 
-    std::uint32_t fromColor(Color c) const {
-        if (isIndexed(dst_.format())) return dst_.palette().nearest(c);
-        return directValueOf(dst_.format(), c);
-    }
+    std::uint32_t fromColor(Color c) const { return valueOf(dst_.format(), c, dst_.palette()); }
 
 private:
     const Image& src_;

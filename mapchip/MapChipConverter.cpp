@@ -2,44 +2,36 @@
 
 #include "mapchip/MapChipConverter.h"
 
-#include "image/OutputName.h"
-#include "image/PngWriter.h"
 #include "mapchip/Steps.h"
+#include "mapchip/WaterFrames.h"
+
+#include <cassert>
+#include <type_traits>
 
 namespace chipshift::mapchip {
 
+static_assert(std::is_same_v<decltype(&convertSheet), ConvertSheetFn>);
+
 const std::vector<std::string>& outputSuffixes() {
-    static const std::vector<std::string> suffixes{
-        ".png",                                                    // tileset sheet
-        "_Auto00.png", "_Auto01.png", "_Auto02.png",               // water autotiles
-        "_Auto03.png", "_Auto04.png", "_Auto05.png", "_Auto06.png",  // terrain autotiles
-        "_Auto07.png", "_Auto08.png", "_Auto09.png", "_Auto10.png",
-        "_Auto11.png", "_Auto12.png", "_Auto13.png",
-        "_Anime0.png", "_Anime1.png", "_Anime2.png",               // animation strips
-    };
+    static const std::vector<std::string> suffixes(kOutputSuffixes.begin(), kOutputSuffixes.end());
     return suffixes;
 }
 
-void OutputPlace::write(const Image& image, const std::string& suffix) const {
-    writePng(image, outputName(targetFolder, sourcePath, suffix));
-}
-
-void ConvertSheet(const Image& source, Image& firstWork, Image& secondWork,
-                  const std::string& targetFolder, const std::string& sourcePath,
-                  const Template& templ) {
-    const OutputPlace out{targetFolder, sourcePath};
-
+void convertSheet(const Image& source, Image& firstWork, Image& secondWork, const Template& templ,
+                  OutputSink& out) {
     writeTilesetSheet(source, firstWork, templ, out);
 
     // The strip image is loaded from the template once for all three water
     // autotiles; every frame reloads the frame image itself.
     templ.loadInto(secondWork);
-    firstWork.setHeight(128);
-    firstWork.setWidth(96);
+    firstWork.setHeight(kFrameHeight);
+    firstWork.setWidth(kFrameWidth);
     writeWaterAutotiles(source, firstWork, secondWork, templ, out);
 
-    // The last water frame leaves the first work image at 96 x 128, the size
-    // of a terrain autotile; these reuse it without a template load.
+    // The terrain autotiles rely on the size the last water frame leaves:
+    // 96 x 128 is the size of a terrain autotile, so they reuse the first
+    // work image without a template load (and keep its format and palette).
+    assert(firstWork.width() == kFrameWidth && firstWork.height() == kFrameHeight);
     writeTerrainAutotiles(source, firstWork, out);
     writeAnimationStrips(source, firstWork, out);
 }

@@ -9,7 +9,8 @@
 namespace chipshift::mapchip {
 namespace {
 
-constexpr int kSheetHeight = 1536;  // 48 tile rows
+constexpr int kTilesetHeight = 1536;  // 48 tile rows
+static_assert(kTilesetOutput + 1 == kFirstWaterOutput);
 
 constexpr std::array<CopyRow, 16> kSheetCopies{{
     // Ordinary chips: lower layer in tile rows 0-23, upper layer in rows 24-47.
@@ -35,15 +36,15 @@ constexpr std::array<CopyRow, 16> kSheetCopies{{
 }  // namespace
 
 void writeTilesetSheet(const Image& source, Image& sheet, const Template& templ,
-                       const OutputPlace& out) {
+                       OutputSink& out) {
     // The sheet is as wide as the template. It has taken part in no copy yet,
     // so rows below the template's own height get the fill of an image
     // without a drawing surface; what no copy reaches keeps that or the
     // template's pixels.
     templ.loadInto(sheet);
-    sheet.setHeight(kSheetHeight);
+    sheet.setHeight(kTilesetHeight);
     copyRows(source, kSheetCopies, sheet);
-    out.write(sheet, ".png");
+    out.write(kOutputSuffixes[kTilesetOutput], sheet);
 }
 
 }  // namespace chipshift::mapchip

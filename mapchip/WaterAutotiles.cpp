@@ -11,44 +11,44 @@
 namespace chipshift::mapchip {
 namespace {
 
-constexpr int kStripWidth = 288;
-constexpr int kStripHeight = 128;
-constexpr int kFrameWidth = 96;
+constexpr int kStripWidth = 3 * kFrameWidth;
+constexpr int kStripHeight = kFrameHeight;
 
 struct FrameSource {
     int x, y, sx;  // water column corner and sea chip left edge (sx unused for deep sea)
 };
 
 struct WaterStrip {
-    const char* suffix;
-    bool deep;  // CutTheDeep instead of CutTheSea
+    bool deep;  // deep-sea frames instead of shallow-water ones
     std::array<FrameSource, 3> frames;
 };
 
 // Frame k of each strip takes column k of its block; both shallow strips take
 // their open water from sea chip k.
-constexpr std::array<WaterStrip, 3> kWaterStrips{{
-    {"_Auto00.png", false, {{{0, 0, 0}, {16, 0, 16}, {32, 0, 32}}}},   // first water block
-    {"_Auto01.png", false, {{{48, 0, 0}, {64, 0, 16}, {80, 0, 32}}}},  // second water block
-    {"_Auto02.png", true, {{{0, 0, 0}, {16, 0, 0}, {32, 0, 0}}}},      // deep-sea block
-}};
+constexpr auto kWaterStrips = std::to_array<WaterStrip>({
+    {false, {{{0, 0, 0}, {16, 0, 16}, {32, 0, 32}}}},   // first water block
+    {false, {{{48, 0, 0}, {64, 0, 16}, {80, 0, 32}}}},  // second water block
+    {true, {{{0, 0, 0}, {16, 0, 0}, {32, 0, 0}}}},      // deep-sea block
+});
+static_assert(kFirstWaterOutput + kWaterStrips.size() == kFirstTerrainOutput);
 
 }  // namespace
 
 void writeWaterAutotiles(const Image& source, Image& frame, Image& strip, const Template& templ,
-                         const OutputPlace& out) {
-    for (const WaterStrip& s : kWaterStrips) {
+                         OutputSink& out) {
+    for (std::size_t n = 0; n < kWaterStrips.size(); ++n) {
+        const WaterStrip& s = kWaterStrips[n];
         strip.setWidth(kStripWidth);
         strip.setHeight(kStripHeight);
         for (int k = 0; k < 3; ++k) {
             const FrameSource& f = s.frames[k];
             if (s.deep)
-                CutTheDeep(f.x, f.y, source, frame, templ);
+                buildDeepSeaFrame(f.x, f.y, source, frame, templ);
             else
-                CutTheSea(f.x, f.y, f.sx, source, frame, templ);
+                buildShallowWaterFrame(f.x, f.y, f.sx, source, frame, templ);
             draw(frame, strip, kFrameWidth * k, 0);
         }
-        out.write(strip, s.suffix);
+        out.write(kOutputSuffixes[kFirstWaterOutput + n], strip);
     }
 }
 

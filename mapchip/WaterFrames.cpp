@@ -17,9 +17,6 @@ namespace {
 constexpr Origin C = Origin::Column;
 constexpr Origin S = Origin::SeaChip;
 
-constexpr int kFrameWidth = 96;
-constexpr int kFrameHeight = 128;
-
 // The top-middle cell (32, 0)-(64, 32) is left as the template made it.
 constexpr std::array<PieceRow, 27> kSeaPieces{{
     {C, {0, 0, 16, 16}, {0, 0, 32, 32}},       // chip 0 whole -> whole-tile cell
@@ -81,12 +78,13 @@ void prepareFrame(Image& frame, const Template& templ) {
 
 }  // namespace
 
-void CutTheSea(int x, int y, int sx, const Image& source, Image& frame, const Template& templ) {
+void buildShallowWaterFrame(int x, int y, int sx, const Image& source, Image& frame,
+                            const Template& templ) {
     prepareFrame(frame, templ);
     copyPieces(source, kSeaPieces, x, y, sx, frame);
 }
 
-void CutTheDeep(int x, int y, const Image& source, Image& frame, const Template& templ) {
+void buildDeepSeaFrame(int x, int y, const Image& source, Image& frame, const Template& templ) {
     prepareFrame(frame, templ);
     copyPieces(source, kDeepPieces, x, y, 0, frame);
 }

@@ -3,6 +3,7 @@
 #include "image/Image.h"
 #include "image/LoadByExtension.h"
 #include "image/OutputName.h"
+#include "shell/FileOutput.h"
 #include "shell/FileSystem.h"
 #include "shell/ListFiles.h"
 #include "shell/LoadSheet.h"
@@ -124,7 +125,8 @@ EntryResult convertEntry(const Program& program, const Template& templ, UserInte
 
     // Every output name fits the file system, or none is written.
     checkOutputNames(program, targetFolder, entry);
-    program.convertSheet(source, firstWork, secondWork, targetFolder, entry, templ);
+    FileOutput out(targetFolder, entry);
+    program.convertSheet(source, firstWork, secondWork, templ, out);
     return EntryResult::Converted;
 }
 

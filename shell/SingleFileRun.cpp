@@ -3,6 +3,7 @@
 #include "image/Image.h"
 #include "image/ImageError.h"
 #include "image/OutputName.h"
+#include "shell/FileOutput.h"
 #include "shell/FileSystem.h"
 #include "shell/LoadSheet.h"
 #include "shell/Messages.h"
@@ -79,7 +80,8 @@ RunOutcome runSingleFile(const Program& program, const Template& templ, UserInte
         // An output name too long for the file system would fail after
         // the outputs before it were written: a partial set.
         checkOutputNames(program, targetText, sourceText);
-        program.convertSheet(source, firstWork, secondWork, targetText, sourceText, templ);
+        FileOutput out(targetText, sourceText);
+        program.convertSheet(source, firstWork, secondWork, templ, out);
     }
     ui.showMessage(msg::kDone);
     return RunOutcome::Completed;

@@ -10,12 +10,13 @@
 
 #include "charchip/CharChipConverter.h"
 #include "image/ImageError.h"
-#include "image/PngReader.h"
 #include "image/Template.h"
 #include "mapchip/MapChipConverter.h"
+#include "shell/FileOutput.h"
 #include "shell/Messages.h"
 #include "shell/SingleFileRun.h"
 #include "tests/support/FileOpenCounter.h"
+#include "tests/support/MemoryOutput.h"
 #include "tests/support/RecordingInterface.h"
 #include "tests/support/TestSupport.h"
 
@@ -71,7 +72,8 @@ TEST_P(CharChipSheets, EveryPixelFollowsTheLayout) {
     const Image source = characterSheet();
 
     Image first, second;
-    charchip::ConvertSheet(source, first, second, dir.path(), "/chars/hero.bmp", Template(dir / "moto.bmp"));
+    test::MemoryOutput out;
+    charchip::convertSheet(source, first, second, Template(dir / "moto.bmp"), out);
 
     // Every source colour as the template's format holds it.
     const bool indexed = isIndexed(templ.format());
@@ -83,10 +85,9 @@ TEST_P(CharChipSheets, EveryPixelFollowsTheLayout) {
     constexpr int kFrameOf[4] = {1, 0, 1, 2};
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 2; ++j) {
-            const std::string name = "hero_" + std::to_string(i) + std::to_string(j) + ".png";
-            SCOPED_TRACE(name);
-            Image got;
-            readPng(got, dir / name);
+            const std::string& suffix = kSuffixes[2 * i + j];  // "_<i><j>.png"
+            SCOPED_TRACE(suffix);
+            const Image& got = out.image(suffix);
             ASSERT_EQ(got.width(), 192);
             ASSERT_EQ(got.height(), 256);
             ASSERT_EQ(got.format(), templ.format());
@@ -121,7 +122,8 @@ protected:
     }
     void convert(const std::string& target, const std::string& sourcePath) {
         Image first, second;
-        charchip::ConvertSheet(source, first, second, target, sourcePath, Template(templateDir / "moto.bmp"));
+        FileOutput out(target, sourcePath);
+        charchip::convertSheet(source, first, second, Template(templateDir / "moto.bmp"), out);
     }
 
     test::TempDir templateDir, target;
@@ -161,7 +163,8 @@ TEST_F(CharChipSequence, MissingTemplateFailsBeforeAnyOutput) {
     const std::string missing = target / "nowhere/moto.bmp";
     Image first, second;
     try {
-        charchip::ConvertSheet(source, first, second, target.path(), "hero.png", Template(missing));
+        FileOutput out(target.path(), "hero.png");
+        charchip::convertSheet(source, first, second, Template(missing), out);
         ADD_FAILURE() << "no error";
     } catch (const ImageError& e) {
         EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();
@@ -175,9 +178,9 @@ TEST_F(CharChipSequence, ReadsTheTemplateSixteenTimes) {
 }
 
 TEST(ProgramsRefuseEachOthersSheets, WrongSizeAndNothingWritten) {
-    const Program mapforge{.name = "mapforge", .title = "", .sheetWidth = 480, .convertSheet = &mapchip::ConvertSheet,
+    const Program mapforge{.name = "mapforge", .title = "", .sheetWidth = 480, .convertSheet = &mapchip::convertSheet,
                            .outputSuffixes = mapchip::outputSuffixes()};
-    const Program actorforge{.name = "actorforge", .title = "", .sheetWidth = 288, .convertSheet = &charchip::ConvertSheet,
+    const Program actorforge{.name = "actorforge", .title = "", .sheetWidth = 288, .convertSheet = &charchip::convertSheet,
                              .outputSuffixes = charchip::outputSuffixes()};
     struct Case {
         const Program& program;

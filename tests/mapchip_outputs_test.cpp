@@ -4,9 +4,9 @@
 // from the converter's own copy tables: each output pixel is either a
 // chipset pixel, a template pixel or a resize fill.
 
-#include "image/PngReader.h"
 #include "image/Template.h"
 #include "mapchip/MapChipConverter.h"
+#include "tests/support/MemoryOutput.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -176,17 +176,17 @@ TEST_P(MapChipOutputs, EveryPixelFollowsTheLayout) {
                                     [](int x, int y) { return distinctRgb(x, y, 1); });
 
     Image first, second;
-    mapchip::ConvertSheet(chipset, first, second, dir.path(), "/maps/town.png", Template(dir / "moto.bmp"));
+    test::MemoryOutput out;
+    mapchip::convertSheet(chipset, first, second, Template(dir / "moto.bmp"), out);
 
     const ValueModel value(chipset, templ);
     for (const ExpectedOutput& want : expectedOutputs(templ)) {
         SCOPED_TRACE(want.suffix);
-        Image got;
-        readPng(got, dir / ("town" + want.suffix));
+        const Image& got = out.image(want.suffix);
         ASSERT_EQ(got.width(), want.width);
         ASSERT_EQ(got.height(), want.height);
         ASSERT_EQ(got.format(), templ.format());
-        EXPECT_EQ(got.palette(), templ.palette());  // a PLTE of every entry for 8-bit
+        EXPECT_EQ(got.palette(), templ.palette());
 
         int wrong = 0;
         for (int y = 0; y < got.height(); ++y)

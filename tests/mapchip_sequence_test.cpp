@@ -5,6 +5,7 @@
 #include "image/ImageError.h"
 #include "image/Template.h"
 #include "mapchip/MapChipConverter.h"
+#include "shell/FileOutput.h"
 #include "tests/support/FileOpenCounter.h"
 #include "tests/support/TestSupport.h"
 
@@ -49,7 +50,8 @@ protected:
 
     void convert(const std::string& target, const std::string& sourcePath = "/maps/town.png") {
         Image first, second;
-        mapchip::ConvertSheet(chipset, first, second, target, sourcePath, Template(templateDir / "moto.bmp"));
+        FileOutput out(target, sourcePath);
+        mapchip::convertSheet(chipset, first, second, Template(templateDir / "moto.bmp"), out);
     }
 
     test::TempDir templateDir, target;
@@ -97,7 +99,8 @@ TEST_F(MapChipSequence, MissingTemplateFailsBeforeAnyOutput) {
     const std::string missing = target / "nowhere/moto.bmp";
     Image first, second;
     try {
-        mapchip::ConvertSheet(chipset, first, second, target.path(), "town.png", Template(missing));
+        FileOutput out(target.path(), "town.png");
+        mapchip::convertSheet(chipset, first, second, Template(missing), out);
         ADD_FAILURE() << "no error";
     } catch (const ImageError& e) {
         EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();

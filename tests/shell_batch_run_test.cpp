@@ -6,6 +6,7 @@
 #include "image/PngWriter.h"
 #include "mapchip/MapChipConverter.h"
 #include "shell/BatchRun.h"
+#include "shell/FileOutput.h"
 #include "shell/Messages.h"
 #include "tests/support/BmpBuilder.h"
 #include "tests/support/RecordingInterface.h"
@@ -34,8 +35,12 @@ struct FakeConverter {
     static inline std::vector<std::string> sources, targets;
     static inline std::vector<std::string> suffixes;
 
-    static void convert(const Image& source, Image& firstWork, Image& secondWork, const std::string& targetFolder,
-                        const std::string& sourcePath, const Template&) {
+    static void convert(const Image& source, Image& firstWork, Image& secondWork, const Template&,
+                        OutputSink& out) {
+        // The runs write through a FileOutput; the fake writes its own files.
+        const FileOutput& file = dynamic_cast<const FileOutput&>(out);
+        const std::string& targetFolder = file.targetFolder();
+        const std::string& sourcePath = file.sourcePath();
         EXPECT_EQ(source.width(), kFakeWidth);
         // Every entry gets fresh images: leave the work images dirty to show it.
         EXPECT_TRUE(firstWork.empty() && secondWork.empty());
@@ -451,12 +456,12 @@ struct RealProgram {
 };
 
 RealProgram mapforge() {
-    return {{"mapforge", "", mapchip::kSheetWidth, mapchip::kSheetHeight, &mapchip::ConvertSheet,
+    return {{"mapforge", "", mapchip::kSheetWidth, mapchip::kSheetHeight, &mapchip::convertSheet,
              mapchip::outputSuffixes(), false},
             mapchip::kSheetWidth, charchip::kSheetWidth};
 }
 RealProgram actorforge() {
-    return {{"actorforge", "", charchip::kSheetWidth, charchip::kSheetHeight, &charchip::ConvertSheet,
+    return {{"actorforge", "", charchip::kSheetWidth, charchip::kSheetHeight, &charchip::convertSheet,
              charchip::outputSuffixes(), true},
             charchip::kSheetWidth, mapchip::kSheetWidth};
 }

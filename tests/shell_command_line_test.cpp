@@ -3,6 +3,7 @@
 #include "image/OutputName.h"
 #include "shell/CommandLine.h"
 #include "shell/ConsoleInterface.h"
+#include "shell/FileOutput.h"
 #include "shell/Messages.h"
 #include "tests/support/TestSupport.h"
 
@@ -24,10 +25,10 @@ using test::TempDir;
 std::vector<std::string> converted;
 int signalOnConvert = 0;
 
-void recordingConvert(const Image&, Image&, Image&, const std::string& targetFolder, const std::string& sourcePath,
-                      const Template&) {
-    converted.push_back(sourcePath);
-    test::writeFile(outputName(targetFolder, sourcePath, ".png"), {1});
+void recordingConvert(const Image&, Image&, Image&, const Template&, OutputSink& out) {
+    const FileOutput& file = dynamic_cast<const FileOutput&>(out);
+    converted.push_back(file.sourcePath());
+    test::writeFile(outputName(file.targetFolder(), file.sourcePath(), ".png"), {1});
     // The user presses Ctrl-C (or the system sends SIGTERM or SIGHUP) while
     // this entry is in work.
     if (signalOnConvert) std::raise(signalOnConvert);

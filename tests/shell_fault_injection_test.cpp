@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 using test::TempDir;
 
 Program mapforge() {
-    return {"mapforge", "test", mapchip::kSheetWidth, 256, &mapchip::ConvertSheet, mapchip::outputSuffixes(), false};
+    return {"mapforge", "test", mapchip::kSheetWidth, 256, &mapchip::convertSheet, mapchip::outputSuffixes(), false};
 }
 
 int openDescriptors() {

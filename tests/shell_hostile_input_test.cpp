@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 using test::TempDir;
 
 Program actorforge() {
-    return {"actorforge", "test", charchip::kSheetWidth, 256, &charchip::ConvertSheet, charchip::outputSuffixes(),
+    return {"actorforge", "test", charchip::kSheetWidth, 256, &charchip::convertSheet, charchip::outputSuffixes(),
             true};
 }
 

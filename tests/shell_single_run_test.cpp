@@ -4,6 +4,7 @@
 #include "image/OutputName.h"
 #include "image/PngWriter.h"
 #include "mapchip/MapChipConverter.h"
+#include "shell/FileOutput.h"
 #include "shell/Messages.h"
 #include "shell/SingleFileRun.h"
 #include "tests/support/BmpBuilder.h"
@@ -27,10 +28,11 @@ using test::TempDir;
 std::vector<std::string> converted;
 std::vector<std::string> suffixes = {".png"};
 
-void recordingConvert(const Image&, Image&, Image&, const std::string& targetFolder, const std::string& sourcePath,
-                      const Template&) {
-    converted.push_back(sourcePath);
-    for (const std::string& suffix : suffixes) test::writeFile(outputName(targetFolder, sourcePath, suffix), {1});
+void recordingConvert(const Image&, Image&, Image&, const Template&, OutputSink& out) {
+    const FileOutput& file = dynamic_cast<const FileOutput&>(out);
+    converted.push_back(file.sourcePath());
+    for (const std::string& suffix : suffixes)
+        test::writeFile(outputName(file.targetFolder(), file.sourcePath(), suffix), {1});
 }
 
 Program fakeMapforge() {
@@ -102,7 +104,7 @@ TEST(SingleFileRun, AMissingTemplateIsAnErrorWithNothingWritten) {
     fs::create_directory(dir / "out");
     test::writeBmp(sheet(480, 256), dir / "town.bmp");
     Program mapforge = fakeMapforge();
-    mapforge.convertSheet = &mapchip::ConvertSheet;
+    mapforge.convertSheet = &mapchip::convertSheet;
     mapforge.outputSuffixes = mapchip::outputSuffixes();
     RecordingInterface ui;
     try {

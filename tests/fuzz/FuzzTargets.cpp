@@ -157,7 +157,7 @@ void conversionInput(const std::uint8_t* data, std::size_t size) {
         .title = "fuzz",
         .sheetWidth = actor ? charchip::kSheetWidth : mapchip::kSheetWidth,
         .sheetHeight = 256,
-        .convertSheet = actor ? &charchip::ConvertSheet : &mapchip::ConvertSheet,
+        .convertSheet = actor ? &charchip::convertSheet : &mapchip::convertSheet,
         .outputSuffixes = actor ? charchip::outputSuffixes() : mapchip::outputSuffixes(),
         .reportsWrongSizeInBatch = actor,
     };

@@ -1,5 +1,6 @@
 #include "tests/window/WindowTestSupport.h"
 
+#include "shell/FileOutput.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -40,10 +41,10 @@ std::string FakeDialogs::selectFolder(QWidget*) {
 
 namespace {
 
-void fakeConvert(const Image&, Image&, Image&, const std::string& targetFolder,
-                 const std::string& sourcePath, const Template&) {
-    convertedInto = targetFolder;
-    if (convertHook) convertHook(sourcePath);
+void fakeConvert(const Image&, Image&, Image&, const Template&, OutputSink& out) {
+    const FileOutput& file = dynamic_cast<const FileOutput&>(out);
+    convertedInto = file.targetFolder();
+    if (convertHook) convertHook(file.sourcePath());
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#include "shell/FileOutput.h"
+
+#include "image/OutputName.h"
+#include "image/PngWriter.h"
+
+namespace chipshift {
+
+void FileOutput::write(std::string_view suffix, const Image& image) {
+    writePng(image, outputName(targetFolder_, sourcePath_, std::string(suffix)));
+}
+
+}  // namespace chipshift

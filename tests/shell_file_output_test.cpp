@@ -1,0 +1,105 @@
+// The runs' file output against a sink that keeps the images: for both
+// converters, the files decode to exactly the pictures the converter handed
+// over, under the names the program lists, and nothing else is written. A
+// preview that keeps the outputs in memory shows what a run would write.
+
+#include "charchip/CharChipConverter.h"
+#include "image/OutputName.h"
+#include "image/PngReader.h"
+#include "image/Template.h"
+#include "mapchip/MapChipConverter.h"
+#include "shell/FileOutput.h"
+#include "tests/support/MemoryOutput.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <set>
+#include <string>
+
+namespace chipshift {
+namespace {
+
+struct SinkCase {
+    const char* name;
+    ConvertSheetFn convert;
+    const std::vector<std::string>& (*suffixes)();
+    int sheetWidth;
+    PixelFormat templateFormat;
+};
+void PrintTo(const SinkCase& c, std::ostream* os) { *os << c.name; }
+
+Image templateOf(PixelFormat format) {
+    if (isIndexed(format))
+        return test::makeImage(200, 150, format, test::rampPalette(traitsOf(format).maxPaletteEntries, 4),
+                               [](int x, int y) { return std::uint32_t(x * 3 + y) % 256; });
+    const std::uint32_t mask = traitsOf(format).allBits;
+    return test::makeImage(200, 150, format, {}, [=](int x, int y) { return test::distinctRgb(x, y, 7) & mask; });
+}
+
+class FileAndMemoryOutputs : public ::testing::TestWithParam<SinkCase> {};
+
+TEST_P(FileAndMemoryOutputs, FilesHoldWhatTheMemorySinkReceives) {
+    const SinkCase c = GetParam();
+    test::TempDir dir, target;
+    test::writeBmp(templateOf(c.templateFormat), dir / "moto.bmp");
+    const Template templ(dir / "moto.bmp");
+    const Image source = test::makeImage(c.sheetWidth, 256, PixelFormat::Rgb24, {},
+                                         [](int x, int y) { return test::distinctRgb(x, y, 1); });
+
+    test::MemoryOutput memory;
+    {
+        Image first, second;
+        c.convert(source, first, second, templ, memory);
+    }
+    FileOutput files(target.path(), "/sheets/town.png");
+    {
+        Image first, second;
+        c.convert(source, first, second, templ, files);
+    }
+
+    EXPECT_EQ(memory.suffixes(), c.suffixes());
+    std::set<std::string> written, expected;
+    for (const auto& entry : std::filesystem::directory_iterator(target.path()))
+        written.insert(entry.path().string());
+    for (const test::MemoryOutput::Output& kept : memory.outputs) {
+        SCOPED_TRACE(kept.suffix);
+        const std::string path = outputName(target.path(), "/sheets/town.png", kept.suffix);
+        expected.insert(path);
+        Image file;
+        readPng(file, path);
+        ASSERT_EQ(file.width(), kept.image.width());
+        ASSERT_EQ(file.height(), kept.image.height());
+        if (isIndexed(kept.image.format())) {
+            // Indices and palette as they are; direct colours as the colours
+            // they show (16-bit channels come back widened to 8 bits).
+            EXPECT_EQ(file.format(), kept.image.format());
+            EXPECT_EQ(file.palette(), kept.image.palette());
+            EXPECT_EQ(file.pixels(), kept.image.pixels());
+        } else {
+            int wrong = 0;
+            for (int y = 0; y < file.height(); ++y)
+                for (int x = 0; x < file.width(); ++x)
+                    if (!(file.colorAt(x, y) == kept.image.colorAt(x, y)) && ++wrong <= 5)
+                        ADD_FAILURE() << "pixel (" << x << ", " << y << ") differs";
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+    EXPECT_EQ(written, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Converters, FileAndMemoryOutputs,
+    ::testing::Values(
+        SinkCase{"MapchipRgb24", &mapchip::convertSheet, &mapchip::outputSuffixes, 480, PixelFormat::Rgb24},
+        SinkCase{"MapchipIndexed8", &mapchip::convertSheet, &mapchip::outputSuffixes, 480, PixelFormat::Indexed8},
+        SinkCase{"MapchipRgb565", &mapchip::convertSheet, &mapchip::outputSuffixes, 480, PixelFormat::Rgb565},
+        SinkCase{"CharchipRgb24", &charchip::convertSheet, &charchip::outputSuffixes, 288, PixelFormat::Rgb24},
+        SinkCase{"CharchipIndexed4", &charchip::convertSheet, &charchip::outputSuffixes, 288, PixelFormat::Indexed4},
+        SinkCase{"CharchipRgb555", &charchip::convertSheet, &charchip::outputSuffixes, 288, PixelFormat::Rgb555}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace chipshift
