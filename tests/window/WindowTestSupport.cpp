@@ -67,7 +67,7 @@ QString titleOf(WindowVariant variant) {
 }
 
 WindowFixture::WindowFixture(WindowVariant variant) : program(fakeProgram(variant)) {
-    window = std::make_unique<TfrmMain>(program, variant, Template("/nonexistent/moto.bmp"), dialogs);
+    window = std::make_unique<MainWindow>(program, variant, Template("/nonexistent/moto.bmp"), dialogs);
 }
 
 WindowFixture::~WindowFixture() {

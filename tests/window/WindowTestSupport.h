@@ -4,7 +4,7 @@
 
 #include "shell/Program.h"
 #include "shell/window/Dialogs.h"
-#include "shell/window/MainForm.h"
+#include "shell/window/MainWindow.h"
 
 #include <QString>
 #include <QStringList>
@@ -61,7 +61,7 @@ struct WindowFixture {
     ~WindowFixture();
     Program program;
     FakeDialogs dialogs;
-    std::unique_ptr<TfrmMain> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 // A drag entering the control under the cursor and dropped there, as the

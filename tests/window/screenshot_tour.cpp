@@ -18,7 +18,7 @@
 #include "image/Template.h"
 #include "shell/Messages.h"
 #include "shell/window/Dialogs.h"
-#include "shell/window/MainForm.h"
+#include "shell/window/MainWindow.h"
 #include "shell/window/Window.h"
 
 #include <QApplication>
@@ -121,7 +121,7 @@ public:
             writeSampleSheet(program_, samples + QStringLiteral("/sheet%1.png").arg(i), 60 * i);
 
         PhotographingDialogs dialogs;
-        TfrmMain window(program_, variantOf(program_), Template::besideExecutable(), dialogs);
+        MainWindow window(program_, variantOf(program_), Template::besideExecutable(), dialogs);
         centreOnScreen(window);
         window.show();
         waitUntilExposed(window);

@@ -55,7 +55,7 @@ const Place kPlaces[] = {
     {"lbl_txtFSave", "gbFolder", {9, 52, 108, 12}},
 };
 
-QStringList focusChain(TfrmMain& w, const QStringList& among) {
+QStringList focusChain(MainWindow& w, const QStringList& among) {
     QStringList chain;
     QWidget* start = w.btnStart;
     QWidget* current = start;
@@ -82,7 +82,7 @@ private slots:
     void initialStateAndPlaces() {
         QFETCH(WindowVariant, variant);
         WindowFixture f(variant);
-        TfrmMain& w = *f.window;
+        MainWindow& w = *f.window;
         w.show();
 
         QCOMPARE(w.windowTitle(), titleOf(variant));
@@ -136,7 +136,7 @@ private slots:
     void stackingOrder() {
         QFETCH(WindowVariant, variant);
         WindowFixture f(variant);
-        TfrmMain& w = *f.window;
+        MainWindow& w = *f.window;
         const QObjectList& z = w.children();  // bottom to top
         QVERIFY(z.indexOf(w.btnStart) < z.indexOf(w.btnFolStart));
         QVERIFY(z.indexOf(w.btnFolStart) < z.indexOf(w.btnCancel));
@@ -179,7 +179,7 @@ private slots:
         QVERIFY(!(mapFlags & Qt::WindowMaximizeButtonHint));
 
         WindowFixture actor(WindowVariant::ActorForge);
-        TfrmMain& w = *actor.window;
+        MainWindow& w = *actor.window;
         QVERIFY(w.windowFlags() & Qt::WindowMaximizeButtonHint);
         w.show();
         w.resize(900, 500);
@@ -192,7 +192,7 @@ private slots:
 
     void lookAndCredits() {
         WindowFixture f(WindowVariant::MapForge);
-        TfrmMain& w = *f.window;
+        MainWindow& w = *f.window;
         QCOMPARE(w.font().pixelSize(), 12);
         QCOMPARE(w.font().families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
         QCOMPARE(w.palette().color(QPalette::Window), w.palette().color(QPalette::Button));
@@ -231,7 +231,7 @@ private slots:
 
     void modeSwitchKeepsTexts() {
         WindowFixture f(WindowVariant::MapForge);
-        TfrmMain& w = *f.window;
+        MainWindow& w = *f.window;
         w.show();
         w.txtLoad->setText(QStringLiteral("/typed/a.png"));
         w.txtSave->setText(QStringLiteral("/typed/out"));
@@ -259,7 +259,7 @@ private slots:
 
     void accessKeysFocusTheirEdits() {
         WindowFixture f(WindowVariant::MapForge);
-        TfrmMain& w = *f.window;
+        MainWindow& w = *f.window;
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));

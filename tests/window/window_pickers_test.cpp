@@ -48,7 +48,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, message);
         WindowFixture f(WindowVariant::MapForge);
-        TfrmMain& w = *f.window;
+        MainWindow& w = *f.window;
         w.txtLoad->setText(QStringLiteral("/old.png"));
         f.dialogs.fileAnswers.push_back(answer);
         w.od->selectNameFilter(w.od->nameFilters().value(3));  // left over from an earlier opening
@@ -82,7 +82,7 @@ private slots:
         QFETCH(bool, folderMode);
         TempDir dir;
         WindowFixture f(WindowVariant::ActorForge);
-        TfrmMain& w = *f.window;
+        MainWindow& w = *f.window;
         if (folderMode) w.rbFolder->click();
         auto* picker = w.findChild<QPushButton*>(button);
         auto* edit = w.findChild<QLineEdit*>(field);
@@ -105,7 +105,7 @@ private slots:
         writeFile(dir / "town.png", {1});
         writeFile(dir / "town.gif", {1});
         WindowFixture f(WindowVariant::MapForge);
-        TfrmMain& w = *f.window;
+        MainWindow& w = *f.window;
         w.show();
         const QString folder = QString::fromStdString(dir.path());
 
@@ -153,7 +153,7 @@ private slots:
             return QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/"));
         };
         WindowFixture f(WindowVariant::ActorForge);
-        TfrmMain& w = *f.window;
+        MainWindow& w = *f.window;
         w.show();
         std::vector<std::string> converted;
         convertHook = [&](const std::string& source) { converted.push_back(source); };

@@ -32,12 +32,12 @@ struct Seen {
     bool cancelVisible = false;
 };
 
-Seen look(const TfrmMain& w) {
+Seen look(const MainWindow& w) {
     return {w.lblNow->text(), w.lblNow->palette().color(QPalette::WindowText),
             w.btnFolStart->isEnabled(), w.btnCancel->isVisible()};
 }
 
-void expectIdle(const TfrmMain& w) {
+void expectIdle(const MainWindow& w) {
     QVERIFY(w.btnFolStart->isEnabled());
     QVERIFY(!w.btnCancel->isVisible());
     QCOMPARE(w.lblNow->palette().color(QPalette::WindowText), QColor(0, 0, 0));
@@ -83,7 +83,7 @@ private slots:
         TempDir in, out;
         for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) writeSheet(in / name, 8, 256);
         WindowFixture f(WindowVariant::MapForge);
-        TfrmMain& w = *f.window;
+        MainWindow& w = *f.window;
         w.show();
         w.rbFolder->click();
         w.txtFLoad->setText(QString::fromStdString(in.path()));
@@ -116,7 +116,7 @@ private slots:
         for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) writeSheet(in / name, 8, 256);
         writeSheet(single / "s.bmp", 8, 256);
         WindowFixture f(WindowVariant::MapForge);
-        TfrmMain& w = *f.window;
+        MainWindow& w = *f.window;
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -168,7 +168,7 @@ private slots:
         TempDir in, out;
         writeSheet(in / "a.bmp", 8, 256);
         WindowFixture f(WindowVariant::MapForge);
-        TfrmMain& w = *f.window;
+        MainWindow& w = *f.window;
         w.show();
         convertHook = [](const std::string&) { throw 42; };  // not even a std::exception
         w.txtLoad->setText(QString::fromStdString(in / "a.bmp"));
@@ -188,7 +188,7 @@ private slots:
         TempDir in, out;
         for (const char* name : {"a.bmp", "b.bmp"}) writeSheet(in / name, 8, 256);
         WindowFixture f(WindowVariant::ActorForge);
-        TfrmMain& w = *f.window;
+        MainWindow& w = *f.window;
         w.show();
         w.rbFolder->click();
         w.txtFLoad->setText(QString::fromStdString(in.path()));
@@ -212,7 +212,7 @@ private slots:
         writeSheet(in / "a.bmp", 8, 256);
         writeFile(in / "b.bmp", {'B', 'M', 0, 1, 2});  // not a bitmap
         WindowFixture f(WindowVariant::ActorForge);
-        TfrmMain& w = *f.window;
+        MainWindow& w = *f.window;
         w.show();
         int converted = 0;
         convertHook = [&](const std::string&) { ++converted; };

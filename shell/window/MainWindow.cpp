@@ -1,4 +1,4 @@
-#include "shell/window/MainForm.h"
+#include "shell/window/MainWindow.h"
 
 #include "image/LoadByExtension.h"
 #include "shell/BatchRun.h"
@@ -68,7 +68,7 @@ void setFieldPath(QLineEdit* field, const std::string& path) {
     field->setProperty(kPathShownAs, lossless ? QVariant() : QVariant(shown));
 }
 
-TfrmMain::TfrmMain(const Program& program, WindowVariant variant, Template templ, Dialogs& dialogs,
+MainWindow::MainWindow(const Program& program, WindowVariant variant, Template templ, Dialogs& dialogs,
                    QWidget* parent)
     : QWidget(parent), program_(program), templ_(std::move(templ)), dialogs_(dialogs) {
     setObjectName(QStringLiteral("frmMain"));
@@ -100,32 +100,32 @@ TfrmMain::TfrmMain(const Program& program, WindowVariant variant, Template templ
     FormCreate();
 }
 
-TfrmMain::~TfrmMain() = default;
+MainWindow::~MainWindow() = default;
 
-void TfrmMain::connectHandlers() {
+void MainWindow::connectHandlers() {
     // Every handler runs guarded: an error never leaves a slot.
-    const auto on = [this](QAbstractButton* sender, void (TfrmMain::*handler)()) {
+    const auto on = [this](QAbstractButton* sender, void (MainWindow::*handler)()) {
         connect(sender, &QAbstractButton::clicked, this,
                 [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
     };
-    on(rbFile, &TfrmMain::rbFileClick);
-    on(rbFolder, &TfrmMain::rbFolderClick);
-    on(btnLoad, &TfrmMain::btnLoadClick);
-    on(btnSave, &TfrmMain::btnSaveClick);
-    on(btnFLoad, &TfrmMain::btnFLoadClick);
-    on(btnFSave, &TfrmMain::btnFSaveClick);
-    on(btnStart, &TfrmMain::btnStartClick);
-    on(btnFolStart, &TfrmMain::btnFolStartClick);
-    on(btnCancel, &TfrmMain::btnCancelClick);
-    on(btnClose, &TfrmMain::btnCloseClick);
+    on(rbFile, &MainWindow::rbFileClick);
+    on(rbFolder, &MainWindow::rbFolderClick);
+    on(btnLoad, &MainWindow::btnLoadClick);
+    on(btnSave, &MainWindow::btnSaveClick);
+    on(btnFLoad, &MainWindow::btnFLoadClick);
+    on(btnFSave, &MainWindow::btnFSaveClick);
+    on(btnStart, &MainWindow::btnStartClick);
+    on(btnFolStart, &MainWindow::btnFolStartClick);
+    on(btnCancel, &MainWindow::btnCancelClick);
+    on(btnClose, &MainWindow::btnCloseClick);
 }
 
-void TfrmMain::FormCreate() {
+void MainWindow::FormCreate() {
     lblCopy->setText(creditsText());
     lblCopy->adjustSize();
 }
 
-void TfrmMain::rbFileClick() {
+void MainWindow::rbFileClick() {
     for (QWidget* w : {static_cast<QWidget*>(txtLoad), static_cast<QWidget*>(txtSave),
                        static_cast<QWidget*>(btnLoad), static_cast<QWidget*>(btnSave),
                        static_cast<QWidget*>(lblLoad), static_cast<QWidget*>(lblSave)})
@@ -138,7 +138,7 @@ void TfrmMain::rbFileClick() {
     btnFolStart->hide();
 }
 
-void TfrmMain::rbFolderClick() {
+void MainWindow::rbFolderClick() {
     for (QWidget* w : {static_cast<QWidget*>(txtFLoad), static_cast<QWidget*>(txtFSave),
                        static_cast<QWidget*>(btnFLoad), static_cast<QWidget*>(btnFSave),
                        static_cast<QWidget*>(lblFLoad), static_cast<QWidget*>(lblFSave)})
@@ -151,7 +151,7 @@ void TfrmMain::rbFolderClick() {
     btnFolStart->show();
 }
 
-void TfrmMain::takeSourceFile(const std::string& path) {
+void MainWindow::takeSourceFile(const std::string& path) {
     const std::string extension = extensionOf(path);
     if (extension == ".bmp" || extension == ".png")
         setFieldPath(txtLoad, path);
@@ -159,29 +159,29 @@ void TfrmMain::takeSourceFile(const std::string& path) {
         showMessage(msg::kNotBmpOrPng);
 }
 
-void TfrmMain::btnLoadClick() {
+void MainWindow::btnLoadClick() {
     // Every opening offers the first choice, whatever was picked last time.
     od->selectNameFilter(od->nameFilters().value(0));
     if (const std::optional<std::string> chosen = dialogs_.openFile(*od)) takeSourceFile(*chosen);
 }
 
-void TfrmMain::pickFolderInto(QLineEdit* field) {
+void MainWindow::pickFolderInto(QLineEdit* field) {
     const std::string folder = dialogs_.selectFolder(this);
     if (isExistingFolder(folder)) setFieldPath(field, folder);
 }
 
-void TfrmMain::btnSaveClick() { pickFolderInto(txtSave); }
-void TfrmMain::btnFLoadClick() { pickFolderInto(txtFLoad); }
-void TfrmMain::btnFSaveClick() { pickFolderInto(txtFSave); }
+void MainWindow::btnSaveClick() { pickFolderInto(txtSave); }
+void MainWindow::btnFLoadClick() { pickFolderInto(txtFLoad); }
+void MainWindow::btnFSaveClick() { pickFolderInto(txtFSave); }
 
-void TfrmMain::btnStartClick() {
+void MainWindow::btnStartClick() {
     // Inside a batch (which serves window events between its entries) a
     // single-file run would clear the batch's cancel request: none starts.
     if (batchRunning()) return;
     runSingleFile(program_, templ_, *this, fieldPath(txtLoad), fieldPath(txtSave));
 }
 
-void TfrmMain::btnFolStartClick() {
+void MainWindow::btnFolStartClick() {
     if (batchRunning()) return;
     ++batchDepth_;
     lockRunStarters(true);
@@ -194,7 +194,7 @@ void TfrmMain::btnFolStartClick() {
     if (closeAfterRun_ && batchDepth_ == 0) close();
 }
 
-void TfrmMain::lockRunStarters(bool locked) {
+void MainWindow::lockRunStarters(bool locked) {
     // The mode switches too: file mode would bring back btnStart, and with it
     // its access key.
     for (QWidget* starter : {static_cast<QWidget*>(btnStart), static_cast<QWidget*>(btnFolStart),
@@ -202,14 +202,14 @@ void TfrmMain::lockRunStarters(bool locked) {
         starter->setEnabled(!locked);
 }
 
-void TfrmMain::btnCancelClick() {
+void MainWindow::btnCancelClick() {
     cancelRequest = 1;
     btnCancel->hide();
 }
 
-void TfrmMain::btnCloseClick() { close(); }
+void MainWindow::btnCloseClick() { close(); }
 
-void TfrmMain::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // The batch run is still on the stack below the event pump: the window
     // must outlive it, so the close waits for the run's end.
     if (batchRunning()) {
@@ -221,7 +221,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TfrmMain::guarded(const std::function<void()>& body) {
+void MainWindow::guarded(const std::function<void()>& body) {
     try {
         body();
     } catch (const std::exception& e) {
@@ -233,20 +233,20 @@ void TfrmMain::guarded(const std::function<void()>& body) {
 
 // ---- UserInterface ----
 
-void TfrmMain::showMessage(const std::string& text) {
+void MainWindow::showMessage(const std::string& text) {
     dialogs_.showMessage(this, windowTitle(), QString::fromStdString(text));
 }
 
-void TfrmMain::showError(const std::string& text) {
+void MainWindow::showError(const std::string& text) {
     dialogs_.showError(this, windowTitle(), QString::fromStdString(text));
 }
 
-void TfrmMain::setStatus(const std::string& caption) {
+void MainWindow::setStatus(const std::string& caption) {
     lblNow->setText(QString::fromStdString(caption));
     lblNow->adjustSize();
 }
 
-void TfrmMain::setStatusColour(StatusColour colour) {
+void MainWindow::setStatusColour(StatusColour colour) {
     QPalette palette = lblNow->palette();
     palette.setColor(QPalette::WindowText, colour == StatusColour::Red ? QColor(255, 0, 0)
                                                                        : QColor(0, 0, 0));
@@ -254,19 +254,19 @@ void TfrmMain::setStatusColour(StatusColour colour) {
     lblNow->adjustSize();
 }
 
-void TfrmMain::setRunning(bool running) {
+void MainWindow::setRunning(bool running) {
     btnFolStart->setEnabled(!running);
     btnCancel->setVisible(running);
 }
 
-void TfrmMain::pumpEvents() {
+void MainWindow::pumpEvents() {
     QCoreApplication::processEvents();
     if (onPump) onPump();
 }
 
-void TfrmMain::beep() { QApplication::beep(); }
+void MainWindow::beep() { QApplication::beep(); }
 
-std::string TfrmMain::targetFolderText() { return fieldPath(txtFSave); }
+std::string MainWindow::targetFolderText() { return fieldPath(txtFSave); }
 
 // ---- drag and drop ----
 
@@ -288,13 +288,13 @@ std::string droppedPath(const QMimeData* mime) {
 
 }  // namespace
 
-void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
     guarded([event] {
         if (!droppedPath(event->mimeData()).empty()) event->acceptProposedAction();
     });
 }
 
-void TfrmMain::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
     guarded([this, event] {
         const std::string path = droppedPath(event->mimeData());
         if (path.empty()) return;

@@ -1,5 +1,5 @@
 #pragma once
-// TfrmMain: the one window of both programs. Its controls carry the names of
+// MainWindow: the one window of both programs. Its controls carry the names of
 // the form designer; their places are absolute, so they stay put when the
 // window is resized. The window is also the runs' UserInterface.
 
@@ -28,16 +28,16 @@ enum class WindowVariant { MapForge, ActorForge };
 
 WindowVariant variantOf(const Program& program);
 
-class TfrmMain : public QWidget, public UserInterface {
+class MainWindow : public QWidget, public UserInterface {
     Q_OBJECT
 
 public:
     static constexpr int kClientWidth = 632;
     static constexpr int kClientHeight = 215;
 
-    TfrmMain(const Program& program, WindowVariant variant, Template templ, Dialogs& dialogs,
+    MainWindow(const Program& program, WindowVariant variant, Template templ, Dialogs& dialogs,
              QWidget* parent = nullptr);
-    ~TfrmMain() override;
+    ~MainWindow() override;
 
     // The controls, as the form designer names them.
     QRadioButton* rbFile = nullptr;
