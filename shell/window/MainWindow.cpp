@@ -69,7 +69,7 @@ void setFieldPath(QLineEdit* field, const std::string& path) {
 }
 
 MainWindow::MainWindow(const Program& program, WindowVariant variant, Template templ, Dialogs& dialogs,
-                   QWidget* parent)
+                       QWidget* parent)
     : QWidget(parent), program_(program), templ_(std::move(templ)), dialogs_(dialogs) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromStdString(program.title));
@@ -93,39 +93,39 @@ MainWindow::MainWindow(const Program& program, WindowVariant variant, Template t
     connectHandlers();
 
     rbFile->setChecked(true);
-    rbFileClick();
+    chooseFileMode();
     btnFolStart->hide();
     btnCancel->hide();
     setStatusColour(StatusColour::Black);
-    FormCreate();
+    showCredits();
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::connectHandlers() {
     // Every handler runs guarded: an error never leaves a slot.
-    const auto on = [this](QAbstractButton* sender, void (MainWindow::*handler)()) {
+    const auto on = [this](QAbstractButton* sender, std::function<void()> handler) {
         connect(sender, &QAbstractButton::clicked, this,
-                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+                [this, handler = std::move(handler)] { guarded(handler); });
     };
-    on(rbFile, &MainWindow::rbFileClick);
-    on(rbFolder, &MainWindow::rbFolderClick);
-    on(btnLoad, &MainWindow::btnLoadClick);
-    on(btnSave, &MainWindow::btnSaveClick);
-    on(btnFLoad, &MainWindow::btnFLoadClick);
-    on(btnFSave, &MainWindow::btnFSaveClick);
-    on(btnStart, &MainWindow::btnStartClick);
-    on(btnFolStart, &MainWindow::btnFolStartClick);
-    on(btnCancel, &MainWindow::btnCancelClick);
-    on(btnClose, &MainWindow::btnCloseClick);
+    on(rbFile, [this] { chooseFileMode(); });
+    on(rbFolder, [this] { chooseFolderMode(); });
+    on(btnLoad, [this] { pickSourceFile(); });
+    on(btnSave, [this] { pickFolderInto(txtSave); });
+    on(btnFLoad, [this] { pickFolderInto(txtFLoad); });
+    on(btnFSave, [this] { pickFolderInto(txtFSave); });
+    on(btnStart, [this] { startSingleFile(); });
+    on(btnFolStart, [this] { startBatch(); });
+    on(btnCancel, [this] { requestCancel(); });
+    on(btnClose, [this] { close(); });
 }
 
-void MainWindow::FormCreate() {
+void MainWindow::showCredits() {
     lblCopy->setText(creditsText());
     lblCopy->adjustSize();
 }
 
-void MainWindow::rbFileClick() {
+void MainWindow::chooseFileMode() {
     for (QWidget* w : {static_cast<QWidget*>(txtLoad), static_cast<QWidget*>(txtSave),
                        static_cast<QWidget*>(btnLoad), static_cast<QWidget*>(btnSave),
                        static_cast<QWidget*>(lblLoad), static_cast<QWidget*>(lblSave)})
@@ -138,7 +138,7 @@ void MainWindow::rbFileClick() {
     btnFolStart->hide();
 }
 
-void MainWindow::rbFolderClick() {
+void MainWindow::chooseFolderMode() {
     for (QWidget* w : {static_cast<QWidget*>(txtFLoad), static_cast<QWidget*>(txtFSave),
                        static_cast<QWidget*>(btnFLoad), static_cast<QWidget*>(btnFSave),
                        static_cast<QWidget*>(lblFLoad), static_cast<QWidget*>(lblFSave)})
@@ -159,7 +159,7 @@ void MainWindow::takeSourceFile(const std::string& path) {
         showMessage(msg::kNotBmpOrPng);
 }
 
-void MainWindow::btnLoadClick() {
+void MainWindow::pickSourceFile() {
     // Every opening offers the first choice, whatever was picked last time.
     od->selectNameFilter(od->nameFilters().value(0));
     if (const std::optional<std::string> chosen = dialogs_.openFile(*od)) takeSourceFile(*chosen);
@@ -170,18 +170,14 @@ void MainWindow::pickFolderInto(QLineEdit* field) {
     if (isExistingFolder(folder)) setFieldPath(field, folder);
 }
 
-void MainWindow::btnSaveClick() { pickFolderInto(txtSave); }
-void MainWindow::btnFLoadClick() { pickFolderInto(txtFLoad); }
-void MainWindow::btnFSaveClick() { pickFolderInto(txtFSave); }
-
-void MainWindow::btnStartClick() {
+void MainWindow::startSingleFile() {
     // Inside a batch (which serves window events between its entries) a
     // single-file run would clear the batch's cancel request: none starts.
     if (batchRunning()) return;
     runSingleFile(program_, templ_, *this, fieldPath(txtLoad), fieldPath(txtSave));
 }
 
-void MainWindow::btnFolStartClick() {
+void MainWindow::startBatch() {
     if (batchRunning()) return;
     ++batchDepth_;
     lockRunStarters(true);
@@ -202,12 +198,10 @@ void MainWindow::lockRunStarters(bool locked) {
         starter->setEnabled(!locked);
 }
 
-void MainWindow::btnCancelClick() {
+void MainWindow::requestCancel() {
     cancelRequest = 1;
     btnCancel->hide();
 }
-
-void MainWindow::btnCloseClick() { close(); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // The batch run is still on the stack below the event pump: the window

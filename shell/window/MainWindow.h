@@ -36,10 +36,58 @@ public:
     static constexpr int kClientHeight = 215;
 
     MainWindow(const Program& program, WindowVariant variant, Template templ, Dialogs& dialogs,
-             QWidget* parent = nullptr);
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The controls, as the form designer names them.
+    const Program& program() const { return program_; }
+    bool batchRunning() const { return batchDepth_ > 0; }
+
+    // Called at every event pump of a batch run, after the events were
+    // served; lets a caller look at the window in the middle of a run.
+    std::function<void()> onPump;
+
+    // UserInterface
+    void showMessage(const std::string& text) override;
+    void showError(const std::string& text) override;
+    void setStatus(const std::string& caption) override;
+    void setStatusColour(StatusColour colour) override;
+    void setRunning(bool running) override;
+    void pumpEvents() override;
+    void beep() override;
+    std::string targetFolderText() override;
+
+private slots:
+    // What the controls do when clicked. Each runs guarded when a control
+    // calls it.
+    void chooseFileMode();
+    void chooseFolderMode();
+    void pickSourceFile();
+    // Inside a batch neither start does anything.
+    void startSingleFile();
+    void startBatch();
+    void requestCancel();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void showCredits();
+    void createControls(WindowVariant variant);
+    void placeControls();
+    void arrangeTabOrder(WindowVariant variant);
+    void connectHandlers();
+    void pickFolderInto(QLineEdit* field);
+    void takeSourceFile(const std::string& path);
+    // While a batch runs, nothing that would start another run is enabled.
+    void lockRunStarters(bool locked);
+    // Runs a handler's body; an error that escapes it, of whatever type, is
+    // shown in the error box and the window stays.
+    void guarded(const std::function<void()>& body);
+
+    // The controls, as the form designer names them; each carries its name as
+    // its object name.
     QRadioButton* rbFile = nullptr;
     QGroupBox* gbFile = nullptr;
     QLineEdit* txtLoad = nullptr;
@@ -65,54 +113,6 @@ public:
     QLabel* lblSave = nullptr;
     QLabel* lblFLoad = nullptr;
     QLabel* lblFSave = nullptr;
-
-    const Program& program() const { return program_; }
-    bool batchRunning() const { return batchDepth_ > 0; }
-
-    // Called at every event pump of a batch run, after the events were
-    // served; lets a caller look at the window in the middle of a run.
-    std::function<void()> onPump;
-
-    // UserInterface
-    void showMessage(const std::string& text) override;
-    void showError(const std::string& text) override;
-    void setStatus(const std::string& caption) override;
-    void setStatusColour(StatusColour colour) override;
-    void setRunning(bool running) override;
-    void pumpEvents() override;
-    void beep() override;
-    std::string targetFolderText() override;
-
-public slots:
-    void FormCreate();
-    void rbFileClick();
-    void rbFolderClick();
-    void btnLoadClick();
-    void btnSaveClick();
-    void btnFLoadClick();
-    void btnFSaveClick();
-    void btnStartClick();
-    void btnFolStartClick();
-    void btnCancelClick();
-    void btnCloseClick();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-
-private:
-    void createControls(WindowVariant variant);
-    void placeControls();
-    void arrangeTabOrder(WindowVariant variant);
-    void connectHandlers();
-    void pickFolderInto(QLineEdit* field);
-    void takeSourceFile(const std::string& path);
-    // While a batch runs, nothing that would start another run is enabled.
-    void lockRunStarters(bool locked);
-    // Runs a handler's body; an error that escapes it, of whatever type, is
-    // shown in the error box and the window stays.
-    void guarded(const std::function<void()>& body);
 
     const Program& program_;
     Template templ_;

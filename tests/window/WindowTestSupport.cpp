@@ -66,9 +66,10 @@ QString titleOf(WindowVariant variant) {
                                               : QStringLiteral("Chipshift キャラチップ");
 }
 
-WindowFixture::WindowFixture(WindowVariant variant) : program(fakeProgram(variant)) {
-    window = std::make_unique<MainWindow>(program, variant, Template("/nonexistent/moto.bmp"), dialogs);
-}
+WindowFixture::WindowFixture(WindowVariant variant)
+    : program(fakeProgram(variant)),
+      window(std::make_unique<MainWindow>(program, variant, Template("/nonexistent/moto.bmp"), dialogs)),
+      ui(*window) {}
 
 WindowFixture::~WindowFixture() {
     convertHook = nullptr;

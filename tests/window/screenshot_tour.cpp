@@ -20,6 +20,7 @@
 #include "shell/window/Dialogs.h"
 #include "shell/window/MainWindow.h"
 #include "shell/window/Window.h"
+#include "tests/window/WindowTestSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -122,38 +123,39 @@ public:
 
         PhotographingDialogs dialogs;
         MainWindow window(program_, variantOf(program_), Template::besideExecutable(), dialogs);
+        const test::Controls ui(window);
         centreOnScreen(window);
         window.show();
         waitUntilExposed(window);
         settle(250);
         savePicture(window.screen()->grabWindow(0), pathOf("0-screen"));
 
-        window.txtLoad->setText(samples + QStringLiteral("/sheet0.png"));
-        window.txtSave->setText(outputs);
+        ui.txtLoad->setText(samples + QStringLiteral("/sheet0.png"));
+        ui.txtSave->setText(outputs);
         save(window, "1-file-mode");
 
         // The single-file run ends in its message box.
         dialogs.nextPicture = pathOf("1b-message");
-        window.btnStart->click();
+        ui.btnStart->click();
         expectNoError(dialogs, "the single-file run");
         if (dialogs.messages != std::vector<QString>{QString::fromUtf8(msg::kDone)})
             throw std::runtime_error("the single-file run did not complete: " +
                                      (dialogs.messages.empty() ? std::string("no message")
                                                                : dialogs.messages.front().toStdString()));
 
-        window.rbFolder->click();
-        window.txtFLoad->setText(samples);
-        window.txtFSave->setText(outputs);
+        ui.rbFolder->click();
+        ui.txtFLoad->setText(samples);
+        ui.txtFSave->setText(outputs);
         save(window, "2-folder-mode");
 
         // The picture of the run is taken at the pump after its first entry.
         bool taken = false;
         window.onPump = [&] {
-            if (taken || !window.lblNow->text().contains(QLatin1Char('/'))) return;
+            if (taken || !ui.lblNow->text().contains(QLatin1Char('/'))) return;
             taken = true;
             save(window, "3-batch-running");
         };
-        window.btnFolStart->click();
+        ui.btnFolStart->click();
         window.onPump = nullptr;
         expectNoError(dialogs, "the batch run");
         if (!taken) throw std::runtime_error("the batch run converted nothing");

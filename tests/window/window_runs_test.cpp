@@ -32,15 +32,15 @@ struct Seen {
     bool cancelVisible = false;
 };
 
-Seen look(const MainWindow& w) {
-    return {w.lblNow->text(), w.lblNow->palette().color(QPalette::WindowText),
-            w.btnFolStart->isEnabled(), w.btnCancel->isVisible()};
+Seen look(const Controls& ui) {
+    return {ui.lblNow->text(), ui.lblNow->palette().color(QPalette::WindowText),
+            ui.btnFolStart->isEnabled(), ui.btnCancel->isVisible()};
 }
 
-void expectIdle(const MainWindow& w) {
-    QVERIFY(w.btnFolStart->isEnabled());
-    QVERIFY(!w.btnCancel->isVisible());
-    QCOMPARE(w.lblNow->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+void expectIdle(const Controls& ui) {
+    QVERIFY(ui.btnFolStart->isEnabled());
+    QVERIFY(!ui.btnCancel->isVisible());
+    QCOMPARE(ui.lblNow->palette().color(QPalette::WindowText), QColor(0, 0, 0));
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ private slots:
         QFETCH(WindowVariant, variant);
         WindowFixture f(variant);
         f.window->show();
-        QTest::mouseClick(f.window->btnStart, Qt::LeftButton);
+        QTest::mouseClick(f.ui.btnStart, Qt::LeftButton);
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
         QCOMPARE(f.dialogs.messages[0].text, text(msg::kNoFile));
         QCOMPARE(f.dialogs.messages[0].title, titleOf(variant));
@@ -71,9 +71,9 @@ private slots:
         WindowFixture f(WindowVariant::MapForge);
         std::vector<std::string> converted;
         convertHook = [&](const std::string& source) { converted.push_back(source); };
-        f.window->txtLoad->setText(QString::fromStdString(in / "a.bmp"));
-        f.window->txtSave->setText(QString::fromStdString(out.path()));
-        f.window->btnStart->click();
+        f.ui.txtLoad->setText(QString::fromStdString(in / "a.bmp"));
+        f.ui.txtSave->setText(QString::fromStdString(out.path()));
+        f.ui.btnStart->click();
         QCOMPARE(converted, std::vector<std::string>{in / "a.bmp"});
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
         QCOMPARE(f.dialogs.messages[0].text, text(msg::kDone));
@@ -84,19 +84,20 @@ private slots:
         for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) writeSheet(in / name, 8, 256);
         WindowFixture f(WindowVariant::MapForge);
         MainWindow& w = *f.window;
+        const Controls& ui = f.ui;
         w.show();
-        w.rbFolder->click();
-        w.txtFLoad->setText(QString::fromStdString(in.path()));
-        w.txtFSave->setText(QString::fromStdString(out.path()));
+        ui.rbFolder->click();
+        ui.txtFLoad->setText(QString::fromStdString(in.path()));
+        ui.txtFSave->setText(QString::fromStdString(out.path()));
         w.cancelRequest = 1;  // left from before: the run clears it
 
         std::vector<Seen> seen;
         convertHook = [&](const std::string&) {
-            seen.push_back(look(w));
+            seen.push_back(look(ui));
             // A click on the cancel button, served at the run's next pump.
-            if (seen.size() == 1) QTimer::singleShot(0, w.btnCancel, &QPushButton::click);
+            if (seen.size() == 1) QTimer::singleShot(0, ui.btnCancel, &QPushButton::click);
         };
-        w.btnFolStart->click();
+        ui.btnFolStart->click();
 
         QCOMPARE(seen.size(), std::size_t(1));
         QCOMPARE(seen[0].status, text(msg::kBatchRunning) + "0/3");
@@ -104,8 +105,8 @@ private slots:
         QVERIFY(!seen[0].folStartEnabled);
         QVERIFY(seen[0].cancelVisible);
 
-        expectIdle(w);
-        QCOMPARE(w.lblNow->text(), text(msg::kBatchDone));
+        expectIdle(ui);
+        QCOMPARE(ui.lblNow->text(), text(msg::kBatchDone));
         QCOMPARE(w.cancelRequest, 1);
         QVERIFY(f.dialogs.messages.empty());
         QVERIFY(f.dialogs.errors.empty());
@@ -117,14 +118,15 @@ private slots:
         writeSheet(single / "s.bmp", 8, 256);
         WindowFixture f(WindowVariant::MapForge);
         MainWindow& w = *f.window;
+        const Controls& ui = f.ui;
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.txtLoad->setText(QString::fromStdString(single / "s.bmp"));
-        w.txtSave->setText(QString::fromStdString(out.path()));
-        w.rbFolder->click();
-        w.txtFLoad->setText(QString::fromStdString(in.path()));
-        w.txtFSave->setText(QString::fromStdString(out.path()));
+        ui.txtLoad->setText(QString::fromStdString(single / "s.bmp"));
+        ui.txtSave->setText(QString::fromStdString(out.path()));
+        ui.rbFolder->click();
+        ui.txtFLoad->setText(QString::fromStdString(in.path()));
+        ui.txtFSave->setText(QString::fromStdString(out.path()));
 
         std::vector<std::string> converted;
         std::vector<bool> startersEnabled;
@@ -134,33 +136,33 @@ private slots:
             // Served at the run's next pump: Cancel, then every way there is
             // to start another run.
             QTimer::singleShot(0, &w, [&] {
-                QTest::mouseClick(w.btnCancel, Qt::LeftButton);
-                for (QWidget* starter : {(QWidget*)w.rbFile, (QWidget*)w.rbFolder,
-                                         (QWidget*)w.btnStart, (QWidget*)w.btnFolStart})
+                QTest::mouseClick(ui.btnCancel, Qt::LeftButton);
+                for (QWidget* starter : {(QWidget*)ui.rbFile, (QWidget*)ui.rbFolder,
+                                         (QWidget*)ui.btnStart, (QWidget*)ui.btnFolStart})
                     startersEnabled.push_back(starter->isEnabled());
-                QTest::mouseClick(w.rbFile, Qt::LeftButton);
-                QTest::mouseClick(w.btnStart, Qt::LeftButton);
+                QTest::mouseClick(ui.rbFile, Qt::LeftButton);
+                QTest::mouseClick(ui.btnStart, Qt::LeftButton);
                 QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);  // the start buttons' access key
                 QTest::keyClick(&w, Qt::Key_Space);
-                QTest::mouseClick(w.btnFolStart, Qt::LeftButton);
-                drop(QString::fromStdString(single / "s.bmp"), w.btnClose);
+                QTest::mouseClick(ui.btnFolStart, Qt::LeftButton);
+                drop(QString::fromStdString(single / "s.bmp"), ui.btnClose);
                 // The handlers themselves, however they are reached.
-                w.btnStartClick();
-                w.btnFolStartClick();
+                for (const char* handler : {"startSingleFile", "startBatch"})
+                    QVERIFY(QMetaObject::invokeMethod(&w, handler, Qt::DirectConnection));
             });
         };
-        w.btnFolStart->click();
+        ui.btnFolStart->click();
 
         QCOMPARE(converted, std::vector<std::string>{in / "a.bmp"});
         QCOMPARE(startersEnabled, std::vector<bool>(4, false));
         QCOMPARE(w.cancelRequest, 1);
-        QCOMPARE(w.lblNow->text(), text(msg::kBatchDone));
+        QCOMPARE(ui.lblNow->text(), text(msg::kBatchDone));
         QVERIFY(f.dialogs.messages.empty());
         QVERIFY(f.dialogs.errors.empty());
         // Idle again: the mode as it was, every starter enabled.
-        expectIdle(w);
-        QVERIFY(w.rbFolder->isChecked());
-        for (QWidget* starter : {(QWidget*)w.rbFile, (QWidget*)w.rbFolder, (QWidget*)w.btnStart})
+        expectIdle(ui);
+        QVERIFY(ui.rbFolder->isChecked());
+        for (QWidget* starter : {(QWidget*)ui.rbFile, (QWidget*)ui.rbFolder, (QWidget*)ui.btnStart})
             QVERIFY(starter->isEnabled());
     }
 
@@ -169,19 +171,20 @@ private slots:
         writeSheet(in / "a.bmp", 8, 256);
         WindowFixture f(WindowVariant::MapForge);
         MainWindow& w = *f.window;
+        const Controls& ui = f.ui;
         w.show();
         convertHook = [](const std::string&) { throw 42; };  // not even a std::exception
-        w.txtLoad->setText(QString::fromStdString(in / "a.bmp"));
-        w.txtSave->setText(QString::fromStdString(out.path()));
-        w.btnStart->click();
-        w.rbFolder->click();
-        w.txtFLoad->setText(QString::fromStdString(in.path()));
-        w.txtFSave->setText(QString::fromStdString(out.path()));
-        w.btnFolStart->click();
+        ui.txtLoad->setText(QString::fromStdString(in / "a.bmp"));
+        ui.txtSave->setText(QString::fromStdString(out.path()));
+        ui.btnStart->click();
+        ui.rbFolder->click();
+        ui.txtFLoad->setText(QString::fromStdString(in.path()));
+        ui.txtFSave->setText(QString::fromStdString(out.path()));
+        ui.btnFolStart->click();
         QCOMPARE(f.dialogs.errors.size(), std::size_t(2));
         QVERIFY(w.isVisible());
-        expectIdle(w);
-        QVERIFY(w.rbFile->isEnabled());
+        expectIdle(ui);
+        QVERIFY(ui.rbFile->isEnabled());
     }
 
     void closeDuringBatchWaitsForTheRun() {
@@ -189,22 +192,23 @@ private slots:
         for (const char* name : {"a.bmp", "b.bmp"}) writeSheet(in / name, 8, 256);
         WindowFixture f(WindowVariant::ActorForge);
         MainWindow& w = *f.window;
+        const Controls& ui = f.ui;
         w.show();
-        w.rbFolder->click();
-        w.txtFLoad->setText(QString::fromStdString(in.path()));
-        w.txtFSave->setText(QString::fromStdString(out.path()));
+        ui.rbFolder->click();
+        ui.txtFLoad->setText(QString::fromStdString(in.path()));
+        ui.txtFSave->setText(QString::fromStdString(out.path()));
         int converted = 0;
         bool visibleDuringRun = true;
         convertHook = [&](const std::string&) {
             ++converted;
             visibleDuringRun = visibleDuringRun && w.isVisible();
-            if (converted == 1) QTimer::singleShot(0, w.btnClose, &QPushButton::click);
+            if (converted == 1) QTimer::singleShot(0, ui.btnClose, &QPushButton::click);
         };
-        w.btnFolStart->click();
+        ui.btnFolStart->click();
         QCOMPARE(converted, 2);
         QVERIFY(visibleDuringRun);
         QVERIFY(!w.isVisible());
-        QCOMPARE(w.lblNow->text(), text(msg::kBatchDone));
+        QCOMPARE(ui.lblNow->text(), text(msg::kBatchDone));
     }
 
     void errorEndsTheRunAndTheWindowStays() {
@@ -213,30 +217,31 @@ private slots:
         writeFile(in / "b.bmp", {'B', 'M', 0, 1, 2});  // not a bitmap
         WindowFixture f(WindowVariant::ActorForge);
         MainWindow& w = *f.window;
+        const Controls& ui = f.ui;
         w.show();
         int converted = 0;
         convertHook = [&](const std::string&) { ++converted; };
 
         // The batch: the error box names the entry; the controls are idle
         // again and the caption keeps the count of the entry at fault.
-        w.rbFolder->click();
-        w.txtFLoad->setText(QString::fromStdString(in.path()));
-        w.txtFSave->setText(QString::fromStdString(out.path()));
-        w.btnFolStart->click();
+        ui.rbFolder->click();
+        ui.txtFLoad->setText(QString::fromStdString(in.path()));
+        ui.txtFSave->setText(QString::fromStdString(out.path()));
+        ui.btnFolStart->click();
         QCOMPARE(converted, 1);
         QCOMPARE(f.dialogs.errors.size(), std::size_t(1));
         QVERIFY(f.dialogs.errors[0].text.contains(QString::fromStdString(in / "b.bmp")));
         QCOMPARE(f.dialogs.errors[0].title, titleOf(WindowVariant::ActorForge));
         QVERIFY(f.dialogs.messages.empty());
         QVERIFY(w.isVisible());
-        expectIdle(w);
-        QCOMPARE(w.lblNow->text(), text(msg::kBatchRunning) + "1/2");
+        expectIdle(ui);
+        QCOMPARE(ui.lblNow->text(), text(msg::kBatchRunning) + "1/2");
 
         // The single-file run: the same box, no completion message.
-        w.rbFile->click();
-        w.txtLoad->setText(QString::fromStdString(in / "b.bmp"));
-        w.txtSave->setText(QString::fromStdString(out.path()));
-        w.btnStart->click();
+        ui.rbFile->click();
+        ui.txtLoad->setText(QString::fromStdString(in / "b.bmp"));
+        ui.txtSave->setText(QString::fromStdString(out.path()));
+        ui.btnStart->click();
         QCOMPARE(f.dialogs.errors.size(), std::size_t(2));
         QVERIFY(f.dialogs.messages.empty());
         QVERIFY(w.isVisible());
