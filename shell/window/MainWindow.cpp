@@ -5,6 +5,7 @@
 #include "shell/FileSystem.h"
 #include "shell/Messages.h"
 #include "shell/SingleFileRun.h"
+#include "shell/window/PathText.h"
 #include "shell/window/WindowLook.h"
 
 #include <QAbstractButton>
@@ -12,7 +13,6 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,44 +28,6 @@ namespace chipshift {
 
 WindowVariant variantOf(const Program& program) {
     return program.name == "actorforge" ? WindowVariant::ActorForge : WindowVariant::MapForge;
-}
-
-namespace {
-
-// The field's record of the path it was last given: its bytes, and the text
-// they were shown as.
-const char* const kPathBytes = "chipshiftPathBytes";
-const char* const kPathShownAs = "chipshiftPathShownAs";
-
-QByteArray byteArray(const std::string& bytes) {
-    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-std::string byteString(const QByteArray& bytes) {
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-}  // namespace
-
-std::string fieldPath(const QLineEdit* field) {
-    const QVariant shownAs = field->property(kPathShownAs);
-    if (shownAs.isValid() && shownAs.toString() == field->text())
-        return byteString(field->property(kPathBytes).toByteArray());
-    return byteString(QFile::encodeName(field->text()));
-}
-
-QString pathText(const std::string& path) { return QFile::decodeName(byteArray(path)); }
-
-void setFieldPath(QLineEdit* field, const std::string& path) {
-    const QString shown = pathText(path);
-    field->setText(shown);
-    // A name that is not valid UTF-8 (an old Shift JIS name) is shown with
-    // replacement characters, from which its bytes cannot be had back: the
-    // field keeps them beside the text, for as long as that text stands
-    // unedited.
-    const bool lossless = QFile::encodeName(shown) == byteArray(path);
-    field->setProperty(kPathBytes, lossless ? QVariant() : QVariant(byteArray(path)));
-    field->setProperty(kPathShownAs, lossless ? QVariant() : QVariant(shown));
 }
 
 MainWindow::MainWindow(const Program& program, WindowVariant variant, Template templ, Dialogs& dialogs,
@@ -276,7 +238,7 @@ std::string droppedPath(const QMimeData* mime) {
     if (!url.isLocalFile() || !(url.host().isEmpty() || url.host() == QStringLiteral("localhost")))
         return {};
     const std::string path =
-        byteString(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
     return path.find('\0') == std::string::npos ? path : std::string();
 }
 

@@ -121,12 +121,4 @@ private:
     bool closeAfterRun_ = false;
 };
 
-// Path texts of the fields as file-system bytes and back. A path put into a
-// field by setFieldPath comes back from fieldPath with its exact bytes, even
-// where they are not valid text, as long as the field's text is not edited;
-// any other text is taken as UTF-8, the file names' encoding to Qt.
-std::string fieldPath(const QLineEdit* field);
-QString pathText(const std::string& path);
-void setFieldPath(QLineEdit* field, const std::string& path);
-
 }  // namespace chipshift

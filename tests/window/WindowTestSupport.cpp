@@ -76,6 +76,8 @@ WindowFixture::~WindowFixture() {
     convertedInto.clear();
 }
 
+void typePath(QLineEdit* field, const std::string& path) { field->setText(pathText(path)); }
+
 void drop(const QUrl& url, QWidget* onto) {
     QMimeData mime;
     mime.setUrls({url});

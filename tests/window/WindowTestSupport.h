@@ -6,6 +6,7 @@
 #include "shell/Program.h"
 #include "shell/window/Dialogs.h"
 #include "shell/window/MainWindow.h"
+#include "shell/window/PathText.h"
 
 #include <QFileDialog>
 #include <QGroupBox>
@@ -136,6 +137,9 @@ struct WindowFixture {
     std::unique_ptr<MainWindow> window;
     Controls ui;
 };
+
+// Types the path into the field, as a user would.
+void typePath(QLineEdit* field, const std::string& path);
 
 // A drag entering the control under the cursor and dropped there, as the
 // platform delivers it: one URL.

@@ -19,13 +19,13 @@
 #include "shell/Messages.h"
 #include "shell/window/Dialogs.h"
 #include "shell/window/MainWindow.h"
+#include "shell/window/PathText.h"
 #include "shell/window/Window.h"
 #include "tests/window/WindowTestSupport.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -47,8 +47,6 @@ using namespace chipshift;
 
 namespace {
 
-std::string bytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
 // Serves events for a while, so that what was shown is drawn and has reached
 // the display server.
 void settle(int milliseconds) {
@@ -62,11 +60,11 @@ void settle(int milliseconds) {
 
 void savePicture(const QPixmap& picture, const QString& path) {
     if (picture.isNull() || !picture.save(path, "PNG"))
-        throw std::runtime_error("cannot write the picture " + bytes(path));
+        throw std::runtime_error("cannot write the picture " + pathBytes(path));
 }
 
 void makeFolder(const QString& path) {
-    if (!QDir().mkpath(path)) throw std::runtime_error("cannot create the folder " + bytes(path));
+    if (!QDir().mkpath(path)) throw std::runtime_error("cannot create the folder " + pathBytes(path));
 }
 
 // A sheet of the program's size in bands of colour, so the outputs show
@@ -81,7 +79,7 @@ void writeSampleSheet(const Program& program, const QString& path, int shade) {
                 std::uint32_t(shade & 0xFF);
     Image sheet;
     sheet.assign(w, h, PixelFormat::Rgb24, Palette(), std::move(pixels));
-    writePng(sheet, bytes(path));
+    writePng(sheet, pathBytes(path));
 }
 
 // Message boxes are built as the window's own dialogs build them, shown
@@ -202,7 +200,7 @@ int main(int argc, char** argv) {
         return 64;
     }
     const Program program = which == "mapforge" ? mapForgeProgram() : actorForgeProgram();
-    const QString folder = QFile::decodeName(argv[2]);
+    const QString folder = pathText(argv[2]);
     try {
         QApplication app(argc, argv);
         prepareApplication(program);

@@ -85,7 +85,7 @@ private slots:
         if (folderMode) f.ui.rbFolder->click();
         auto* picker = control<QPushButton>(*f.window, button);
         auto* edit = control<QLineEdit>(*f.window, field);
-        const QString chosen = QString::fromStdString(dir.path());
+        const QString chosen = pathText(dir.path());
 
         f.dialogs.folderAnswers = {dir.path(), dir / "missing", "", dir / "file.png"};
         writeFile(dir / "file.png", {1});
@@ -107,7 +107,7 @@ private slots:
         MainWindow& w = *f.window;
         const Controls& ui = f.ui;
         w.show();
-        const QString folder = QString::fromStdString(dir.path());
+        const QString folder = pathText(dir.path());
 
         // File mode: a file anywhere on the window goes into txtLoad, checked
         // like the file dialog's choice.

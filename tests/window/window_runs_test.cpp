@@ -71,8 +71,8 @@ private slots:
         WindowFixture f(WindowVariant::MapForge);
         std::vector<std::string> converted;
         convertHook = [&](const std::string& source) { converted.push_back(source); };
-        f.ui.txtLoad->setText(QString::fromStdString(in / "a.bmp"));
-        f.ui.txtSave->setText(QString::fromStdString(out.path()));
+        typePath(f.ui.txtLoad, in / "a.bmp");
+        typePath(f.ui.txtSave, out.path());
         f.ui.btnStart->click();
         QCOMPARE(converted, std::vector<std::string>{in / "a.bmp"});
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
@@ -87,8 +87,8 @@ private slots:
         const Controls& ui = f.ui;
         w.show();
         ui.rbFolder->click();
-        ui.txtFLoad->setText(QString::fromStdString(in.path()));
-        ui.txtFSave->setText(QString::fromStdString(out.path()));
+        typePath(ui.txtFLoad, in.path());
+        typePath(ui.txtFSave, out.path());
         w.cancelRequest = 1;  // left from before: the run clears it
 
         std::vector<Seen> seen;
@@ -122,11 +122,11 @@ private slots:
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        ui.txtLoad->setText(QString::fromStdString(single / "s.bmp"));
-        ui.txtSave->setText(QString::fromStdString(out.path()));
+        typePath(ui.txtLoad, single / "s.bmp");
+        typePath(ui.txtSave, out.path());
         ui.rbFolder->click();
-        ui.txtFLoad->setText(QString::fromStdString(in.path()));
-        ui.txtFSave->setText(QString::fromStdString(out.path()));
+        typePath(ui.txtFLoad, in.path());
+        typePath(ui.txtFSave, out.path());
 
         std::vector<std::string> converted;
         std::vector<bool> startersEnabled;
@@ -145,7 +145,7 @@ private slots:
                 QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);  // the start buttons' access key
                 QTest::keyClick(&w, Qt::Key_Space);
                 QTest::mouseClick(ui.btnFolStart, Qt::LeftButton);
-                drop(QString::fromStdString(single / "s.bmp"), ui.btnClose);
+                drop(pathText(single / "s.bmp"), ui.btnClose);
                 // The handlers themselves, however they are reached.
                 for (const char* handler : {"startSingleFile", "startBatch"})
                     QVERIFY(QMetaObject::invokeMethod(&w, handler, Qt::DirectConnection));
@@ -174,12 +174,12 @@ private slots:
         const Controls& ui = f.ui;
         w.show();
         convertHook = [](const std::string&) { throw 42; };  // not even a std::exception
-        ui.txtLoad->setText(QString::fromStdString(in / "a.bmp"));
-        ui.txtSave->setText(QString::fromStdString(out.path()));
+        typePath(ui.txtLoad, in / "a.bmp");
+        typePath(ui.txtSave, out.path());
         ui.btnStart->click();
         ui.rbFolder->click();
-        ui.txtFLoad->setText(QString::fromStdString(in.path()));
-        ui.txtFSave->setText(QString::fromStdString(out.path()));
+        typePath(ui.txtFLoad, in.path());
+        typePath(ui.txtFSave, out.path());
         ui.btnFolStart->click();
         QCOMPARE(f.dialogs.errors.size(), std::size_t(2));
         QVERIFY(w.isVisible());
@@ -195,8 +195,8 @@ private slots:
         const Controls& ui = f.ui;
         w.show();
         ui.rbFolder->click();
-        ui.txtFLoad->setText(QString::fromStdString(in.path()));
-        ui.txtFSave->setText(QString::fromStdString(out.path()));
+        typePath(ui.txtFLoad, in.path());
+        typePath(ui.txtFSave, out.path());
         int converted = 0;
         bool visibleDuringRun = true;
         convertHook = [&](const std::string&) {
@@ -225,12 +225,12 @@ private slots:
         // The batch: the error box names the entry; the controls are idle
         // again and the caption keeps the count of the entry at fault.
         ui.rbFolder->click();
-        ui.txtFLoad->setText(QString::fromStdString(in.path()));
-        ui.txtFSave->setText(QString::fromStdString(out.path()));
+        typePath(ui.txtFLoad, in.path());
+        typePath(ui.txtFSave, out.path());
         ui.btnFolStart->click();
         QCOMPARE(converted, 1);
         QCOMPARE(f.dialogs.errors.size(), std::size_t(1));
-        QVERIFY(f.dialogs.errors[0].text.contains(QString::fromStdString(in / "b.bmp")));
+        QVERIFY(f.dialogs.errors[0].text.contains(pathText(in / "b.bmp")));
         QCOMPARE(f.dialogs.errors[0].title, titleOf(WindowVariant::ActorForge));
         QVERIFY(f.dialogs.messages.empty());
         QVERIFY(w.isVisible());
@@ -239,8 +239,8 @@ private slots:
 
         // The single-file run: the same box, no completion message.
         ui.rbFile->click();
-        ui.txtLoad->setText(QString::fromStdString(in / "b.bmp"));
-        ui.txtSave->setText(QString::fromStdString(out.path()));
+        typePath(ui.txtLoad, in / "b.bmp");
+        typePath(ui.txtSave, out.path());
         ui.btnStart->click();
         QCOMPARE(f.dialogs.errors.size(), std::size_t(2));
         QVERIFY(f.dialogs.messages.empty());
