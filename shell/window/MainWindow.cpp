@@ -153,11 +153,9 @@ void MainWindow::startBatch() {
 }
 
 void MainWindow::lockRunStarters(bool locked) {
-    // The mode switches too: file mode would bring back btnStart, and with it
-    // its access key.
-    for (QWidget* starter : {static_cast<QWidget*>(btnStart), static_cast<QWidget*>(btnFolStart),
-                             static_cast<QWidget*>(rbFile), static_cast<QWidget*>(rbFolder)})
-        starter->setEnabled(!locked);
+    // The mode switches stay enabled: file mode brings btnStart back into
+    // view during a batch, but disabled, and so without its access key.
+    for (QPushButton* starter : {btnStart, btnFolStart}) starter->setEnabled(!locked);
 }
 
 void MainWindow::requestCancel() {

@@ -80,7 +80,8 @@ private:
     void connectHandlers();
     void pickFolderInto(QLineEdit* field);
     void takeSourceFile(const std::string& path);
-    // While a batch runs, nothing that would start another run is enabled.
+    // While a batch runs, nothing that would start another run is enabled;
+    // the mode switches are not starters and stay enabled.
     void lockRunStarters(bool locked);
     // Runs a handler's body; an error that escapes it, of whatever type, is
     // shown in the error box and the window stays.

@@ -129,18 +129,25 @@ private slots:
         typePath(ui.txtFSave, out.path());
 
         std::vector<std::string> converted;
-        std::vector<bool> startersEnabled;
+        // Which of rbFile, rbFolder, btnStart and btnFolStart are enabled.
+        const auto enabled = [&] {
+            return std::vector<bool>{ui.rbFile->isEnabled(), ui.rbFolder->isEnabled(),
+                                     ui.btnStart->isEnabled(), ui.btnFolStart->isEnabled()};
+        };
+        std::vector<bool> afterCancel, inFileMode;
+        bool startShownInFileMode = false;
         convertHook = [&](const std::string& source) {
             converted.push_back(source);
             if (converted.size() != 1) return;
-            // Served at the run's next pump: Cancel, then every way there is
-            // to start another run.
+            // Served at the run's next pump: Cancel, a switch to file mode,
+            // then every way there is to start another run.
             QTimer::singleShot(0, &w, [&] {
                 QTest::mouseClick(ui.btnCancel, Qt::LeftButton);
-                for (QWidget* starter : {(QWidget*)ui.rbFile, (QWidget*)ui.rbFolder,
-                                         (QWidget*)ui.btnStart, (QWidget*)ui.btnFolStart})
-                    startersEnabled.push_back(starter->isEnabled());
+                afterCancel = enabled();
+                // The mode switches work; file mode shows btnStart, disabled.
                 QTest::mouseClick(ui.rbFile, Qt::LeftButton);
+                inFileMode = enabled();
+                startShownInFileMode = ui.rbFile->isChecked() && ui.btnStart->isVisible();
                 QTest::mouseClick(ui.btnStart, Qt::LeftButton);
                 QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);  // the start buttons' access key
                 QTest::keyClick(&w, Qt::Key_Space);
@@ -154,16 +161,19 @@ private slots:
         ui.btnFolStart->click();
 
         QCOMPARE(converted, std::vector<std::string>{in / "a.bmp"});
-        QCOMPARE(startersEnabled, std::vector<bool>(4, false));
+        const std::vector<bool> switchesOnly{true, true, false, false};
+        QCOMPARE(afterCancel, switchesOnly);
+        QCOMPARE(inFileMode, switchesOnly);
+        QVERIFY(startShownInFileMode);
         QCOMPARE(w.cancelRequest, 1);
         QCOMPARE(ui.lblNow->text(), text(msg::kBatchDone));
         QVERIFY(f.dialogs.messages.empty());
         QVERIFY(f.dialogs.errors.empty());
-        // Idle again: the mode as it was, every starter enabled.
+        // Idle again: in the mode chosen during the run, every starter enabled.
         expectIdle(ui);
-        QVERIFY(ui.rbFolder->isChecked());
-        for (QWidget* starter : {(QWidget*)ui.rbFile, (QWidget*)ui.rbFolder, (QWidget*)ui.btnStart})
-            QVERIFY(starter->isEnabled());
+        QVERIFY(ui.rbFile->isChecked());
+        QCOMPARE(enabled(), std::vector<bool>(4, true));
+        QVERIFY(ui.btnStart->isVisible());
     }
 
     void errorOfAnyTypeIsShownNotThrown() {
