@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QUrl>
 
+#include <array>
 #include <exception>
 
 namespace chipshift {
@@ -55,8 +56,7 @@ MainWindow::MainWindow(const Program& program, WindowVariant variant, Template t
     connectHandlers();
 
     rbFile->setChecked(true);
-    chooseFileMode();
-    btnFolStart->hide();
+    switchMode(Mode::File);
     btnCancel->hide();
     setStatusColour(StatusColour::Black);
     showCredits();
@@ -70,8 +70,8 @@ void MainWindow::connectHandlers() {
         connect(sender, &QAbstractButton::clicked, this,
                 [this, handler = std::move(handler)] { guarded(handler); });
     };
-    on(rbFile, [this] { chooseFileMode(); });
-    on(rbFolder, [this] { chooseFolderMode(); });
+    on(rbFile, [this] { switchMode(Mode::File); });
+    on(rbFolder, [this] { switchMode(Mode::Folder); });
     on(btnLoad, [this] { pickSourceFile(); });
     on(btnSave, [this] { pickFolderInto(txtSave); });
     on(btnFLoad, [this] { pickFolderInto(txtFLoad); });
@@ -87,30 +87,17 @@ void MainWindow::showCredits() {
     lblCopy->adjustSize();
 }
 
-void MainWindow::chooseFileMode() {
-    for (QWidget* w : {static_cast<QWidget*>(txtLoad), static_cast<QWidget*>(txtSave),
-                       static_cast<QWidget*>(btnLoad), static_cast<QWidget*>(btnSave),
-                       static_cast<QWidget*>(lblLoad), static_cast<QWidget*>(lblSave)})
-        w->setEnabled(true);
-    for (QWidget* w : {static_cast<QWidget*>(txtFLoad), static_cast<QWidget*>(txtFSave),
-                       static_cast<QWidget*>(btnFLoad), static_cast<QWidget*>(btnFSave),
-                       static_cast<QWidget*>(lblFLoad), static_cast<QWidget*>(lblFSave)})
-        w->setEnabled(false);
-    btnStart->show();
-    btnFolStart->hide();
-}
-
-void MainWindow::chooseFolderMode() {
-    for (QWidget* w : {static_cast<QWidget*>(txtFLoad), static_cast<QWidget*>(txtFSave),
-                       static_cast<QWidget*>(btnFLoad), static_cast<QWidget*>(btnFSave),
-                       static_cast<QWidget*>(lblFLoad), static_cast<QWidget*>(lblFSave)})
-        w->setEnabled(true);
-    for (QWidget* w : {static_cast<QWidget*>(txtLoad), static_cast<QWidget*>(txtSave),
-                       static_cast<QWidget*>(btnLoad), static_cast<QWidget*>(btnSave),
-                       static_cast<QWidget*>(lblLoad), static_cast<QWidget*>(lblSave)})
-        w->setEnabled(false);
-    btnStart->hide();
-    btnFolStart->show();
+void MainWindow::switchMode(Mode mode) {
+    const bool folder = mode == Mode::Folder;
+    const std::array<QWidget*, 6> fileControls{txtLoad, txtSave, btnLoad, btnSave, lblLoad, lblSave};
+    const std::array<QWidget*, 6> folderControls{txtFLoad, txtFSave, btnFLoad, btnFSave, lblFLoad,
+                                                 lblFSave};
+    // The chosen mode's controls are enabled before the other mode's are
+    // disabled.
+    for (QWidget* control : folder ? folderControls : fileControls) control->setEnabled(true);
+    for (QWidget* control : folder ? fileControls : folderControls) control->setEnabled(false);
+    btnStart->setVisible(!folder);
+    btnFolStart->setVisible(folder);
 }
 
 void MainWindow::takeSourceFile(const std::string& path) {

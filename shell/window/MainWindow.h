@@ -57,15 +57,10 @@ public:
     std::string targetFolderText() override;
 
 private slots:
-    // What the controls do when clicked. Each runs guarded when a control
-    // calls it.
-    void chooseFileMode();
-    void chooseFolderMode();
-    void pickSourceFile();
-    // Inside a batch neither start does anything.
+    // The start buttons' handlers; slots, so that a test reaches them by name
+    // as well. Inside a batch neither does anything.
     void startSingleFile();
     void startBatch();
-    void requestCancel();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -73,13 +68,19 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    enum class Mode { File, Folder };
+    // The mode's fields and start button in use, the other mode's not; the
+    // fields keep their texts.
+    void switchMode(Mode mode);
     void showCredits();
     void createControls(WindowVariant variant);
     void placeControls();
     void arrangeTabOrder(WindowVariant variant);
     void connectHandlers();
+    void pickSourceFile();
     void pickFolderInto(QLineEdit* field);
     void takeSourceFile(const std::string& path);
+    void requestCancel();
     // While a batch runs, nothing that would start another run is enabled;
     // the mode switches are not starters and stay enabled.
     void lockRunStarters(bool locked);

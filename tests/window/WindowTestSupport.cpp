@@ -2,10 +2,11 @@
 
 #include "tests/support/TestSupport.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QMimeData>
+#include <QTest>
 
 namespace chipshift::test {
 
@@ -61,6 +62,12 @@ Program fakeProgram(WindowVariant variant) {
     };
 }
 
+void addBothPrograms() {
+    QTest::addColumn<WindowVariant>("variant");
+    QTest::newRow("mapforge") << WindowVariant::MapForge;
+    QTest::newRow("actorforge") << WindowVariant::ActorForge;
+}
+
 QString titleOf(WindowVariant variant) {
     return variant == WindowVariant::MapForge ? QStringLiteral("Chipshift マップチップ")
                                               : QStringLiteral("Chipshift キャラチップ");
@@ -74,6 +81,12 @@ WindowFixture::WindowFixture(WindowVariant variant)
 WindowFixture::~WindowFixture() {
     convertHook = nullptr;
     convertedInto.clear();
+}
+
+bool showActive(QWidget& window) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
 }
 
 void typePath(QLineEdit* field, const std::string& path) { field->setText(pathText(path)); }

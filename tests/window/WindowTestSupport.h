@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaType>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -124,6 +125,9 @@ Program fakeProgram(WindowVariant variant);
 extern std::function<void(const std::string& sourcePath)> convertHook;
 extern std::string convertedInto;
 
+// A test data column "variant" with a row for each program.
+void addBothPrograms();
+
 // The programs' titles as the two programs set them.
 QString titleOf(WindowVariant variant);
 
@@ -138,6 +142,10 @@ struct WindowFixture {
     Controls ui;
 };
 
+// Shows the window and makes it the active one, as keys want it; false if it
+// never became active.
+bool showActive(QWidget& window);
+
 // Types the path into the field, as a user would.
 void typePath(QLineEdit* field, const std::string& path);
 
@@ -150,3 +158,5 @@ void drop(const QString& path, QWidget* onto);
 void writeSheet(const std::string& path, int width, int height);
 
 }  // namespace chipshift::test
+
+Q_DECLARE_METATYPE(chipshift::WindowVariant)

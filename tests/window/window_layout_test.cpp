@@ -20,8 +20,6 @@
 using namespace chipshift;
 using namespace chipshift::test;
 
-Q_DECLARE_METATYPE(chipshift::WindowVariant)
-
 namespace {
 
 struct Place {
@@ -72,13 +70,7 @@ class WindowLayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void bothPrograms_data() {
-        QTest::addColumn<WindowVariant>("variant");
-        QTest::newRow("mapforge") << WindowVariant::MapForge;
-        QTest::newRow("actorforge") << WindowVariant::ActorForge;
-    }
-
-    void initialStateAndPlaces_data() { bothPrograms_data(); }
+    void initialStateAndPlaces_data() { addBothPrograms(); }
     void initialStateAndPlaces() {
         QFETCH(WindowVariant, variant);
         WindowFixture f(variant);
@@ -132,7 +124,7 @@ private slots:
         QVERIFY(ui.gbFolder->title().isEmpty());
     }
 
-    void stackingOrder_data() { bothPrograms_data(); }
+    void stackingOrder_data() { addBothPrograms(); }
     void stackingOrder() {
         QFETCH(WindowVariant, variant);
         WindowFixture f(variant);
@@ -265,9 +257,7 @@ private slots:
         WindowFixture f(WindowVariant::MapForge);
         MainWindow& w = *f.window;
         const Controls& ui = f.ui;
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(showActive(w));
         QTest::keyClick(&w, Qt::Key_L, Qt::AltModifier);
         QTRY_COMPARE(QApplication::focusWidget(), ui.txtLoad);
         ui.rbFolder->click();

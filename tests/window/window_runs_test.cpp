@@ -7,7 +7,6 @@
 #include "shell/Messages.h"
 #include "tests/support/TestSupport.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,8 +16,6 @@
 
 using namespace chipshift;
 using namespace chipshift::test;
-
-Q_DECLARE_METATYPE(chipshift::WindowVariant)
 
 namespace {
 
@@ -37,6 +34,13 @@ Seen look(const Controls& ui) {
             ui.btnFolStart->isEnabled(), ui.btnCancel->isVisible()};
 }
 
+// Folder mode, with the batch's source and target folders typed in.
+void prepareBatch(const Controls& ui, const std::string& source, const std::string& target) {
+    ui.rbFolder->click();
+    typePath(ui.txtFLoad, source);
+    typePath(ui.txtFSave, target);
+}
+
 void expectIdle(const Controls& ui) {
     QVERIFY(ui.btnFolStart->isEnabled());
     QVERIFY(!ui.btnCancel->isVisible());
@@ -49,11 +53,7 @@ class WindowRunsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void startWithEmptyFields_data() {
-        QTest::addColumn<WindowVariant>("variant");
-        QTest::newRow("mapforge") << WindowVariant::MapForge;
-        QTest::newRow("actorforge") << WindowVariant::ActorForge;
-    }
+    void startWithEmptyFields_data() { addBothPrograms(); }
     void startWithEmptyFields() {
         QFETCH(WindowVariant, variant);
         WindowFixture f(variant);
@@ -86,9 +86,7 @@ private slots:
         MainWindow& w = *f.window;
         const Controls& ui = f.ui;
         w.show();
-        ui.rbFolder->click();
-        typePath(ui.txtFLoad, in.path());
-        typePath(ui.txtFSave, out.path());
+        prepareBatch(ui, in.path(), out.path());
         w.cancelRequest = 1;  // left from before: the run clears it
 
         std::vector<Seen> seen;
@@ -119,14 +117,10 @@ private slots:
         WindowFixture f(WindowVariant::MapForge);
         MainWindow& w = *f.window;
         const Controls& ui = f.ui;
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(showActive(w));
         typePath(ui.txtLoad, single / "s.bmp");
         typePath(ui.txtSave, out.path());
-        ui.rbFolder->click();
-        typePath(ui.txtFLoad, in.path());
-        typePath(ui.txtFSave, out.path());
+        prepareBatch(ui, in.path(), out.path());
 
         std::vector<std::string> converted;
         // Which of rbFile, rbFolder, btnStart and btnFolStart are enabled.
@@ -187,9 +181,7 @@ private slots:
         typePath(ui.txtLoad, in / "a.bmp");
         typePath(ui.txtSave, out.path());
         ui.btnStart->click();
-        ui.rbFolder->click();
-        typePath(ui.txtFLoad, in.path());
-        typePath(ui.txtFSave, out.path());
+        prepareBatch(ui, in.path(), out.path());
         ui.btnFolStart->click();
         QCOMPARE(f.dialogs.errors.size(), std::size_t(2));
         QVERIFY(w.isVisible());
@@ -204,9 +196,7 @@ private slots:
         MainWindow& w = *f.window;
         const Controls& ui = f.ui;
         w.show();
-        ui.rbFolder->click();
-        typePath(ui.txtFLoad, in.path());
-        typePath(ui.txtFSave, out.path());
+        prepareBatch(ui, in.path(), out.path());
         int converted = 0;
         bool visibleDuringRun = true;
         convertHook = [&](const std::string&) {
@@ -234,9 +224,7 @@ private slots:
 
         // The batch: the error box names the entry; the controls are idle
         // again and the caption keeps the count of the entry at fault.
-        ui.rbFolder->click();
-        typePath(ui.txtFLoad, in.path());
-        typePath(ui.txtFSave, out.path());
+        prepareBatch(ui, in.path(), out.path());
         ui.btnFolStart->click();
         QCOMPARE(converted, 1);
         QCOMPARE(f.dialogs.errors.size(), std::size_t(1));
