@@ -1,21 +1,12 @@
 #include "shell/window/Dialogs.h"
 
 #include "shell/window/Captions.h"
+#include "shell/window/PathText.h"
 
-#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 
 namespace chipshift {
-
-namespace {
-
-std::string toBytes(const QString& path) {
-    const QByteArray bytes = QFile::encodeName(path);
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-}  // namespace
 
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget* owner, bool error, const QString& title,
                                             const QString& text) {
@@ -38,7 +29,7 @@ std::optional<std::string> QtDialogs::openFile(QFileDialog& od) {
     if (od.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = od.selectedFiles();
     if (files.isEmpty()) return std::nullopt;
-    return toBytes(files.first());
+    return pathBytes(files.first());
 }
 
 std::string QtDialogs::selectFolder(QWidget* owner) {
@@ -46,7 +37,7 @@ std::string QtDialogs::selectFolder(QWidget* owner) {
     const QString folder = QFileDialog::getExistingDirectory(
         owner, QString::fromUtf8(caption::kFolderBrowserTitle), QStringLiteral("/"),
         QFileDialog::ShowDirsOnly);
-    return folder.isEmpty() ? std::string() : toBytes(folder);
+    return folder.isEmpty() ? std::string() : pathBytes(folder);
 }
 
 }  // namespace chipshift

@@ -1,7 +1,7 @@
 #pragma once
 // The window's modal dialogs behind one seam, so tests answer them without a
-// person. Paths cross it as file-system bytes (QFile::encodeName of what the
-// toolkit's dialogs return; they do not list names that are not valid UTF-8).
+// person. Paths cross it as file-system bytes (pathBytes of what the toolkit's
+// dialogs return; they do not list names that are not valid UTF-8).
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "image/Template.h"
 #include "shell/window/Dialogs.h"
-#include "shell/window/MainForm.h"
+#include "shell/window/MainWindow.h"
 #include "shell/window/WindowLook.h"
 
 #include <QApplication>
@@ -31,9 +31,9 @@ int runWindow(const Program& program, int argc, char** argv) {
     prepareApplication(program);
 
     QtDialogs dialogs;
-    TfrmMain frmMain(program, variantOf(program), Template::besideExecutable(), dialogs);
-    centreOnScreen(frmMain);
-    frmMain.show();
+    MainWindow window(program, variantOf(program), Template::besideExecutable(), dialogs);
+    centreOnScreen(window);
+    window.show();
     return app.exec();
 }
 

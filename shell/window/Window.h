@@ -1,5 +1,5 @@
 #pragma once
-// The program's window: start-up of the Qt application around TfrmMain.
+// The program's window: start-up of the Qt application around MainWindow.
 
 #include "shell/Program.h"
 

@@ -3,10 +3,11 @@
 #include "shell/FileOutput.h"
 #include "tests/support/TestSupport.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QMimeData>
+#include <QTest>
 
 namespace chipshift::test {
 
@@ -62,19 +63,34 @@ Program fakeProgram(WindowVariant variant) {
     };
 }
 
+void addBothPrograms() {
+    QTest::addColumn<WindowVariant>("variant");
+    QTest::newRow("mapforge") << WindowVariant::MapForge;
+    QTest::newRow("actorforge") << WindowVariant::ActorForge;
+}
+
 QString titleOf(WindowVariant variant) {
     return variant == WindowVariant::MapForge ? QStringLiteral("Chipshift マップチップ")
                                               : QStringLiteral("Chipshift キャラチップ");
 }
 
-WindowFixture::WindowFixture(WindowVariant variant) : program(fakeProgram(variant)) {
-    window = std::make_unique<TfrmMain>(program, variant, Template("/nonexistent/moto.bmp"), dialogs);
-}
+WindowFixture::WindowFixture(WindowVariant variant)
+    : program(fakeProgram(variant)),
+      window(std::make_unique<MainWindow>(program, variant, Template("/nonexistent/moto.bmp"), dialogs)),
+      ui(*window) {}
 
 WindowFixture::~WindowFixture() {
     convertHook = nullptr;
     convertedInto.clear();
 }
+
+bool showActive(QWidget& window) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
+void typePath(QLineEdit* field, const std::string& path) { field->setText(pathText(path)); }
 
 void drop(const QUrl& url, QWidget* onto) {
     QMimeData mime;

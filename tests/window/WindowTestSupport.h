@@ -1,11 +1,20 @@
 #pragma once
-// What the window tests share: dialogs answered by the test, and programs
-// whose converter is quick and lets a test act in the middle of a run.
+// What the window tests share: the window's controls found by their names,
+// dialogs answered by the test, and programs whose converter is quick and
+// lets a test act in the middle of a run.
 
 #include "shell/Program.h"
 #include "shell/window/Dialogs.h"
-#include "shell/window/MainForm.h"
+#include "shell/window/MainWindow.h"
+#include "shell/window/PathText.h"
 
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaType>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -14,10 +23,74 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace chipshift::test {
+
+// The window's control of that object name (the form designer's name) and
+// type. One that is missing, or of another type, throws, naming it. Header
+// only, so the screenshot tour finds the controls the same way.
+template <typename T>
+T* control(const QWidget& window, const QString& name) {
+    T* found = window.findChild<T*>(name);
+    if (!found) throw std::logic_error("the window has no control " + name.toStdString() + " of that type");
+    return found;
+}
+
+// Every control of the window, found by name when made.
+struct Controls {
+    explicit Controls(const QWidget& window)
+        : rbFile(control<QRadioButton>(window, "rbFile")),
+          gbFile(control<QGroupBox>(window, "gbFile")),
+          txtLoad(control<QLineEdit>(window, "txtLoad")),
+          btnLoad(control<QPushButton>(window, "btnLoad")),
+          txtSave(control<QLineEdit>(window, "txtSave")),
+          btnSave(control<QPushButton>(window, "btnSave")),
+          rbFolder(control<QRadioButton>(window, "rbFolder")),
+          gbFolder(control<QGroupBox>(window, "gbFolder")),
+          txtFLoad(control<QLineEdit>(window, "txtFLoad")),
+          btnFLoad(control<QPushButton>(window, "btnFLoad")),
+          txtFSave(control<QLineEdit>(window, "txtFSave")),
+          btnFSave(control<QPushButton>(window, "btnFSave")),
+          lblCopy(control<QLabel>(window, "lblCopy")),
+          lblNow(control<QLabel>(window, "lblNow")),
+          btnStart(control<QPushButton>(window, "btnStart")),
+          btnFolStart(control<QPushButton>(window, "btnFolStart")),
+          btnCancel(control<QPushButton>(window, "btnCancel")),
+          btnClose(control<QPushButton>(window, "btnClose")),
+          od(control<QFileDialog>(window, "od")),
+          lblLoad(control<QLabel>(window, "lbl_txtLoad")),
+          lblSave(control<QLabel>(window, "lbl_txtSave")),
+          lblFLoad(control<QLabel>(window, "lbl_txtFLoad")),
+          lblFSave(control<QLabel>(window, "lbl_txtFSave")) {}
+
+    QRadioButton* rbFile;
+    QGroupBox* gbFile;
+    QLineEdit* txtLoad;
+    QPushButton* btnLoad;
+    QLineEdit* txtSave;
+    QPushButton* btnSave;
+    QRadioButton* rbFolder;
+    QGroupBox* gbFolder;
+    QLineEdit* txtFLoad;
+    QPushButton* btnFLoad;
+    QLineEdit* txtFSave;
+    QPushButton* btnFSave;
+    QLabel* lblCopy;
+    QLabel* lblNow;
+    QPushButton* btnStart;
+    QPushButton* btnFolStart;
+    QPushButton* btnCancel;
+    QPushButton* btnClose;
+    QFileDialog* od;
+    // The labels of the four edits, named after them.
+    QLabel* lblLoad;
+    QLabel* lblSave;
+    QLabel* lblFLoad;
+    QLabel* lblFSave;
+};
 
 class FakeDialogs : public Dialogs {
 public:
@@ -52,17 +125,29 @@ Program fakeProgram(WindowVariant variant);
 extern std::function<void(const std::string& sourcePath)> convertHook;
 extern std::string convertedInto;
 
+// A test data column "variant" with a row for each program.
+void addBothPrograms();
+
 // The programs' titles as the two programs set them.
 QString titleOf(WindowVariant variant);
 
-// A window of the fake program for the variant, with the test's dialogs.
+// A window of the fake program for the variant, with the test's dialogs, and
+// its controls.
 struct WindowFixture {
     explicit WindowFixture(WindowVariant variant);
     ~WindowFixture();
     Program program;
     FakeDialogs dialogs;
-    std::unique_ptr<TfrmMain> window;
+    std::unique_ptr<MainWindow> window;
+    Controls ui;
 };
+
+// Shows the window and makes it the active one, as keys want it; false if it
+// never became active.
+bool showActive(QWidget& window);
+
+// Types the path into the field, as a user would.
+void typePath(QLineEdit* field, const std::string& path);
 
 // A drag entering the control under the cursor and dropped there, as the
 // platform delivers it: one URL.
@@ -73,3 +158,5 @@ void drop(const QString& path, QWidget* onto);
 void writeSheet(const std::string& path, int width, int height);
 
 }  // namespace chipshift::test
+
+Q_DECLARE_METATYPE(chipshift::WindowVariant)

@@ -18,13 +18,14 @@
 #include "image/Template.h"
 #include "shell/Messages.h"
 #include "shell/window/Dialogs.h"
-#include "shell/window/MainForm.h"
+#include "shell/window/MainWindow.h"
+#include "shell/window/PathText.h"
 #include "shell/window/Window.h"
+#include "tests/window/WindowTestSupport.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -46,8 +47,6 @@ using namespace chipshift;
 
 namespace {
 
-std::string bytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
 // Serves events for a while, so that what was shown is drawn and has reached
 // the display server.
 void settle(int milliseconds) {
@@ -61,11 +60,11 @@ void settle(int milliseconds) {
 
 void savePicture(const QPixmap& picture, const QString& path) {
     if (picture.isNull() || !picture.save(path, "PNG"))
-        throw std::runtime_error("cannot write the picture " + bytes(path));
+        throw std::runtime_error("cannot write the picture " + pathBytes(path));
 }
 
 void makeFolder(const QString& path) {
-    if (!QDir().mkpath(path)) throw std::runtime_error("cannot create the folder " + bytes(path));
+    if (!QDir().mkpath(path)) throw std::runtime_error("cannot create the folder " + pathBytes(path));
 }
 
 // A sheet of the program's size in bands of colour, so the outputs show
@@ -80,7 +79,7 @@ void writeSampleSheet(const Program& program, const QString& path, int shade) {
                 std::uint32_t(shade & 0xFF);
     Image sheet;
     sheet.assign(w, h, PixelFormat::Rgb24, Palette(), std::move(pixels));
-    writePng(sheet, bytes(path));
+    writePng(sheet, pathBytes(path));
 }
 
 // Message boxes are built as the window's own dialogs build them, shown
@@ -121,39 +120,40 @@ public:
             writeSampleSheet(program_, samples + QStringLiteral("/sheet%1.png").arg(i), 60 * i);
 
         PhotographingDialogs dialogs;
-        TfrmMain window(program_, variantOf(program_), Template::besideExecutable(), dialogs);
+        MainWindow window(program_, variantOf(program_), Template::besideExecutable(), dialogs);
+        const test::Controls ui(window);
         centreOnScreen(window);
         window.show();
         waitUntilExposed(window);
         settle(250);
         savePicture(window.screen()->grabWindow(0), pathOf("0-screen"));
 
-        window.txtLoad->setText(samples + QStringLiteral("/sheet0.png"));
-        window.txtSave->setText(outputs);
+        ui.txtLoad->setText(samples + QStringLiteral("/sheet0.png"));
+        ui.txtSave->setText(outputs);
         save(window, "1-file-mode");
 
         // The single-file run ends in its message box.
         dialogs.nextPicture = pathOf("1b-message");
-        window.btnStart->click();
+        ui.btnStart->click();
         expectNoError(dialogs, "the single-file run");
         if (dialogs.messages != std::vector<QString>{QString::fromUtf8(msg::kDone)})
             throw std::runtime_error("the single-file run did not complete: " +
                                      (dialogs.messages.empty() ? std::string("no message")
                                                                : dialogs.messages.front().toStdString()));
 
-        window.rbFolder->click();
-        window.txtFLoad->setText(samples);
-        window.txtFSave->setText(outputs);
+        ui.rbFolder->click();
+        ui.txtFLoad->setText(samples);
+        ui.txtFSave->setText(outputs);
         save(window, "2-folder-mode");
 
         // The picture of the run is taken at the pump after its first entry.
         bool taken = false;
         window.onPump = [&] {
-            if (taken || !window.lblNow->text().contains(QLatin1Char('/'))) return;
+            if (taken || !ui.lblNow->text().contains(QLatin1Char('/'))) return;
             taken = true;
             save(window, "3-batch-running");
         };
-        window.btnFolStart->click();
+        ui.btnFolStart->click();
         window.onPump = nullptr;
         expectNoError(dialogs, "the batch run");
         if (!taken) throw std::runtime_error("the batch run converted nothing");
@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
         return 64;
     }
     const Program program = which == "mapforge" ? mapForgeProgram() : actorForgeProgram();
-    const QString folder = QFile::decodeName(argv[2]);
+    const QString folder = pathText(argv[2]);
     try {
         QApplication app(argc, argv);
         prepareApplication(program);

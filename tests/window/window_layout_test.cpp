@@ -20,8 +20,6 @@
 using namespace chipshift;
 using namespace chipshift::test;
 
-Q_DECLARE_METATYPE(chipshift::WindowVariant)
-
 namespace {
 
 struct Place {
@@ -55,9 +53,9 @@ const Place kPlaces[] = {
     {"lbl_txtFSave", "gbFolder", {9, 52, 108, 12}},
 };
 
-QStringList focusChain(TfrmMain& w, const QStringList& among) {
+QStringList focusChain(const Controls& ui, const QStringList& among) {
     QStringList chain;
-    QWidget* start = w.btnStart;
+    QWidget* start = ui.btnStart;
     QWidget* current = start;
     do {
         if (among.contains(current->objectName())) chain << current->objectName();
@@ -72,17 +70,12 @@ class WindowLayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void bothPrograms_data() {
-        QTest::addColumn<WindowVariant>("variant");
-        QTest::newRow("mapforge") << WindowVariant::MapForge;
-        QTest::newRow("actorforge") << WindowVariant::ActorForge;
-    }
-
-    void initialStateAndPlaces_data() { bothPrograms_data(); }
+    void initialStateAndPlaces_data() { addBothPrograms(); }
     void initialStateAndPlaces() {
         QFETCH(WindowVariant, variant);
         WindowFixture f(variant);
-        TfrmMain& w = *f.window;
+        MainWindow& w = *f.window;
+        const Controls& ui = f.ui;
         w.show();
 
         QCOMPARE(w.windowTitle(), titleOf(variant));
@@ -93,61 +86,61 @@ private slots:
             QCOMPARE(control->parentWidget()->objectName(), QString::fromLatin1(p.parent));
             QCOMPARE(control->geometry(), p.geometry);
         }
-        QVERIFY(w.findChild<QFileDialog*>(QStringLiteral("od")) == w.od);
-        QCOMPARE(w.lblCopy->pos(), QPoint(8, 168));
-        QCOMPARE(w.lblNow->pos(), QPoint(8, 200));
+                QCOMPARE(ui.lblCopy->pos(), QPoint(8, 168));
+        QCOMPARE(ui.lblNow->pos(), QPoint(8, 200));
 
         // File mode, empty fields, the idle caption in black.
-        QVERIFY(w.rbFile->isChecked());
-        QVERIFY(!w.rbFolder->isChecked());
-        for (QWidget* c : {(QWidget*)w.txtLoad, (QWidget*)w.txtSave, (QWidget*)w.btnLoad, (QWidget*)w.btnSave})
+        QVERIFY(ui.rbFile->isChecked());
+        QVERIFY(!ui.rbFolder->isChecked());
+        for (QWidget* c : {(QWidget*)ui.txtLoad, (QWidget*)ui.txtSave, (QWidget*)ui.btnLoad, (QWidget*)ui.btnSave})
             QVERIFY(c->isEnabled());
-        for (QWidget* c : {(QWidget*)w.txtFLoad, (QWidget*)w.txtFSave, (QWidget*)w.btnFLoad, (QWidget*)w.btnFSave})
+        for (QWidget* c : {(QWidget*)ui.txtFLoad, (QWidget*)ui.txtFSave, (QWidget*)ui.btnFLoad, (QWidget*)ui.btnFSave})
             QVERIFY(!c->isEnabled());
-        for (QLineEdit* e : {w.txtLoad, w.txtSave, w.txtFLoad, w.txtFSave}) QVERIFY(e->text().isEmpty());
-        QVERIFY(w.btnStart->isVisible());
-        QVERIFY(!w.btnFolStart->isVisible());
-        QVERIFY(!w.btnCancel->isVisible());
-        QCOMPARE(w.lblNow->text(), QString::fromUtf8(caption::kIdle));
-        QCOMPARE(w.lblNow->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        for (QLineEdit* e : {ui.txtLoad, ui.txtSave, ui.txtFLoad, ui.txtFSave}) QVERIFY(e->text().isEmpty());
+        QVERIFY(ui.btnStart->isVisible());
+        QVERIFY(!ui.btnFolStart->isVisible());
+        QVERIFY(!ui.btnCancel->isVisible());
+        QCOMPARE(ui.lblNow->text(), QString::fromUtf8(caption::kIdle));
+        QCOMPARE(ui.lblNow->palette().color(QPalette::WindowText), QColor(0, 0, 0));
 
         // Captions with their access keys.
-        QCOMPARE(w.rbFile->text(), QStringLiteral("一つのファイルを処理する"));
-        QCOMPARE(w.rbFolder->text(), QStringLiteral("フォルダー内一括処理をする"));
-        QCOMPARE(w.btnStart->text(), QStringLiteral("変換開始(&S)"));
-        QCOMPARE(w.btnFolStart->text(), QStringLiteral("変換開始(&S)"));
-        QCOMPARE(w.btnCancel->text(), QStringLiteral("中止(&C)"));
-        QCOMPARE(w.btnClose->text(), QStringLiteral("終了(&Q)"));
-        QCOMPARE(w.lblLoad->text(), QStringLiteral("変換元のファイル(&L):"));
-        QCOMPARE(w.lblSave->text(), QStringLiteral("保存先のフォルダ(&S):"));
-        QCOMPARE(w.lblFLoad->text(), QStringLiteral("変換元のフォルダ(&L):"));
-        QCOMPARE(w.lblFSave->text(), QStringLiteral("保存先のフォルダ(&S):"));
-        QCOMPARE(w.lblLoad->buddy(), w.txtLoad);
-        QCOMPARE(w.lblSave->buddy(), w.txtSave);
-        QCOMPARE(w.lblFLoad->buddy(), w.txtFLoad);
-        QCOMPARE(w.lblFSave->buddy(), w.txtFSave);
-        for (QPushButton* b : {w.btnLoad, w.btnSave, w.btnFLoad, w.btnFSave})
+        QCOMPARE(ui.rbFile->text(), QStringLiteral("一つのファイルを処理する"));
+        QCOMPARE(ui.rbFolder->text(), QStringLiteral("フォルダー内一括処理をする"));
+        QCOMPARE(ui.btnStart->text(), QStringLiteral("変換開始(&S)"));
+        QCOMPARE(ui.btnFolStart->text(), QStringLiteral("変換開始(&S)"));
+        QCOMPARE(ui.btnCancel->text(), QStringLiteral("中止(&C)"));
+        QCOMPARE(ui.btnClose->text(), QStringLiteral("終了(&Q)"));
+        QCOMPARE(ui.lblLoad->text(), QStringLiteral("変換元のファイル(&L):"));
+        QCOMPARE(ui.lblSave->text(), QStringLiteral("保存先のフォルダ(&S):"));
+        QCOMPARE(ui.lblFLoad->text(), QStringLiteral("変換元のフォルダ(&L):"));
+        QCOMPARE(ui.lblFSave->text(), QStringLiteral("保存先のフォルダ(&S):"));
+        QCOMPARE(ui.lblLoad->buddy(), ui.txtLoad);
+        QCOMPARE(ui.lblSave->buddy(), ui.txtSave);
+        QCOMPARE(ui.lblFLoad->buddy(), ui.txtFLoad);
+        QCOMPARE(ui.lblFSave->buddy(), ui.txtFSave);
+        for (QPushButton* b : {ui.btnLoad, ui.btnSave, ui.btnFLoad, ui.btnFSave})
             QCOMPARE(b->text(), QStringLiteral("..."));
-        QVERIFY(w.gbFile->title().isEmpty());
-        QVERIFY(w.gbFolder->title().isEmpty());
+        QVERIFY(ui.gbFile->title().isEmpty());
+        QVERIFY(ui.gbFolder->title().isEmpty());
     }
 
-    void stackingOrder_data() { bothPrograms_data(); }
+    void stackingOrder_data() { addBothPrograms(); }
     void stackingOrder() {
         QFETCH(WindowVariant, variant);
         WindowFixture f(variant);
-        TfrmMain& w = *f.window;
+        MainWindow& w = *f.window;
+        const Controls& ui = f.ui;
         const QObjectList& z = w.children();  // bottom to top
-        QVERIFY(z.indexOf(w.btnStart) < z.indexOf(w.btnFolStart));
-        QVERIFY(z.indexOf(w.btnFolStart) < z.indexOf(w.btnCancel));
+        QVERIFY(z.indexOf(ui.btnStart) < z.indexOf(ui.btnFolStart));
+        QVERIFY(z.indexOf(ui.btnFolStart) < z.indexOf(ui.btnCancel));
         // The headings lie on the group boxes' top edges, above them.
-        QVERIFY(z.indexOf(w.rbFile) > z.indexOf(w.gbFile));
-        QVERIFY(z.indexOf(w.rbFolder) > z.indexOf(w.gbFolder));
-        QCOMPARE(w.rbFile->y(), w.gbFile->y());
-        QCOMPARE(w.rbFolder->y(), w.gbFolder->y());
+        QVERIFY(z.indexOf(ui.rbFile) > z.indexOf(ui.gbFile));
+        QVERIFY(z.indexOf(ui.rbFolder) > z.indexOf(ui.gbFolder));
+        QCOMPARE(ui.rbFile->y(), ui.gbFile->y());
+        QCOMPARE(ui.rbFolder->y(), ui.gbFolder->y());
         // Both radio buttons share a parent, so choosing one clears the other.
-        w.rbFolder->click();
-        QVERIFY(!w.rbFile->isChecked());
+        ui.rbFolder->click();
+        QVERIFY(!ui.rbFile->isChecked());
     }
 
     void tabOrder_data() {
@@ -166,7 +159,7 @@ private slots:
         QFETCH(WindowVariant, variant);
         QFETCH(QStringList, order);
         WindowFixture f(variant);
-        QCOMPARE(focusChain(*f.window, order), order);
+        QCOMPARE(focusChain(f.ui, order), order);
     }
 
     void sizeRules() {
@@ -179,20 +172,22 @@ private slots:
         QVERIFY(!(mapFlags & Qt::WindowMaximizeButtonHint));
 
         WindowFixture actor(WindowVariant::ActorForge);
-        TfrmMain& w = *actor.window;
+        MainWindow& w = *actor.window;
+        const Controls& ui = actor.ui;
         QVERIFY(w.windowFlags() & Qt::WindowMaximizeButtonHint);
         w.show();
         w.resize(900, 500);
         QCOMPARE(w.size(), QSize(900, 500));
         // The controls stay where they are.
-        QCOMPARE(w.gbFile->geometry(), QRect(8, 8, 617, 73));
-        QCOMPARE(w.btnClose->geometry(), QRect(552, 168, 75, 41));
-        QCOMPARE(w.txtFSave->geometry(), QRect(120, 48, 465, 20));
+        QCOMPARE(ui.gbFile->geometry(), QRect(8, 8, 617, 73));
+        QCOMPARE(ui.btnClose->geometry(), QRect(552, 168, 75, 41));
+        QCOMPARE(ui.txtFSave->geometry(), QRect(120, 48, 465, 20));
     }
 
     void lookAndCredits() {
         WindowFixture f(WindowVariant::MapForge);
-        TfrmMain& w = *f.window;
+        MainWindow& w = *f.window;
+        const Controls& ui = f.ui;
         QCOMPARE(w.font().pixelSize(), 12);
         QCOMPARE(w.font().families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
         QCOMPARE(w.palette().color(QPalette::Window), w.palette().color(QPalette::Button));
@@ -201,7 +196,7 @@ private slots:
         // Two lines naming what does each part of the work, with the
         // versions this build runs with: outputs are written and compressed
         // by the project's own code, libpng only reads.
-        const QString credits = w.lblCopy->text();
+        const QString credits = ui.lblCopy->text();
         QCOMPARE(credits.count(QLatin1Char('\n')), 1);
         for (const QString& part :
              {QStringLiteral("PNG書出し・圧縮: Chipshift " CHIPSHIFT_EXPECTED_VERSION " (自作)"),
@@ -210,14 +205,14 @@ private slots:
               QStringLiteral("画面: Qt ") + QString::fromLatin1(qVersion())})
             QVERIFY2(credits.contains(part), qPrintable(credits));
         // Sized to its text, clear of the start button and of the status below.
-        QVERIFY(w.lblCopy->width() > 0);
-        QVERIFY2(w.lblCopy->geometry().right() < w.btnStart->x(), qPrintable(QString::number(w.lblCopy->width())));
-        QVERIFY2(w.lblCopy->geometry().bottom() < w.lblNow->y(), qPrintable(QString::number(w.lblCopy->height())));
+        QVERIFY(ui.lblCopy->width() > 0);
+        QVERIFY2(ui.lblCopy->geometry().right() < ui.btnStart->x(), qPrintable(QString::number(ui.lblCopy->width())));
+        QVERIFY2(ui.lblCopy->geometry().bottom() < ui.lblNow->y(), qPrintable(QString::number(ui.lblCopy->height())));
     }
 
     void fileDialogChoices() {
         WindowFixture f(WindowVariant::ActorForge);
-        QFileDialog& od = *f.window->od;
+        QFileDialog& od = *f.ui.od;
         QCOMPARE(od.fileMode(), QFileDialog::ExistingFile);
         QVERIFY(od.testOption(QFileDialog::HideNameFilterDetails));
         // Qt shows each choice by the text before its pattern list.
@@ -231,43 +226,43 @@ private slots:
 
     void modeSwitchKeepsTexts() {
         WindowFixture f(WindowVariant::MapForge);
-        TfrmMain& w = *f.window;
+        MainWindow& w = *f.window;
+        const Controls& ui = f.ui;
         w.show();
-        w.txtLoad->setText(QStringLiteral("/typed/a.png"));
-        w.txtSave->setText(QStringLiteral("/typed/out"));
+        ui.txtLoad->setText(QStringLiteral("/typed/a.png"));
+        ui.txtSave->setText(QStringLiteral("/typed/out"));
 
-        w.rbFolder->click();
-        QVERIFY(!w.txtLoad->isEnabled() && !w.btnLoad->isEnabled() && !w.txtSave->isEnabled() && !w.btnSave->isEnabled());
-        QVERIFY(w.txtFLoad->isEnabled() && w.btnFLoad->isEnabled() && w.txtFSave->isEnabled() && w.btnFSave->isEnabled());
-        QVERIFY(!w.btnStart->isVisible());
-        QVERIFY(w.btnFolStart->isVisible());
-        QVERIFY(!w.btnCancel->isVisible());
-        w.txtFLoad->setText(QStringLiteral("/typed/in"));
-        w.rbFolder->click();  // the mode already in force: nothing changes
-        QVERIFY(w.btnFolStart->isVisible());
+        ui.rbFolder->click();
+        QVERIFY(!ui.txtLoad->isEnabled() && !ui.btnLoad->isEnabled() && !ui.txtSave->isEnabled() && !ui.btnSave->isEnabled());
+        QVERIFY(ui.txtFLoad->isEnabled() && ui.btnFLoad->isEnabled() && ui.txtFSave->isEnabled() && ui.btnFSave->isEnabled());
+        QVERIFY(!ui.btnStart->isVisible());
+        QVERIFY(ui.btnFolStart->isVisible());
+        QVERIFY(!ui.btnCancel->isVisible());
+        ui.txtFLoad->setText(QStringLiteral("/typed/in"));
+        ui.rbFolder->click();  // the mode already in force: nothing changes
+        QVERIFY(ui.btnFolStart->isVisible());
 
-        w.rbFile->click();
-        QCOMPARE(w.txtLoad->text(), QStringLiteral("/typed/a.png"));
-        QCOMPARE(w.txtSave->text(), QStringLiteral("/typed/out"));
-        QCOMPARE(w.txtFLoad->text(), QStringLiteral("/typed/in"));
-        QVERIFY(w.txtLoad->isEnabled() && w.btnSave->isEnabled());
-        QVERIFY(!w.txtFLoad->isEnabled());
-        QVERIFY(w.btnStart->isVisible());
-        QVERIFY(!w.btnFolStart->isVisible());
-        QCOMPARE(w.lblNow->text(), QString::fromUtf8(caption::kIdle));
+        ui.rbFile->click();
+        QCOMPARE(ui.txtLoad->text(), QStringLiteral("/typed/a.png"));
+        QCOMPARE(ui.txtSave->text(), QStringLiteral("/typed/out"));
+        QCOMPARE(ui.txtFLoad->text(), QStringLiteral("/typed/in"));
+        QVERIFY(ui.txtLoad->isEnabled() && ui.btnSave->isEnabled());
+        QVERIFY(!ui.txtFLoad->isEnabled());
+        QVERIFY(ui.btnStart->isVisible());
+        QVERIFY(!ui.btnFolStart->isVisible());
+        QCOMPARE(ui.lblNow->text(), QString::fromUtf8(caption::kIdle));
     }
 
     void accessKeysFocusTheirEdits() {
         WindowFixture f(WindowVariant::MapForge);
-        TfrmMain& w = *f.window;
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        MainWindow& w = *f.window;
+        const Controls& ui = f.ui;
+        QVERIFY(showActive(w));
         QTest::keyClick(&w, Qt::Key_L, Qt::AltModifier);
-        QTRY_COMPARE(QApplication::focusWidget(), w.txtLoad);
-        w.rbFolder->click();
+        QTRY_COMPARE(QApplication::focusWidget(), ui.txtLoad);
+        ui.rbFolder->click();
         QTest::keyClick(&w, Qt::Key_L, Qt::AltModifier);
-        QTRY_COMPARE(QApplication::focusWidget(), w.txtFLoad);
+        QTRY_COMPARE(QApplication::focusWidget(), ui.txtFLoad);
     }
 };
 

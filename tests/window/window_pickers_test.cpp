@@ -48,16 +48,16 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, message);
         WindowFixture f(WindowVariant::MapForge);
-        TfrmMain& w = *f.window;
-        w.txtLoad->setText(QStringLiteral("/old.png"));
+        const Controls& ui = f.ui;
+        ui.txtLoad->setText(QStringLiteral("/old.png"));
         f.dialogs.fileAnswers.push_back(answer);
-        w.od->selectNameFilter(w.od->nameFilters().value(3));  // left over from an earlier opening
-        w.btnLoad->click();
+        ui.od->selectNameFilter(ui.od->nameFilters().value(3));  // left over from an earlier opening
+        ui.btnLoad->click();
 
         QCOMPARE(f.dialogs.fileDialogOpenings, 1);
         QCOMPARE(f.dialogs.openedFilters.size(), 4);
         QCOMPARE(f.dialogs.openedSelectedFilter, QStringLiteral("対応しているﾌｧｲﾙ(*.bmp:*.png)"));
-        QCOMPARE(w.txtLoad->text(), field);
+        QCOMPARE(ui.txtLoad->text(), field);
         if (message.isEmpty()) {
             QVERIFY(f.dialogs.messages.empty());
         } else {
@@ -82,11 +82,10 @@ private slots:
         QFETCH(bool, folderMode);
         TempDir dir;
         WindowFixture f(WindowVariant::ActorForge);
-        TfrmMain& w = *f.window;
-        if (folderMode) w.rbFolder->click();
-        auto* picker = w.findChild<QPushButton*>(button);
-        auto* edit = w.findChild<QLineEdit*>(field);
-        const QString chosen = QString::fromStdString(dir.path());
+        if (folderMode) f.ui.rbFolder->click();
+        auto* picker = control<QPushButton>(*f.window, button);
+        auto* edit = control<QLineEdit>(*f.window, field);
+        const QString chosen = pathText(dir.path());
 
         f.dialogs.folderAnswers = {dir.path(), dir / "missing", "", dir / "file.png"};
         writeFile(dir / "file.png", {1});
@@ -105,33 +104,34 @@ private slots:
         writeFile(dir / "town.png", {1});
         writeFile(dir / "town.gif", {1});
         WindowFixture f(WindowVariant::MapForge);
-        TfrmMain& w = *f.window;
+        MainWindow& w = *f.window;
+        const Controls& ui = f.ui;
         w.show();
-        const QString folder = QString::fromStdString(dir.path());
+        const QString folder = pathText(dir.path());
 
         // File mode: a file anywhere on the window goes into txtLoad, checked
         // like the file dialog's choice.
-        drop(folder + "/town.png", w.btnClose);
-        QCOMPARE(w.txtLoad->text(), folder + "/town.png");
-        drop(folder + "/town.gif", w.txtLoad);
-        QCOMPARE(w.txtLoad->text(), folder + "/town.png");
+        drop(folder + "/town.png", ui.btnClose);
+        QCOMPARE(ui.txtLoad->text(), folder + "/town.png");
+        drop(folder + "/town.gif", ui.txtLoad);
+        QCOMPARE(ui.txtLoad->text(), folder + "/town.png");
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
         QCOMPARE(f.dialogs.messages[0].text, kRefused);
 
         // A folder goes into the enabled folder field it lands on.
-        drop(folder, w.txtSave);
-        QCOMPARE(w.txtSave->text(), folder);
-        drop(folder, w.txtFSave);  // disabled in file mode
-        QVERIFY(w.txtFSave->text().isEmpty());
-        drop(folder, w.txtLoad);  // not a folder field
-        QCOMPARE(w.txtLoad->text(), folder + "/town.png");
+        drop(folder, ui.txtSave);
+        QCOMPARE(ui.txtSave->text(), folder);
+        drop(folder, ui.txtFSave);  // disabled in file mode
+        QVERIFY(ui.txtFSave->text().isEmpty());
+        drop(folder, ui.txtLoad);  // not a folder field
+        QCOMPARE(ui.txtLoad->text(), folder + "/town.png");
 
-        w.rbFolder->click();
-        drop(folder, w.txtFLoad);
-        QCOMPARE(w.txtFLoad->text(), folder);
-        drop(folder + "/town.png", w.txtFSave);  // files are for file mode only
-        QVERIFY(w.txtFSave->text().isEmpty());
-        QCOMPARE(w.txtLoad->text(), folder + "/town.png");
+        ui.rbFolder->click();
+        drop(folder, ui.txtFLoad);
+        QCOMPARE(ui.txtFLoad->text(), folder);
+        drop(folder + "/town.png", ui.txtFSave);  // files are for file mode only
+        QVERIFY(ui.txtFSave->text().isEmpty());
+        QCOMPARE(ui.txtLoad->text(), folder + "/town.png");
     }
 
     void dropsKeepNamesThatAreNotText() {
@@ -153,15 +153,16 @@ private slots:
             return QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/"));
         };
         WindowFixture f(WindowVariant::ActorForge);
-        TfrmMain& w = *f.window;
+        MainWindow& w = *f.window;
+        const Controls& ui = f.ui;
         w.show();
         std::vector<std::string> converted;
         convertHook = [&](const std::string& source) { converted.push_back(source); };
 
         // File mode: the sheet anywhere on the window, the folder on the target field.
-        drop(url(sheet), w.btnClose);
-        drop(url(folder), w.txtSave);
-        w.btnStart->click();
+        drop(url(sheet), ui.btnClose);
+        drop(url(folder), ui.txtSave);
+        ui.btnStart->click();
         QCOMPARE(converted, std::vector<std::string>{sheet});
         QCOMPARE(convertedInto, folder);
         QVERIFY(f.dialogs.errors.empty());
@@ -169,19 +170,19 @@ private slots:
         QCOMPARE(f.dialogs.messages[0].text, QString::fromUtf8(msg::kDone));
 
         // Folder mode: the folder as source and target of a batch.
-        w.rbFolder->click();
-        drop(url(folder), w.txtFLoad);
-        drop(url(folder), w.txtFSave);
+        ui.rbFolder->click();
+        drop(url(folder), ui.txtFLoad);
+        drop(url(folder), ui.txtFSave);
         converted.clear();
-        w.btnFolStart->click();
+        ui.btnFolStart->click();
         QCOMPARE(converted.size(), std::size_t(1));
         QCOMPARE(std::filesystem::path(converted[0]).lexically_normal().string(), sheet);
         QCOMPARE(convertedInto, folder);
         QVERIFY(f.dialogs.errors.empty());
 
         // A field edited afterwards is taken as typed.
-        w.txtFSave->setText(w.txtFSave->text() + QStringLiteral("x"));
-        QCOMPARE(fieldPath(w.txtFSave), folder.substr(0, folder.size() - sjis.size()) + lossy + "x");
+        ui.txtFSave->setText(ui.txtFSave->text() + QStringLiteral("x"));
+        QCOMPARE(fieldPath(ui.txtFSave), folder.substr(0, folder.size() - sjis.size()) + lossy + "x");
     }
 };
 

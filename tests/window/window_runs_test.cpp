@@ -7,7 +7,6 @@
 #include "shell/Messages.h"
 #include "tests/support/TestSupport.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,8 +16,6 @@
 
 using namespace chipshift;
 using namespace chipshift::test;
-
-Q_DECLARE_METATYPE(chipshift::WindowVariant)
 
 namespace {
 
@@ -32,15 +29,22 @@ struct Seen {
     bool cancelVisible = false;
 };
 
-Seen look(const TfrmMain& w) {
-    return {w.lblNow->text(), w.lblNow->palette().color(QPalette::WindowText),
-            w.btnFolStart->isEnabled(), w.btnCancel->isVisible()};
+Seen look(const Controls& ui) {
+    return {ui.lblNow->text(), ui.lblNow->palette().color(QPalette::WindowText),
+            ui.btnFolStart->isEnabled(), ui.btnCancel->isVisible()};
 }
 
-void expectIdle(const TfrmMain& w) {
-    QVERIFY(w.btnFolStart->isEnabled());
-    QVERIFY(!w.btnCancel->isVisible());
-    QCOMPARE(w.lblNow->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+// Folder mode, with the batch's source and target folders typed in.
+void prepareBatch(const Controls& ui, const std::string& source, const std::string& target) {
+    ui.rbFolder->click();
+    typePath(ui.txtFLoad, source);
+    typePath(ui.txtFSave, target);
+}
+
+void expectIdle(const Controls& ui) {
+    QVERIFY(ui.btnFolStart->isEnabled());
+    QVERIFY(!ui.btnCancel->isVisible());
+    QCOMPARE(ui.lblNow->palette().color(QPalette::WindowText), QColor(0, 0, 0));
 }
 
 }  // namespace
@@ -49,16 +53,12 @@ class WindowRunsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void startWithEmptyFields_data() {
-        QTest::addColumn<WindowVariant>("variant");
-        QTest::newRow("mapforge") << WindowVariant::MapForge;
-        QTest::newRow("actorforge") << WindowVariant::ActorForge;
-    }
+    void startWithEmptyFields_data() { addBothPrograms(); }
     void startWithEmptyFields() {
         QFETCH(WindowVariant, variant);
         WindowFixture f(variant);
         f.window->show();
-        QTest::mouseClick(f.window->btnStart, Qt::LeftButton);
+        QTest::mouseClick(f.ui.btnStart, Qt::LeftButton);
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
         QCOMPARE(f.dialogs.messages[0].text, text(msg::kNoFile));
         QCOMPARE(f.dialogs.messages[0].title, titleOf(variant));
@@ -71,9 +71,9 @@ private slots:
         WindowFixture f(WindowVariant::MapForge);
         std::vector<std::string> converted;
         convertHook = [&](const std::string& source) { converted.push_back(source); };
-        f.window->txtLoad->setText(QString::fromStdString(in / "a.bmp"));
-        f.window->txtSave->setText(QString::fromStdString(out.path()));
-        f.window->btnStart->click();
+        typePath(f.ui.txtLoad, in / "a.bmp");
+        typePath(f.ui.txtSave, out.path());
+        f.ui.btnStart->click();
         QCOMPARE(converted, std::vector<std::string>{in / "a.bmp"});
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
         QCOMPARE(f.dialogs.messages[0].text, text(msg::kDone));
@@ -83,20 +83,19 @@ private slots:
         TempDir in, out;
         for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) writeSheet(in / name, 8, 256);
         WindowFixture f(WindowVariant::MapForge);
-        TfrmMain& w = *f.window;
+        MainWindow& w = *f.window;
+        const Controls& ui = f.ui;
         w.show();
-        w.rbFolder->click();
-        w.txtFLoad->setText(QString::fromStdString(in.path()));
-        w.txtFSave->setText(QString::fromStdString(out.path()));
+        prepareBatch(ui, in.path(), out.path());
         w.cancelRequest = 1;  // left from before: the run clears it
 
         std::vector<Seen> seen;
         convertHook = [&](const std::string&) {
-            seen.push_back(look(w));
+            seen.push_back(look(ui));
             // A click on the cancel button, served at the run's next pump.
-            if (seen.size() == 1) QTimer::singleShot(0, w.btnCancel, &QPushButton::click);
+            if (seen.size() == 1) QTimer::singleShot(0, ui.btnCancel, &QPushButton::click);
         };
-        w.btnFolStart->click();
+        ui.btnFolStart->click();
 
         QCOMPARE(seen.size(), std::size_t(1));
         QCOMPARE(seen[0].status, text(msg::kBatchRunning) + "0/3");
@@ -104,8 +103,8 @@ private slots:
         QVERIFY(!seen[0].folStartEnabled);
         QVERIFY(seen[0].cancelVisible);
 
-        expectIdle(w);
-        QCOMPARE(w.lblNow->text(), text(msg::kBatchDone));
+        expectIdle(ui);
+        QCOMPARE(ui.lblNow->text(), text(msg::kBatchDone));
         QCOMPARE(w.cancelRequest, 1);
         QVERIFY(f.dialogs.messages.empty());
         QVERIFY(f.dialogs.errors.empty());
@@ -116,95 +115,100 @@ private slots:
         for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) writeSheet(in / name, 8, 256);
         writeSheet(single / "s.bmp", 8, 256);
         WindowFixture f(WindowVariant::MapForge);
-        TfrmMain& w = *f.window;
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.txtLoad->setText(QString::fromStdString(single / "s.bmp"));
-        w.txtSave->setText(QString::fromStdString(out.path()));
-        w.rbFolder->click();
-        w.txtFLoad->setText(QString::fromStdString(in.path()));
-        w.txtFSave->setText(QString::fromStdString(out.path()));
+        MainWindow& w = *f.window;
+        const Controls& ui = f.ui;
+        QVERIFY(showActive(w));
+        typePath(ui.txtLoad, single / "s.bmp");
+        typePath(ui.txtSave, out.path());
+        prepareBatch(ui, in.path(), out.path());
 
         std::vector<std::string> converted;
-        std::vector<bool> startersEnabled;
+        // Which of rbFile, rbFolder, btnStart and btnFolStart are enabled.
+        const auto enabled = [&] {
+            return std::vector<bool>{ui.rbFile->isEnabled(), ui.rbFolder->isEnabled(),
+                                     ui.btnStart->isEnabled(), ui.btnFolStart->isEnabled()};
+        };
+        std::vector<bool> afterCancel, inFileMode;
+        bool startShownInFileMode = false;
         convertHook = [&](const std::string& source) {
             converted.push_back(source);
             if (converted.size() != 1) return;
-            // Served at the run's next pump: Cancel, then every way there is
-            // to start another run.
+            // Served at the run's next pump: Cancel, a switch to file mode,
+            // then every way there is to start another run.
             QTimer::singleShot(0, &w, [&] {
-                QTest::mouseClick(w.btnCancel, Qt::LeftButton);
-                for (QWidget* starter : {(QWidget*)w.rbFile, (QWidget*)w.rbFolder,
-                                         (QWidget*)w.btnStart, (QWidget*)w.btnFolStart})
-                    startersEnabled.push_back(starter->isEnabled());
-                QTest::mouseClick(w.rbFile, Qt::LeftButton);
-                QTest::mouseClick(w.btnStart, Qt::LeftButton);
+                QTest::mouseClick(ui.btnCancel, Qt::LeftButton);
+                afterCancel = enabled();
+                // The mode switches work; file mode shows btnStart, disabled.
+                QTest::mouseClick(ui.rbFile, Qt::LeftButton);
+                inFileMode = enabled();
+                startShownInFileMode = ui.rbFile->isChecked() && ui.btnStart->isVisible();
+                QTest::mouseClick(ui.btnStart, Qt::LeftButton);
                 QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);  // the start buttons' access key
                 QTest::keyClick(&w, Qt::Key_Space);
-                QTest::mouseClick(w.btnFolStart, Qt::LeftButton);
-                drop(QString::fromStdString(single / "s.bmp"), w.btnClose);
+                QTest::mouseClick(ui.btnFolStart, Qt::LeftButton);
+                drop(pathText(single / "s.bmp"), ui.btnClose);
                 // The handlers themselves, however they are reached.
-                w.btnStartClick();
-                w.btnFolStartClick();
+                for (const char* handler : {"startSingleFile", "startBatch"})
+                    QVERIFY(QMetaObject::invokeMethod(&w, handler, Qt::DirectConnection));
             });
         };
-        w.btnFolStart->click();
+        ui.btnFolStart->click();
 
         QCOMPARE(converted, std::vector<std::string>{in / "a.bmp"});
-        QCOMPARE(startersEnabled, std::vector<bool>(4, false));
+        const std::vector<bool> switchesOnly{true, true, false, false};
+        QCOMPARE(afterCancel, switchesOnly);
+        QCOMPARE(inFileMode, switchesOnly);
+        QVERIFY(startShownInFileMode);
         QCOMPARE(w.cancelRequest, 1);
-        QCOMPARE(w.lblNow->text(), text(msg::kBatchDone));
+        QCOMPARE(ui.lblNow->text(), text(msg::kBatchDone));
         QVERIFY(f.dialogs.messages.empty());
         QVERIFY(f.dialogs.errors.empty());
-        // Idle again: the mode as it was, every starter enabled.
-        expectIdle(w);
-        QVERIFY(w.rbFolder->isChecked());
-        for (QWidget* starter : {(QWidget*)w.rbFile, (QWidget*)w.rbFolder, (QWidget*)w.btnStart})
-            QVERIFY(starter->isEnabled());
+        // Idle again: in the mode chosen during the run, every starter enabled.
+        expectIdle(ui);
+        QVERIFY(ui.rbFile->isChecked());
+        QCOMPARE(enabled(), std::vector<bool>(4, true));
+        QVERIFY(ui.btnStart->isVisible());
     }
 
     void errorOfAnyTypeIsShownNotThrown() {
         TempDir in, out;
         writeSheet(in / "a.bmp", 8, 256);
         WindowFixture f(WindowVariant::MapForge);
-        TfrmMain& w = *f.window;
+        MainWindow& w = *f.window;
+        const Controls& ui = f.ui;
         w.show();
         convertHook = [](const std::string&) { throw 42; };  // not even a std::exception
-        w.txtLoad->setText(QString::fromStdString(in / "a.bmp"));
-        w.txtSave->setText(QString::fromStdString(out.path()));
-        w.btnStart->click();
-        w.rbFolder->click();
-        w.txtFLoad->setText(QString::fromStdString(in.path()));
-        w.txtFSave->setText(QString::fromStdString(out.path()));
-        w.btnFolStart->click();
+        typePath(ui.txtLoad, in / "a.bmp");
+        typePath(ui.txtSave, out.path());
+        ui.btnStart->click();
+        prepareBatch(ui, in.path(), out.path());
+        ui.btnFolStart->click();
         QCOMPARE(f.dialogs.errors.size(), std::size_t(2));
         QVERIFY(w.isVisible());
-        expectIdle(w);
-        QVERIFY(w.rbFile->isEnabled());
+        expectIdle(ui);
+        QVERIFY(ui.rbFile->isEnabled());
     }
 
     void closeDuringBatchWaitsForTheRun() {
         TempDir in, out;
         for (const char* name : {"a.bmp", "b.bmp"}) writeSheet(in / name, 8, 256);
         WindowFixture f(WindowVariant::ActorForge);
-        TfrmMain& w = *f.window;
+        MainWindow& w = *f.window;
+        const Controls& ui = f.ui;
         w.show();
-        w.rbFolder->click();
-        w.txtFLoad->setText(QString::fromStdString(in.path()));
-        w.txtFSave->setText(QString::fromStdString(out.path()));
+        prepareBatch(ui, in.path(), out.path());
         int converted = 0;
         bool visibleDuringRun = true;
         convertHook = [&](const std::string&) {
             ++converted;
             visibleDuringRun = visibleDuringRun && w.isVisible();
-            if (converted == 1) QTimer::singleShot(0, w.btnClose, &QPushButton::click);
+            if (converted == 1) QTimer::singleShot(0, ui.btnClose, &QPushButton::click);
         };
-        w.btnFolStart->click();
+        ui.btnFolStart->click();
         QCOMPARE(converted, 2);
         QVERIFY(visibleDuringRun);
         QVERIFY(!w.isVisible());
-        QCOMPARE(w.lblNow->text(), text(msg::kBatchDone));
+        QCOMPARE(ui.lblNow->text(), text(msg::kBatchDone));
     }
 
     void errorEndsTheRunAndTheWindowStays() {
@@ -212,31 +216,30 @@ private slots:
         writeSheet(in / "a.bmp", 8, 256);
         writeFile(in / "b.bmp", {'B', 'M', 0, 1, 2});  // not a bitmap
         WindowFixture f(WindowVariant::ActorForge);
-        TfrmMain& w = *f.window;
+        MainWindow& w = *f.window;
+        const Controls& ui = f.ui;
         w.show();
         int converted = 0;
         convertHook = [&](const std::string&) { ++converted; };
 
         // The batch: the error box names the entry; the controls are idle
         // again and the caption keeps the count of the entry at fault.
-        w.rbFolder->click();
-        w.txtFLoad->setText(QString::fromStdString(in.path()));
-        w.txtFSave->setText(QString::fromStdString(out.path()));
-        w.btnFolStart->click();
+        prepareBatch(ui, in.path(), out.path());
+        ui.btnFolStart->click();
         QCOMPARE(converted, 1);
         QCOMPARE(f.dialogs.errors.size(), std::size_t(1));
-        QVERIFY(f.dialogs.errors[0].text.contains(QString::fromStdString(in / "b.bmp")));
+        QVERIFY(f.dialogs.errors[0].text.contains(pathText(in / "b.bmp")));
         QCOMPARE(f.dialogs.errors[0].title, titleOf(WindowVariant::ActorForge));
         QVERIFY(f.dialogs.messages.empty());
         QVERIFY(w.isVisible());
-        expectIdle(w);
-        QCOMPARE(w.lblNow->text(), text(msg::kBatchRunning) + "1/2");
+        expectIdle(ui);
+        QCOMPARE(ui.lblNow->text(), text(msg::kBatchRunning) + "1/2");
 
         // The single-file run: the same box, no completion message.
-        w.rbFile->click();
-        w.txtLoad->setText(QString::fromStdString(in / "b.bmp"));
-        w.txtSave->setText(QString::fromStdString(out.path()));
-        w.btnStart->click();
+        ui.rbFile->click();
+        typePath(ui.txtLoad, in / "b.bmp");
+        typePath(ui.txtSave, out.path());
+        ui.btnStart->click();
         QCOMPARE(f.dialogs.errors.size(), std::size_t(2));
         QVERIFY(f.dialogs.messages.empty());
         QVERIFY(w.isVisible());

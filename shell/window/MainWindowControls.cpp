@@ -1,7 +1,7 @@
-// Creating and placing the controls of TfrmMain. The two programs create
+// Creating and placing the controls of MainWindow. The two programs create
 // them in different orders; the places and captions are the same.
 
-#include "shell/window/MainForm.h"
+#include "shell/window/MainWindow.h"
 
 #include "shell/window/Captions.h"
 
@@ -66,7 +66,7 @@ const std::vector<std::string_view>& creationOrder(WindowVariant variant) {
 
 }  // namespace
 
-void TfrmMain::createControls(WindowVariant variant) {
+void MainWindow::createControls(WindowVariant variant) {
     // Group boxes come before the controls they hold in both orders.
     const std::map<std::string_view, std::function<void()>> create{
         {"rbFile", [this] { rbFile = named(new QRadioButton(text(caption::kFileMode), this), "rbFile"); }},
@@ -99,7 +99,7 @@ void TfrmMain::createControls(WindowVariant variant) {
     for (std::string_view name : creationOrder(variant)) create.at(name)();
 }
 
-void TfrmMain::placeControls() {
+void MainWindow::placeControls() {
     rbFile->setGeometry(16, 8, 153, 17);
     gbFile->setGeometry(8, 8, 617, 73);
     txtLoad->setGeometry(120, 24, 465, 20);
@@ -141,7 +141,7 @@ void TfrmMain::placeControls() {
     btnCancel->raise();
 }
 
-void TfrmMain::arrangeTabOrder(WindowVariant variant) {
+void MainWindow::arrangeTabOrder(WindowVariant variant) {
     std::vector<QWidget*> chain{btnStart, btnClose};
     const std::vector<QWidget*> radios{rbFile, rbFolder};
     const std::vector<QWidget*> groups{txtSave, btnSave, btnLoad, txtLoad,

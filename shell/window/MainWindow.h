@@ -1,5 +1,5 @@
 #pragma once
-// TfrmMain: the one window of both programs. Its controls carry the names of
+// MainWindow: the one window of both programs. Its controls carry the names of
 // the form designer; their places are absolute, so they stay put when the
 // window is resized. The window is also the runs' UserInterface.
 
@@ -28,18 +28,68 @@ enum class WindowVariant { MapForge, ActorForge };
 
 WindowVariant variantOf(const Program& program);
 
-class TfrmMain : public QWidget, public UserInterface {
+class MainWindow : public QWidget, public UserInterface {
     Q_OBJECT
 
 public:
     static constexpr int kClientWidth = 632;
     static constexpr int kClientHeight = 215;
 
-    TfrmMain(const Program& program, WindowVariant variant, Template templ, Dialogs& dialogs,
-             QWidget* parent = nullptr);
-    ~TfrmMain() override;
+    MainWindow(const Program& program, WindowVariant variant, Template templ, Dialogs& dialogs,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    // The controls, as the form designer names them.
+    const Program& program() const { return program_; }
+    bool batchRunning() const { return batchDepth_ > 0; }
+
+    // Called at every event pump of a batch run, after the events were
+    // served; lets a caller look at the window in the middle of a run.
+    std::function<void()> onPump;
+
+    // UserInterface
+    void showMessage(const std::string& text) override;
+    void showError(const std::string& text) override;
+    void setStatus(const std::string& caption) override;
+    void setStatusColour(StatusColour colour) override;
+    void setRunning(bool running) override;
+    void pumpEvents() override;
+    void beep() override;
+    std::string targetFolderText() override;
+
+private slots:
+    // The start buttons' handlers; slots, so that a test reaches them by name
+    // as well. Inside a batch neither does anything.
+    void startSingleFile();
+    void startBatch();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    enum class Mode { File, Folder };
+    // The mode's fields and start button in use, the other mode's not; the
+    // fields keep their texts.
+    void switchMode(Mode mode);
+    void showCredits();
+    void createControls(WindowVariant variant);
+    void placeControls();
+    void arrangeTabOrder(WindowVariant variant);
+    void connectHandlers();
+    void pickSourceFile();
+    void pickFolderInto(QLineEdit* field);
+    void takeSourceFile(const std::string& path);
+    void requestCancel();
+    // While a batch runs, nothing that would start another run is enabled;
+    // the mode switches are not starters and stay enabled.
+    void lockRunStarters(bool locked);
+    // Runs a handler's body; an error that escapes it, of whatever type, is
+    // shown in the error box and the window stays.
+    void guarded(const std::function<void()>& body);
+
+    // The controls, as the form designer names them; each carries its name as
+    // its object name.
     QRadioButton* rbFile = nullptr;
     QGroupBox* gbFile = nullptr;
     QLineEdit* txtLoad = nullptr;
@@ -66,67 +116,11 @@ public:
     QLabel* lblFLoad = nullptr;
     QLabel* lblFSave = nullptr;
 
-    const Program& program() const { return program_; }
-    bool batchRunning() const { return batchDepth_ > 0; }
-
-    // Called at every event pump of a batch run, after the events were
-    // served; lets a caller look at the window in the middle of a run.
-    std::function<void()> onPump;
-
-    // UserInterface
-    void showMessage(const std::string& text) override;
-    void showError(const std::string& text) override;
-    void setStatus(const std::string& caption) override;
-    void setStatusColour(StatusColour colour) override;
-    void setRunning(bool running) override;
-    void pumpEvents() override;
-    void beep() override;
-    std::string targetFolderText() override;
-
-public slots:
-    void FormCreate();
-    void rbFileClick();
-    void rbFolderClick();
-    void btnLoadClick();
-    void btnSaveClick();
-    void btnFLoadClick();
-    void btnFSaveClick();
-    void btnStartClick();
-    void btnFolStartClick();
-    void btnCancelClick();
-    void btnCloseClick();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-
-private:
-    void createControls(WindowVariant variant);
-    void placeControls();
-    void arrangeTabOrder(WindowVariant variant);
-    void connectHandlers();
-    void pickFolderInto(QLineEdit* field);
-    void takeSourceFile(const std::string& path);
-    // While a batch runs, nothing that would start another run is enabled.
-    void lockRunStarters(bool locked);
-    // Runs a handler's body; an error that escapes it, of whatever type, is
-    // shown in the error box and the window stays.
-    void guarded(const std::function<void()>& body);
-
     const Program& program_;
     Template templ_;
     Dialogs& dialogs_;
     int batchDepth_ = 0;
     bool closeAfterRun_ = false;
 };
-
-// Path texts of the fields as file-system bytes and back. A path put into a
-// field by setFieldPath comes back from fieldPath with its exact bytes, even
-// where they are not valid text, as long as the field's text is not edited;
-// any other text is taken as UTF-8, the file names' encoding to Qt.
-std::string fieldPath(const QLineEdit* field);
-QString pathText(const std::string& path);
-void setFieldPath(QLineEdit* field, const std::string& path);
 
 }  // namespace chipshift

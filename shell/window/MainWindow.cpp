@@ -1,10 +1,11 @@
-#include "shell/window/MainForm.h"
+#include "shell/window/MainWindow.h"
 
 #include "image/LoadByExtension.h"
 #include "shell/BatchRun.h"
 #include "shell/FileSystem.h"
 #include "shell/Messages.h"
 #include "shell/SingleFileRun.h"
+#include "shell/window/PathText.h"
 #include "shell/window/WindowLook.h"
 
 #include <QAbstractButton>
@@ -12,7 +13,6 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QUrl>
 
+#include <array>
 #include <exception>
 
 namespace chipshift {
@@ -30,46 +31,8 @@ WindowVariant variantOf(const Program& program) {
     return program.name == "actorforge" ? WindowVariant::ActorForge : WindowVariant::MapForge;
 }
 
-namespace {
-
-// The field's record of the path it was last given: its bytes, and the text
-// they were shown as.
-const char* const kPathBytes = "chipshiftPathBytes";
-const char* const kPathShownAs = "chipshiftPathShownAs";
-
-QByteArray byteArray(const std::string& bytes) {
-    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-std::string byteString(const QByteArray& bytes) {
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-}  // namespace
-
-std::string fieldPath(const QLineEdit* field) {
-    const QVariant shownAs = field->property(kPathShownAs);
-    if (shownAs.isValid() && shownAs.toString() == field->text())
-        return byteString(field->property(kPathBytes).toByteArray());
-    return byteString(QFile::encodeName(field->text()));
-}
-
-QString pathText(const std::string& path) { return QFile::decodeName(byteArray(path)); }
-
-void setFieldPath(QLineEdit* field, const std::string& path) {
-    const QString shown = pathText(path);
-    field->setText(shown);
-    // A name that is not valid UTF-8 (an old Shift JIS name) is shown with
-    // replacement characters, from which its bytes cannot be had back: the
-    // field keeps them beside the text, for as long as that text stands
-    // unedited.
-    const bool lossless = QFile::encodeName(shown) == byteArray(path);
-    field->setProperty(kPathBytes, lossless ? QVariant() : QVariant(byteArray(path)));
-    field->setProperty(kPathShownAs, lossless ? QVariant() : QVariant(shown));
-}
-
-TfrmMain::TfrmMain(const Program& program, WindowVariant variant, Template templ, Dialogs& dialogs,
-                   QWidget* parent)
+MainWindow::MainWindow(const Program& program, WindowVariant variant, Template templ, Dialogs& dialogs,
+                       QWidget* parent)
     : QWidget(parent), program_(program), templ_(std::move(templ)), dialogs_(dialogs) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromStdString(program.title));
@@ -93,65 +56,51 @@ TfrmMain::TfrmMain(const Program& program, WindowVariant variant, Template templ
     connectHandlers();
 
     rbFile->setChecked(true);
-    rbFileClick();
-    btnFolStart->hide();
+    switchMode(Mode::File);
     btnCancel->hide();
     setStatusColour(StatusColour::Black);
-    FormCreate();
+    showCredits();
 }
 
-TfrmMain::~TfrmMain() = default;
+MainWindow::~MainWindow() = default;
 
-void TfrmMain::connectHandlers() {
+void MainWindow::connectHandlers() {
     // Every handler runs guarded: an error never leaves a slot.
-    const auto on = [this](QAbstractButton* sender, void (TfrmMain::*handler)()) {
+    const auto on = [this](QAbstractButton* sender, std::function<void()> handler) {
         connect(sender, &QAbstractButton::clicked, this,
-                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+                [this, handler = std::move(handler)] { guarded(handler); });
     };
-    on(rbFile, &TfrmMain::rbFileClick);
-    on(rbFolder, &TfrmMain::rbFolderClick);
-    on(btnLoad, &TfrmMain::btnLoadClick);
-    on(btnSave, &TfrmMain::btnSaveClick);
-    on(btnFLoad, &TfrmMain::btnFLoadClick);
-    on(btnFSave, &TfrmMain::btnFSaveClick);
-    on(btnStart, &TfrmMain::btnStartClick);
-    on(btnFolStart, &TfrmMain::btnFolStartClick);
-    on(btnCancel, &TfrmMain::btnCancelClick);
-    on(btnClose, &TfrmMain::btnCloseClick);
+    on(rbFile, [this] { switchMode(Mode::File); });
+    on(rbFolder, [this] { switchMode(Mode::Folder); });
+    on(btnLoad, [this] { pickSourceFile(); });
+    on(btnSave, [this] { pickFolderInto(txtSave); });
+    on(btnFLoad, [this] { pickFolderInto(txtFLoad); });
+    on(btnFSave, [this] { pickFolderInto(txtFSave); });
+    on(btnStart, [this] { startSingleFile(); });
+    on(btnFolStart, [this] { startBatch(); });
+    on(btnCancel, [this] { requestCancel(); });
+    on(btnClose, [this] { close(); });
 }
 
-void TfrmMain::FormCreate() {
+void MainWindow::showCredits() {
     lblCopy->setText(creditsText());
     lblCopy->adjustSize();
 }
 
-void TfrmMain::rbFileClick() {
-    for (QWidget* w : {static_cast<QWidget*>(txtLoad), static_cast<QWidget*>(txtSave),
-                       static_cast<QWidget*>(btnLoad), static_cast<QWidget*>(btnSave),
-                       static_cast<QWidget*>(lblLoad), static_cast<QWidget*>(lblSave)})
-        w->setEnabled(true);
-    for (QWidget* w : {static_cast<QWidget*>(txtFLoad), static_cast<QWidget*>(txtFSave),
-                       static_cast<QWidget*>(btnFLoad), static_cast<QWidget*>(btnFSave),
-                       static_cast<QWidget*>(lblFLoad), static_cast<QWidget*>(lblFSave)})
-        w->setEnabled(false);
-    btnStart->show();
-    btnFolStart->hide();
+void MainWindow::switchMode(Mode mode) {
+    const bool folder = mode == Mode::Folder;
+    const std::array<QWidget*, 6> fileControls{txtLoad, txtSave, btnLoad, btnSave, lblLoad, lblSave};
+    const std::array<QWidget*, 6> folderControls{txtFLoad, txtFSave, btnFLoad, btnFSave, lblFLoad,
+                                                 lblFSave};
+    // The chosen mode's controls are enabled before the other mode's are
+    // disabled.
+    for (QWidget* control : folder ? folderControls : fileControls) control->setEnabled(true);
+    for (QWidget* control : folder ? fileControls : folderControls) control->setEnabled(false);
+    btnStart->setVisible(!folder);
+    btnFolStart->setVisible(folder);
 }
 
-void TfrmMain::rbFolderClick() {
-    for (QWidget* w : {static_cast<QWidget*>(txtFLoad), static_cast<QWidget*>(txtFSave),
-                       static_cast<QWidget*>(btnFLoad), static_cast<QWidget*>(btnFSave),
-                       static_cast<QWidget*>(lblFLoad), static_cast<QWidget*>(lblFSave)})
-        w->setEnabled(true);
-    for (QWidget* w : {static_cast<QWidget*>(txtLoad), static_cast<QWidget*>(txtSave),
-                       static_cast<QWidget*>(btnLoad), static_cast<QWidget*>(btnSave),
-                       static_cast<QWidget*>(lblLoad), static_cast<QWidget*>(lblSave)})
-        w->setEnabled(false);
-    btnStart->hide();
-    btnFolStart->show();
-}
-
-void TfrmMain::takeSourceFile(const std::string& path) {
+void MainWindow::takeSourceFile(const std::string& path) {
     const std::string extension = extensionOf(path);
     if (extension == ".bmp" || extension == ".png")
         setFieldPath(txtLoad, path);
@@ -159,29 +108,25 @@ void TfrmMain::takeSourceFile(const std::string& path) {
         showMessage(msg::kNotBmpOrPng);
 }
 
-void TfrmMain::btnLoadClick() {
+void MainWindow::pickSourceFile() {
     // Every opening offers the first choice, whatever was picked last time.
     od->selectNameFilter(od->nameFilters().value(0));
     if (const std::optional<std::string> chosen = dialogs_.openFile(*od)) takeSourceFile(*chosen);
 }
 
-void TfrmMain::pickFolderInto(QLineEdit* field) {
+void MainWindow::pickFolderInto(QLineEdit* field) {
     const std::string folder = dialogs_.selectFolder(this);
     if (isExistingFolder(folder)) setFieldPath(field, folder);
 }
 
-void TfrmMain::btnSaveClick() { pickFolderInto(txtSave); }
-void TfrmMain::btnFLoadClick() { pickFolderInto(txtFLoad); }
-void TfrmMain::btnFSaveClick() { pickFolderInto(txtFSave); }
-
-void TfrmMain::btnStartClick() {
+void MainWindow::startSingleFile() {
     // Inside a batch (which serves window events between its entries) a
     // single-file run would clear the batch's cancel request: none starts.
     if (batchRunning()) return;
     runSingleFile(program_, templ_, *this, fieldPath(txtLoad), fieldPath(txtSave));
 }
 
-void TfrmMain::btnFolStartClick() {
+void MainWindow::startBatch() {
     if (batchRunning()) return;
     ++batchDepth_;
     lockRunStarters(true);
@@ -194,22 +139,18 @@ void TfrmMain::btnFolStartClick() {
     if (closeAfterRun_ && batchDepth_ == 0) close();
 }
 
-void TfrmMain::lockRunStarters(bool locked) {
-    // The mode switches too: file mode would bring back btnStart, and with it
-    // its access key.
-    for (QWidget* starter : {static_cast<QWidget*>(btnStart), static_cast<QWidget*>(btnFolStart),
-                             static_cast<QWidget*>(rbFile), static_cast<QWidget*>(rbFolder)})
-        starter->setEnabled(!locked);
+void MainWindow::lockRunStarters(bool locked) {
+    // The mode switches stay enabled: file mode brings btnStart back into
+    // view during a batch, but disabled, and so without its access key.
+    for (QPushButton* starter : {btnStart, btnFolStart}) starter->setEnabled(!locked);
 }
 
-void TfrmMain::btnCancelClick() {
+void MainWindow::requestCancel() {
     cancelRequest = 1;
     btnCancel->hide();
 }
 
-void TfrmMain::btnCloseClick() { close(); }
-
-void TfrmMain::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // The batch run is still on the stack below the event pump: the window
     // must outlive it, so the close waits for the run's end.
     if (batchRunning()) {
@@ -221,7 +162,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TfrmMain::guarded(const std::function<void()>& body) {
+void MainWindow::guarded(const std::function<void()>& body) {
     try {
         body();
     } catch (const std::exception& e) {
@@ -233,20 +174,20 @@ void TfrmMain::guarded(const std::function<void()>& body) {
 
 // ---- UserInterface ----
 
-void TfrmMain::showMessage(const std::string& text) {
+void MainWindow::showMessage(const std::string& text) {
     dialogs_.showMessage(this, windowTitle(), QString::fromStdString(text));
 }
 
-void TfrmMain::showError(const std::string& text) {
+void MainWindow::showError(const std::string& text) {
     dialogs_.showError(this, windowTitle(), QString::fromStdString(text));
 }
 
-void TfrmMain::setStatus(const std::string& caption) {
+void MainWindow::setStatus(const std::string& caption) {
     lblNow->setText(QString::fromStdString(caption));
     lblNow->adjustSize();
 }
 
-void TfrmMain::setStatusColour(StatusColour colour) {
+void MainWindow::setStatusColour(StatusColour colour) {
     QPalette palette = lblNow->palette();
     palette.setColor(QPalette::WindowText, colour == StatusColour::Red ? QColor(255, 0, 0)
                                                                        : QColor(0, 0, 0));
@@ -254,19 +195,19 @@ void TfrmMain::setStatusColour(StatusColour colour) {
     lblNow->adjustSize();
 }
 
-void TfrmMain::setRunning(bool running) {
+void MainWindow::setRunning(bool running) {
     btnFolStart->setEnabled(!running);
     btnCancel->setVisible(running);
 }
 
-void TfrmMain::pumpEvents() {
+void MainWindow::pumpEvents() {
     QCoreApplication::processEvents();
     if (onPump) onPump();
 }
 
-void TfrmMain::beep() { QApplication::beep(); }
+void MainWindow::beep() { QApplication::beep(); }
 
-std::string TfrmMain::targetFolderText() { return fieldPath(txtFSave); }
+std::string MainWindow::targetFolderText() { return fieldPath(txtFSave); }
 
 // ---- drag and drop ----
 
@@ -282,19 +223,19 @@ std::string droppedPath(const QMimeData* mime) {
     if (!url.isLocalFile() || !(url.host().isEmpty() || url.host() == QStringLiteral("localhost")))
         return {};
     const std::string path =
-        byteString(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
     return path.find('\0') == std::string::npos ? path : std::string();
 }
 
 }  // namespace
 
-void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
     guarded([event] {
         if (!droppedPath(event->mimeData()).empty()) event->acceptProposedAction();
     });
 }
 
-void TfrmMain::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
     guarded([this, event] {
         const std::string path = droppedPath(event->mimeData());
         if (path.empty()) return;
