@@ -37,6 +37,7 @@ struct Decode {
     std::size_t pos = 0;
     std::size_t readLimit = SIZE_MAX;  // pos + kTailBytes once the last row's data is in
     bool tailCut = false;              // the read stopped there: the picture is whole
+    bool tooLarge = false;             // a sound header over kMaxImageSide: no pixels read
     long rowReads = 0;                 // rows whose data libpng has inflated
     long lastRowRead = 0;              // how many it will inflate in all
 
@@ -187,7 +188,10 @@ bool decode(Decode& d) {
     }
 
     png_set_read_fn(d.png, &d, readFromMemory);
-    png_set_user_limits(d.png, kMaxImageSide, kMaxImageSide);
+    // libpng's own size limit is set to the largest size a PNG may have, so
+    // that libpng checks the header in full and the size is judged here:
+    // a sound header over our limit is an image too large, not damage.
+    png_set_user_limits(d.png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
     png_set_chunk_malloc_max(d.png, kMaxChunkBytes);
     // An index beyond the PLTE is kept as it stands (it shows black); it is
     // no reason to refuse the picture.
@@ -198,10 +202,13 @@ bool decode(Decode& d) {
     png_uint_32 w = 0, h = 0;
     int bitDepth = 0, colorType = 0, interlace = 0;
     png_get_IHDR(d.png, d.info, &w, &h, &bitDepth, &colorType, &interlace, nullptr, nullptr);
-    if (w == 0 || h == 0 || w > png_uint_32(kMaxImageSide) || h > png_uint_32(kMaxImageSide))
-        png_error(d.png, "image size out of range");
+    if (w == 0 || h == 0) png_error(d.png, "image size out of range");
     d.width = static_cast<int>(w);
     d.height = static_cast<int>(h);
+    if (w > png_uint_32(kMaxImageSide) || h > png_uint_32(kMaxImageSide)) {
+        d.tooLarge = true;  // the header and the chunks before the image data are sound
+        return true;
+    }
     chooseFormat(d, colorType, bitDepth);
 
     // The only transform: samples below 8 bits, one to a byte. No gamma,
@@ -275,6 +282,10 @@ void readPngBytes(Image& image, const std::uint8_t* data, std::size_t size, cons
             if (detail == "Out of memory" || detail == "Insufficient memory") throw std::bad_alloc();
             throw ImageError(path + ": " + d.stage + " (" + detail + ")");
         }
+        if (d.tooLarge)
+            throw ImageTooLarge(path + ": size " + std::to_string(d.width) + " x " + std::to_string(d.height) +
+                                    " exceeds the limit of " + std::to_string(kMaxImageSide) + " pixels a side",
+                                d.width, d.height);
         image.assign(d.width, d.height, d.format, Palette(std::move(d.palette)), std::move(d.pixels));
     } catch (const std::bad_alloc&) {
         throw ImageError(outOfMemoryMessage(path));

@@ -345,5 +345,115 @@ TEST(ReadingLimits, RunsOvershootingTheirRowAreCutInOneStep) {
     EXPECT_EQ(*outcome, "ok");
 }
 
+// ---- over the size limit ----
+
+// The compressed rows of a grey 8-bit picture of w x h, all filter 0.
+Bytes greyRows(std::uint32_t w, std::uint32_t h) {
+    const Bytes raw(static_cast<std::size_t>(w + 1) * h, 0);
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    Bytes out(size);
+    compress(out.data(), &size, raw.data(), static_cast<uLong>(raw.size()));
+    out.resize(size);
+    return out;
+}
+
+// A 24-bit bitmap of w x h with all its pixel data (negative h: top-down).
+Bytes bitmap24(std::int32_t w, std::int32_t h, int headerSize = 40) {
+    test::BmpBuilder b;
+    b.headerSize = static_cast<std::uint32_t>(headerSize);
+    b.width = w;
+    b.height = h;
+    b.pixelData.assign(static_cast<std::size_t>((w * 3 + 3) / 4 * 4) * static_cast<std::size_t>(std::abs(h)), 0x55);
+    return b.bytes();
+}
+
+// Sound files over the limit of either format: an image too large,
+// carrying the size its header claims.
+TEST(ImageTooLargeTest, SoundHeadersOverTheLimitGiveTheirSize) {
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"x.png", greyPng(5000, 2, greyRows(5000, 2)), 5000, 2},
+        {"x.png", greyPng(2, 4097, greyRows(2, 4097)), 2, 4097},
+        {"x.png", greyPng(1, 0x7FFFFFFF, greyRows(1, 2)), 1, 0x7FFFFFFF},
+        {"x.bmp", bitmap24(5000, 2), 5000, 2},
+        {"x.bmp", bitmap24(3, -4097), 3, 4097},
+        {"x.bmp", bitmap24(20000, 1, 12), 20000, 1},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.width) + " x " + std::to_string(c.height));
+        const std::string path = dir / c.name;
+        test::writeFile(path, c.bytes);
+        Image image;
+        try {
+            loadByExtension(image, path);
+            ADD_FAILURE() << "no error";
+        } catch (const ImageTooLarge& e) {
+            EXPECT_EQ(e.width(), c.width);
+            EXPECT_EQ(e.height(), c.height);
+            EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("limit of 4096"), std::string::npos) << e.what();
+        } catch (const ImageError& e) {
+            ADD_FAILURE() << "a plain ImageError: " << e.what();
+        }
+        EXPECT_TRUE(image.empty());
+    }
+}
+
+// Damage is damage at any size: a plain ImageError, never too large.
+TEST(ImageTooLargeTest, DamagedFilesOverTheLimitStayDamaged) {
+    Bytes badCrc = greyPng(5000, 2, greyRows(5000, 2));
+    badCrc[8 + 8 + 13] ^= 1;  // the CRC of IHDR
+    Bytes badDepth = greyPng(5000, 2, greyRows(5000, 2));
+    badDepth[8 + 8 + 8] = 3;  // bit depth 3 (the CRC, now wrong too, is checked after)
+    Bytes noPlte = greyPng(5000, 2, greyRows(5000, 2));
+    noPlte[8 + 8 + 9] = 3;  // palette colour type with no PLTE
+    {
+        // The CRC fitting the changed header, so only the missing PLTE is wrong.
+        const std::uint32_t crc = static_cast<std::uint32_t>(crc32(0, noPlte.data() + 12, 17));
+        for (int k = 0; k < 4; ++k) noPlte[29 + k] = static_cast<std::uint8_t>(crc >> (24 - 8 * k));
+    }
+    const auto bitmapWith = [](const std::function<void(test::BmpBuilder&)>& change) {
+        test::BmpBuilder b;
+        b.width = 5000;
+        b.height = 2;
+        b.pixelData.assign(15000 * 2, 0);
+        change(b);
+        return b.bytes();
+    };
+    const std::vector<std::pair<std::string, Bytes>> cases = {
+        {"crc.png", badCrc},
+        {"depth.png", badDepth},
+        {"noplte.png", noPlte},
+        {"depth.bmp", bitmapWith([](test::BmpBuilder& b) { b.bitsPerPixel = 7; })},
+        {"compression.bmp", bitmapWith([](test::BmpBuilder& b) { b.compression = 9; })},
+        {"table.bmp", bitmapWith([](test::BmpBuilder& b) {
+             b.bitsPerPixel = 8;
+             b.coloursUsed = 256;
+             b.pixelData.clear();
+         })},
+        {"offset.bmp", bitmapWith([](test::BmpBuilder& b) { b.pixelOffset = 0x7FFFFFFF; })},
+    };
+    TempDir dir;
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const std::string path = dir / name;
+        test::writeFile(path, bytes);
+        Image image;
+        try {
+            loadByExtension(image, path);
+            ADD_FAILURE() << "no error";
+        } catch (const ImageTooLarge& e) {
+            ADD_FAILURE() << "taken for too large: " << e.what();
+        } catch (const ImageError& e) {
+            EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace chipshift
