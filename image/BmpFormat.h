@@ -28,6 +28,8 @@ struct Layout {
     std::uint64_t pixelOffset = 0;
 };
 
+// Damaged headers throw ImageError; sound ones that claim more than
+// kMaxImageSide a side throw ImageTooLarge.
 Layout parseHeaders(const std::uint8_t* data, std::size_t size, const std::string& path);
 
 // One value a pixel, top row first, in the image model's form.

@@ -117,14 +117,6 @@ Layout parseHeaders(const std::uint8_t* data, std::size_t size, const std::strin
     if (height < 0) height = -height;  // 64-bit, so even INT32_MIN negates safely
     if (width <= 0 || height == 0)
         fail(path, "invalid size " + std::to_string(width) + " x " + std::to_string(height));
-    if (width > kMaxImageSide || height > kMaxImageSide)
-        throw ImageTooLarge("cannot read Windows bitmap " + path + ": size " + std::to_string(width) + " x " +
-                                std::to_string(height) + " exceeds the limit of " + std::to_string(kMaxImageSide) +
-                                " pixels a side",
-                            static_cast<int>(std::min<std::int64_t>(width, INT32_MAX)),
-                            static_cast<int>(std::min<std::int64_t>(height, INT32_MAX)));
-    layout.width = static_cast<int>(width);
-    layout.height = static_cast<int>(height);
     layout.bitsPerPixel = bitsPerPixel;
 
     // Where the colour masks or the colour table begin: after the header,
@@ -182,6 +174,19 @@ Layout parseHeaders(const std::uint8_t* data, std::size_t size, const std::strin
     if (pixelOffset > size)
         fail(path, "pixel data offset " + std::to_string(pixelOffset) + " lies beyond the end of the file");
     layout.pixelOffset = pixelOffset;
+
+    // The size is judged last: a file whose headers are sound but whose
+    // size is over the limit is an image too large (its pixels are not
+    // read), while a damaged one of any size is damaged.
+    if (width > kMaxImageSide || height > kMaxImageSide) {
+        const std::string message = "cannot read Windows bitmap " + path + ": size " + std::to_string(width) +
+                                    " x " + std::to_string(height) + " exceeds the limit of " +
+                                    std::to_string(kMaxImageSide) + " pixels a side";
+        throw ImageTooLarge(message, static_cast<int>(std::min<std::int64_t>(width, INT32_MAX)),
+                            static_cast<int>(std::min<std::int64_t>(height, INT32_MAX)));
+    }
+    layout.width = static_cast<int>(width);
+    layout.height = static_cast<int>(height);
     return layout;
 }
 

@@ -75,7 +75,9 @@ std::vector<std::uint32_t> decodeRows(const Layout& l, const std::uint8_t* data,
 // Damaged streams are clipped rather than refused: pixels that a run puts
 // past the end of a row, and anything past the last row, are dropped. A
 // stream that stops early, with or without a record cut short, leaves the
-// pixels it never reached at index 0, as do moves that skip them.
+// pixels it never reached at index 0, as do moves that skip them. A run that
+// overshoots its row is cut in one step, so a stream of nothing but such
+// runs costs a step a record, not a step a pixel it claims.
 std::vector<std::uint32_t> decodeRle(const Layout& l, const std::uint8_t* data, std::size_t size) {
     const std::int64_t w = l.width, h = l.height;
     const bool fourBit = l.encoding == Encoding::Rle4;
@@ -84,20 +86,27 @@ std::vector<std::uint32_t> decodeRle(const Layout& l, const std::uint8_t* data, 
     std::uint64_t pos = l.pixelOffset;
     std::int64_t x = 0, stored = 0;  // stored rows count from the first one in the file
     const auto left = [&] { return size - pos; };
-    const auto put = [&](std::uint32_t v) {
+    // Puts count pixels from x on, pixel i taking valueAt(i); those past the
+    // row end are dropped.
+    const auto putRun = [&](std::int64_t count, auto valueAt) {
         if (x < w) {
             const std::int64_t y = l.topDown ? stored : h - 1 - stored;
-            pixels[static_cast<std::size_t>(y * w + x)] = v;
+            std::uint32_t* out = pixels.data() + static_cast<std::size_t>(y * w + x);
+            const std::int64_t inside = std::min(count, w - x);
+            for (std::int64_t i = 0; i < inside; ++i) out[i] = valueAt(i);
         }
-        ++x;
+        x += count;
     };
-    const auto nibble = [](std::uint8_t byte, int i) -> std::uint32_t { return i % 2 ? byte & 15u : byte >> 4; };
+    const auto nibble = [](std::uint8_t byte, std::int64_t i) -> std::uint32_t {
+        return i % 2 ? byte & 15u : byte >> 4;
+    };
 
     while (stored < h && left() >= 2) {
         const std::uint8_t count = data[pos], value = data[pos + 1];
         pos += 2;
         if (count > 0) {
-            for (int i = 0; i < count; ++i) put(fourBit ? nibble(value, i) : value);
+            if (fourBit) putRun(count, [&](std::int64_t i) { return nibble(value, i); });
+            else putRun(count, [&](std::int64_t) -> std::uint32_t { return value; });
             continue;
         }
         if (value == 0) {
@@ -111,13 +120,15 @@ std::vector<std::uint32_t> decodeRle(const Layout& l, const std::uint8_t* data, 
             stored += data[pos + 1];
             pos += 2;
         } else {
+            // A literal of value pixels in bytes padded to an even number;
+            // one cut short by the file's end gives the pixels present.
             const std::uint64_t bytes = fourBit ? (value + 1u) / 2 : value;
             const std::uint64_t present = std::min<std::uint64_t>(bytes, left());
-            for (int i = 0; i < value; ++i) {
-                const std::uint64_t at = fourBit ? static_cast<std::uint64_t>(i / 2) : static_cast<std::uint64_t>(i);
-                if (at >= present) break;
-                put(fourBit ? nibble(data[pos + at], i) : data[pos + at]);
-            }
+            const std::uint8_t* literal = data + pos;
+            const std::int64_t pixelsPresent =
+                std::min<std::int64_t>(value, static_cast<std::int64_t>(fourBit ? 2 * present : present));
+            if (fourBit) putRun(pixelsPresent, [&](std::int64_t i) { return nibble(literal[i / 2], i); });
+            else putRun(pixelsPresent, [&](std::int64_t i) -> std::uint32_t { return literal[i]; });
             if (present < bytes) break;
             pos += std::min<std::uint64_t>(bytes + (bytes & 1), left());
         }

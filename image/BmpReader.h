@@ -13,7 +13,8 @@ namespace chipshift {
 // table (RLE4 and RLE8 too), 16-bit 5-5-5 and 5-6-5, 24-bit, 32-bit, rows
 // bottom-up or top-down, the 40-byte and newer headers and the 12-byte older
 // one. On any failure an ImageError naming path is thrown and image is left
-// as it was.
+// as it was; sound headers claiming more than kMaxImageSide a side throw
+// ImageTooLarge, without the pixels being read.
 void readBmp(Image& image, const std::string& path);
 
 // The same from bytes in memory; path only names the source in messages.

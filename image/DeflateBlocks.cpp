@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <stdexcept>
+#include <string>
 
 namespace chipshift::flate {
 
 namespace {
 
 constexpr int kCodeLengthCodes = 19;
-constexpr int kMaxCodeBits = 15;
 constexpr int kMaxCodeLengthBits = 7;
 constexpr int kEndOfBlock = 256;
 
@@ -30,6 +31,7 @@ struct CodeTables {
     std::array<std::uint8_t, kMaxMatch + 1> lengthCode{};  // code - 257
     // Distances up to 256 by dist - 1, longer ones by 256 + (dist - 1) / 128.
     std::array<std::uint8_t, 512> distCode{};
+    static_assert(256 + ((kWindow - 1) >> 7) < 512, "the largest distance must have its entry");
     CodeTables() {
         for (int c = 0; c < 29; ++c) {
             const int end = c == 28 ? kMaxMatch + 1 : kLengthBase[c + 1];
@@ -153,12 +155,24 @@ int distCode(int dist) {
 }
 
 void huffmanLengths(const std::uint32_t* freq, int n, int maxBits, std::uint8_t* lengths) {
-    std::fill(lengths, lengths + n, std::uint8_t{0});
+    // The arrays below hold kLitLenCodes symbols (a symbol's number takes 9
+    // bits of a key) and codes of up to kMaxCodeBits bits.
+    static_assert(kLitLenCodes <= 512);
+    if (n < 0 || n > kLitLenCodes)
+        throw std::invalid_argument("huffmanLengths: " + std::to_string(n) + " symbols, at most " +
+                                    std::to_string(kLitLenCodes) + " are taken");
+    if (maxBits < 1 || maxBits > kMaxCodeBits)
+        throw std::invalid_argument("huffmanLengths: a limit of " + std::to_string(maxBits) +
+                                    " bits, 1 to " + std::to_string(kMaxCodeBits) + " are taken");
     // Symbols by rising frequency (ties by symbol), packed in one key.
     std::uint64_t order[kLitLenCodes];
     int m = 0;
     for (int i = 0; i < n; ++i)
         if (freq[i] != 0) order[m++] = static_cast<std::uint64_t>(freq[i]) << 9 | static_cast<std::uint64_t>(i);
+    if (m > (1 << maxBits))
+        throw std::invalid_argument("huffmanLengths: " + std::to_string(m) + " symbols in use do not fit codes of " +
+                                    std::to_string(maxBits) + " bits");
+    std::fill(lengths, lengths + n, std::uint8_t{0});
     if (m == 0) return;
     if (m == 1) {
         lengths[order[0] & 511] = 1;

@@ -4,8 +4,10 @@
 // code lengths sent run-length coded). The matcher that finds the matches
 // lives in PixelArtDeflate.
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace chipshift::flate {
@@ -15,6 +17,7 @@ constexpr int kMaxMatch = 258;
 constexpr std::size_t kWindow = 32768;
 constexpr int kLitLenCodes = 286;
 constexpr int kDistCodes = 30;
+constexpr int kMaxCodeBits = 15;
 
 // A literal (dist 0, value the byte) or a match of `value` bytes `dist`
 // bytes back (1..32768).
@@ -22,6 +25,10 @@ struct Symbol {
     std::uint16_t value;
     std::uint16_t dist;
 };
+static_assert(kWindow <= std::numeric_limits<decltype(Symbol::dist)>::max(),
+              "the largest distance must fit a symbol's distance field");
+static_assert(kMaxMatch <= std::numeric_limits<decltype(Symbol::value)>::max(),
+              "the longest match must fit a symbol's value field");
 
 // The literal/length code of a match length (3..258): 257..285.
 int lengthCode(int length);
@@ -37,6 +44,8 @@ public:
         ++litLen_[byte];
     }
     void match(int length, int dist) {
+        assert(length >= kMinMatch && length <= kMaxMatch);
+        assert(dist >= 1 && static_cast<std::size_t>(dist) <= kWindow);
         symbols_.push_back({static_cast<std::uint16_t>(length), static_cast<std::uint16_t>(dist)});
         ++litLen_[lengthCode(length)];
         ++dist_[distCode(dist)];
@@ -57,7 +66,10 @@ private:
 
 // Code lengths (at most maxBits) for symbols of the given frequencies; a
 // symbol of frequency 0 gets length 0. With at least two symbols in use the
-// code is complete, as inflaters require.
+// code is complete, as inflaters require. Takes 0 to kLitLenCodes symbols
+// and a limit of 1 to kMaxCodeBits bits that leaves room for a code of every
+// symbol in use (at most 2^maxBits of them); anything else throws
+// std::invalid_argument, before lengths is written.
 void huffmanLengths(const std::uint32_t* freq, int n, int maxBits, std::uint8_t* lengths);
 
 }  // namespace chipshift::flate

@@ -1,13 +1,13 @@
 #include "image/PngReader.h"
 
 #include "image/ImageError.h"
+#include "image/ImageFile.h"
 
 #include <png.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <new>
 #include <vector>
 
 namespace chipshift {
@@ -19,6 +19,15 @@ namespace {
 // reaches the allocator.
 constexpr png_alloc_size_t kMaxChunkBytes = 4u * 1024u * 1024u;
 
+// How much more of the file is read once the last row's data is in: enough
+// for the end of the compressed data, its checksum, the usual small chunks
+// and IEND, where damage still makes the file damaged. Beyond it the rest is
+// not read: compressed data that goes on after the rows would otherwise be
+// inflated to the end, up to a thousand times its size, for nothing. At most
+// about 1032 bytes come out of a compressed byte, so what is inflated after
+// the rows (libpng may have 8 KiB of input in hand) stays below 80 MB.
+constexpr std::size_t kTailBytes = 64u * 1024u;
+
 // Everything one decode touches. It lives in the caller's frame, outside the
 // function that calls setjmp, so a longjmp out of libpng skips no C++
 // destructor and leaves no object of that function in an undefined state.
@@ -26,6 +35,11 @@ struct Decode {
     const std::uint8_t* data = nullptr;
     std::size_t size = 0;
     std::size_t pos = 0;
+    std::size_t readLimit = SIZE_MAX;  // pos + kTailBytes once the last row's data is in
+    bool tailCut = false;              // the read stopped there: the picture is whole
+    bool tooLarge = false;             // a sound header over kMaxImageSide: no pixels read
+    long rowReads = 0;                 // rows whose data libpng has inflated
+    long lastRowRead = 0;              // how many it will inflate in all
 
     png_structp png = nullptr;
     png_infop info = nullptr;
@@ -40,6 +54,10 @@ struct Decode {
     std::vector<std::uint32_t> pixels;
     std::vector<png_byte> rows;  // the whole raw picture, for interlaced files only
     std::vector<png_byte> row;   // one raw row otherwise
+    std::size_t rowBytes = 0;
+    int channels = 0;
+    int bitDepth = 0;
+    bool interlaced = false;
 
     ~Decode() {
         if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
@@ -63,6 +81,10 @@ void onWarning(png_structp png, png_const_charp message) {
 
 void readFromMemory(png_structp png, png_bytep out, std::size_t count) {
     Decode& d = *static_cast<Decode*>(png_get_io_ptr(png));
+    if (count > d.readLimit - d.pos) {
+        d.tailCut = true;
+        png_error(png, "the rest of the file is not read");
+    }
     if (count > d.size - d.pos) png_error(png, "file ends early");
     std::memcpy(out, d.data + d.pos, count);
     d.pos += count;
@@ -105,14 +127,47 @@ void chooseFormat(Decode& d, int colorType, int bitDepth) {
 // samples big-endian) into pixel values: the index or grey sample, or
 // 0xRRGGBB. Of a 16-bit sample only the high byte counts, never rounded;
 // alpha is skipped.
-void convertRow(Decode& d, const png_byte* raw, std::uint32_t* out, int channels, int bitDepth) {
-    const int step = bitDepth == 16 ? 2 : 1;
-    const int stride = channels * step;
+void convertRow(Decode& d, const png_byte* raw, std::uint32_t* out) {
+    const int step = d.bitDepth == 16 ? 2 : 1;
+    const int stride = d.channels * step;
     const bool rgb = d.format == PixelFormat::Rgb24;
     for (int x = 0; x < d.width; ++x) {
         const png_byte* p = raw + static_cast<std::size_t>(x) * static_cast<std::size_t>(stride);
         out[x] = rgb ? (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[step]) << 8) | p[2 * step]
                      : p[0];
+    }
+}
+
+// How many rows libpng inflates: with interlace handling it is called for
+// every row in every pass, but reads data only for rows (and passes) that
+// hold pixels.
+long rowReadsOf(const Decode& d) {
+    if (!d.interlaced) return d.height;
+    const auto w = static_cast<png_uint_32>(d.width), h = static_cast<png_uint_32>(d.height);
+    long reads = 0;
+    for (int pass = 0; pass < 7; ++pass)
+        if (PNG_PASS_COLS(w, pass) != 0) reads += static_cast<long>(PNG_PASS_ROWS(h, pass));
+    return reads;
+}
+
+// Called by libpng for each row it has inflated, before the row is stored:
+// after the last one, only the end of the file is left to read.
+void onRowInflated(png_structp png, png_row_infop, png_bytep) {
+    Decode& d = decodeOf(png);
+    if (++d.rowReads == d.lastRowRead) d.readLimit = d.pos + kTailBytes;
+}
+
+// Turns the raw rows libpng has stored and not yet converted into pixels.
+void convertRows(Decode& d) {
+    const auto width = static_cast<std::size_t>(d.width);
+    if (d.interlaced) {
+        d.pixels.resize(width * static_cast<std::size_t>(d.height));
+        for (int y = 0; y < d.height; ++y)
+            convertRow(d, d.rows.data() + d.rowBytes * static_cast<std::size_t>(y), d.pixels.data() + width * y);
+    } else {
+        const std::size_t at = d.pixels.size();
+        d.pixels.resize(at + width);
+        convertRow(d, d.row.data(), d.pixels.data() + at);
     }
 }
 
@@ -123,10 +178,20 @@ bool decode(Decode& d) {
     if (!d.png) throw std::bad_alloc();
     d.info = png_create_info_struct(d.png);
     if (!d.info) throw std::bad_alloc();
-    if (setjmp(png_jmpbuf(d.png))) return false;
+    if (setjmp(png_jmpbuf(d.png))) {
+        if (!d.tailCut) return false;
+        // Stopped in the end of the file: the last row was stored, in
+        // d.rows or d.row, before libpng went on to read the rest.
+        const std::size_t all = static_cast<std::size_t>(d.width) * static_cast<std::size_t>(d.height);
+        if (d.pixels.size() < all) convertRows(d);
+        return true;
+    }
 
     png_set_read_fn(d.png, &d, readFromMemory);
-    png_set_user_limits(d.png, kMaxImageSide, kMaxImageSide);
+    // libpng's own size limit is set to the largest size a PNG may have, so
+    // that libpng checks the header in full and the size is judged here:
+    // a sound header over our limit is an image too large, not damage.
+    png_set_user_limits(d.png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
     png_set_chunk_malloc_max(d.png, kMaxChunkBytes);
     // An index beyond the PLTE is kept as it stands (it shows black); it is
     // no reason to refuse the picture.
@@ -137,66 +202,51 @@ bool decode(Decode& d) {
     png_uint_32 w = 0, h = 0;
     int bitDepth = 0, colorType = 0, interlace = 0;
     png_get_IHDR(d.png, d.info, &w, &h, &bitDepth, &colorType, &interlace, nullptr, nullptr);
-    if (w == 0 || h == 0 || w > png_uint_32(kMaxImageSide) || h > png_uint_32(kMaxImageSide))
-        png_error(d.png, "image size out of range");
+    if (w == 0 || h == 0) png_error(d.png, "image size out of range");
     d.width = static_cast<int>(w);
     d.height = static_cast<int>(h);
+    if (w > png_uint_32(kMaxImageSide) || h > png_uint_32(kMaxImageSide)) {
+        d.tooLarge = true;  // the header and the chunks before the image data are sound
+        return true;
+    }
     chooseFormat(d, colorType, bitDepth);
 
     // The only transform: samples below 8 bits, one to a byte. No gamma,
     // background, tRNS or sBIT handling is asked for, so samples arrive as
-    // stored.
+    // stored. The user transform changes nothing; it only counts the rows.
     if (bitDepth < 8) png_set_packing(d.png);
     const int passes = png_set_interlace_handling(d.png);
+    png_set_read_user_transform_fn(d.png, onRowInflated);
     png_read_update_info(d.png, d.info);
-    const std::size_t rowBytes = png_get_rowbytes(d.png, d.info);
-    const int channels = png_get_channels(d.png, d.info);
+    d.rowBytes = png_get_rowbytes(d.png, d.info);
+    d.channels = png_get_channels(d.png, d.info);
+    d.bitDepth = bitDepth;
+    d.interlaced = passes > 1;
+    d.lastRowRead = rowReadsOf(d);
 
+    // When the last row is in, libpng goes on to the end of the compressed
+    // data at once, inside the same png_read_row: from there on the read is
+    // bounded by kTailBytes. A CRC error or a damaged critical chunk in the
+    // end of the file makes the file as bad as one before it.
     d.stage = "PNG image data is damaged or ends early";
     d.pixels.reserve(static_cast<std::size_t>(d.width) * static_cast<std::size_t>(d.height));
-    if (passes > 1) {
-        d.rows.resize(rowBytes * static_cast<std::size_t>(d.height));
+    if (d.interlaced) {
+        d.rows.resize(d.rowBytes * static_cast<std::size_t>(d.height));
         for (int pass = 0; pass < passes; ++pass)
             for (int y = 0; y < d.height; ++y)
-                png_read_row(d.png, d.rows.data() + rowBytes * static_cast<std::size_t>(y), nullptr);
-        d.pixels.resize(d.pixels.capacity());
-        for (int y = 0; y < d.height; ++y)
-            convertRow(d, d.rows.data() + rowBytes * static_cast<std::size_t>(y),
-                       d.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(d.width),
-                       channels, bitDepth);
+                png_read_row(d.png, d.rows.data() + d.rowBytes * static_cast<std::size_t>(y), nullptr);
+        convertRows(d);
     } else {
         // Row by row, so memory grows only with data that really decodes.
-        d.row.resize(rowBytes);
+        d.row.resize(d.rowBytes);
         for (int y = 0; y < d.height; ++y) {
             png_read_row(d.png, d.row.data(), nullptr);
-            const std::size_t at = d.pixels.size();
-            d.pixels.resize(at + static_cast<std::size_t>(d.width));
-            convertRow(d, d.row.data(), d.pixels.data() + at, channels, bitDepth);
+            convertRows(d);
         }
     }
-    // The rest of the file too: a CRC error or a damaged critical chunk after
-    // the image data makes the file as bad as one before it.
     d.stage = "damaged PNG file after the image data";
     png_read_end(d.png, nullptr);
     return true;
-}
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-std::vector<std::uint8_t> readWholeFile(const std::string& path) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) throw ImageError(path + ": cannot open file (" + std::strerror(errno) + ")");
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[65536];
-    for (;;) {
-        const std::size_t n = std::fread(chunk, 1, sizeof chunk, file.get());
-        bytes.insert(bytes.end(), chunk, chunk + n);
-        if (n < sizeof chunk) break;
-    }
-    if (std::ferror(file.get())) throw ImageError(path + ": cannot read file (" + std::strerror(errno) + ")");
-    return bytes;
 }
 
 // Every chunk must fit in the file: libpng allocates a chunk's declared
@@ -221,20 +271,29 @@ void readPngBytes(Image& image, const std::uint8_t* data, std::size_t size, cons
     if (size < 8 || png_sig_cmp(data, 0, 8) != 0)
         throw ImageError(path + ": not a PNG file (no PNG signature)");
     checkChunkLengths(data, size, path);
-    Decode d;
-    d.data = data;
-    d.size = size;
-    if (!decode(d)) {
-        std::string detail = d.error;
-        if (detail == "Invalid IHDR data" && d.warning[0]) detail = std::string("invalid header: ") + d.warning;
-        if (detail == "IEND: out of place") detail = "no image data";
-        throw ImageError(path + ": " + d.stage + " (" + detail + ")");
+    try {
+        Decode d;
+        d.data = data;
+        d.size = size;
+        if (!decode(d)) {
+            std::string detail = d.error;
+            if (detail == "Invalid IHDR data" && d.warning[0]) detail = std::string("invalid header: ") + d.warning;
+            if (detail == "IEND: out of place") detail = "no image data";
+            if (detail == "Out of memory" || detail == "Insufficient memory") throw std::bad_alloc();
+            throw ImageError(path + ": " + d.stage + " (" + detail + ")");
+        }
+        if (d.tooLarge)
+            throw ImageTooLarge(path + ": size " + std::to_string(d.width) + " x " + std::to_string(d.height) +
+                                    " exceeds the limit of " + std::to_string(kMaxImageSide) + " pixels a side",
+                                d.width, d.height);
+        image.assign(d.width, d.height, d.format, Palette(std::move(d.palette)), std::move(d.pixels));
+    } catch (const std::bad_alloc&) {
+        throw ImageError(outOfMemoryMessage(path));
     }
-    image.assign(d.width, d.height, d.format, Palette(std::move(d.palette)), std::move(d.pixels));
 }
 
 void readPng(Image& image, const std::string& path) {
-    const std::vector<std::uint8_t> bytes = readWholeFile(path);
+    const std::vector<std::uint8_t> bytes = readImageFile(path);
     readPngBytes(image, bytes.data(), bytes.size(), path);
 }
 

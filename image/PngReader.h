@@ -13,7 +13,9 @@ namespace chipshift {
 // and PLTE (bit depth 2 becomes 4-bit indexed); grey becomes indexed with an
 // evenly spaced grey palette; RGB and RGBA become 24-bit; 16-bit samples give
 // their high byte; alpha and tRNS never change a pixel. On any failure an
-// ImageError naming path is thrown and image is left as it was.
+// ImageError naming path is thrown and image is left as it was; a sound
+// header claiming more than kMaxImageSide a side throws ImageTooLarge,
+// without the pixels being read.
 void readPng(Image& image, const std::string& path);
 
 // The same from bytes in memory; path only names the source in messages.

@@ -137,7 +137,7 @@ TEST(BmpColourTable, TakesTheEntriesInUseAndClampsToTheDepth) {
 TEST(BmpColourTable, KeepsIndicesBeyondTheTable) {
     BmpBuilder b = small8Bit();
     b.coloursUsed = 2;
-    b.table.resize(2);
+    b.table.erase(b.table.begin() + 2, b.table.end());
     const Image image = decode(b.bytes());
     ASSERT_EQ(image.palette().size(), 2);
     EXPECT_EQ(image.pixel(3, 0), 3u);

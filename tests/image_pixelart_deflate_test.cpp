@@ -14,8 +14,10 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -190,6 +192,43 @@ TEST(PixelArtDeflate, CodeLengthsAreLimitedAndComplete) {
         }
         EXPECT_DOUBLE_EQ(kraft, 1.0) << "max " << maxBits;
         EXPECT_LE(lengths.back(), lengths[2]) << "the most frequent symbol has the shortest code";
+    }
+}
+
+// The largest arguments it takes give complete codes; beyond them (more
+// symbols than its tables hold, a limit past 15 bits or below 1, more symbols
+// in use than codes of the limit can tell apart) it refuses before writing.
+TEST(PixelArtDeflate, CodeLengthsTakeOnlyWhatTheirTablesHold) {
+    struct Case {
+        int n, maxBits, used;
+        bool taken;
+    };
+    const Case cases[] = {
+        {286, 15, 286, true}, {286, 9, 286, true}, {19, 7, 19, true}, {4, 2, 4, true}, {0, 1, 0, true},
+        {287, 15, 287, false}, {600, 15, 600, false}, {-1, 15, 0, false}, {30, 16, 30, false},
+        {30, 31, 30, false},   {30, 0, 30, false},    {5, 2, 5, false},   {286, 8, 257, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.n) + " symbols, " + std::to_string(c.maxBits) + " bits");
+        // Frequencies 1, 2, 3, ... for the symbols in use, none for the rest.
+        std::vector<std::uint32_t> freq(std::max(c.n, 0) + 64, 0);
+        for (int i = 0; i < c.used; ++i) freq[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(i + 1);
+        std::vector<std::uint8_t> lengths(freq.size(), 0xAA);
+        if (!c.taken) {
+            EXPECT_THROW(flate::huffmanLengths(freq.data(), c.n, c.maxBits, lengths.data()), std::invalid_argument);
+            EXPECT_EQ(lengths, std::vector<std::uint8_t>(freq.size(), 0xAA)) << "written before refusing";
+            continue;
+        }
+        flate::huffmanLengths(freq.data(), c.n, c.maxBits, lengths.data());
+        double kraft = 0;
+        for (int i = 0; i < c.n; ++i) {
+            EXPECT_LE(lengths[static_cast<std::size_t>(i)], c.maxBits) << i;
+            if (lengths[static_cast<std::size_t>(i)] != 0) kraft += std::ldexp(1.0, -lengths[static_cast<std::size_t>(i)]);
+        }
+        if (c.used >= 2) {
+            EXPECT_DOUBLE_EQ(kraft, 1.0);
+        }
+        EXPECT_EQ(lengths[static_cast<std::size_t>(c.n)], 0xAA) << "written past the symbols";
     }
 }
 

@@ -169,7 +169,7 @@ TEST(PngOutput, LowDepthRowsRoundTripAtEveryPackingWidth) {
             const int entries = traitsOf(f).maxPaletteEntries;
             const Image image = test::makeImage(w, 3, f, test::rampPalette(entries, w),
                                                 [&](int x, int y) { return std::uint32_t(x * 5 + y * 3 + w) % entries; });
-            const std::string path = dir / ("w" + std::to_string(w) + ".png");
+            const std::string path = dir / (std::to_string(w) + ".png");
             writePng(image, path);
             Image back;
             readPng(back, path);
@@ -253,8 +253,6 @@ TEST(PngDecoding, DamagedFilesFailNamingThePathAndLeaveTheImage) {
         {"undefined filter method", pngFile({2, 2, 8, 0, 0, 1}, twoGreyRows)},
         {"undefined interlace method", pngFile({2, 2, 8, 0, 0, 0, 2}, twoGreyRows)},
         {"too few rows of data", pngFile({2, 3, 8, 0}, twoGreyRows)},
-        {"width above the limit", pngFile({20000, 1, 8, 0}, twoGreyRows)},
-        {"height far above the limit", pngFile({1, 0x7FFFFFFF, 8, 0}, twoGreyRows)},
         {"chunk longer than the file", hugeTextChunk()},
         {"palette image without PLTE", pngFile({2, 2, 8, 3}, twoGreyRows)},
         {"bitmap named .png",

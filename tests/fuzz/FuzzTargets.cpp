@@ -9,6 +9,7 @@
 #include "mapchip/MapChipConverter.h"
 #include "shell/SingleFileRun.h"
 
+#include <png.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -55,6 +56,7 @@ public:
     Reader(const std::uint8_t* d, std::size_t n) : d_(d), n_(n) {}
     std::uint8_t byte() { return pos_ < n_ ? d_[pos_++] : 0; }
     std::uint16_t u16() { return static_cast<std::uint16_t>(byte() | (byte() << 8)); }
+    std::uint32_t u24() { return u16() | std::uint32_t(byte()) << 16; }
     std::vector<std::uint8_t> take(std::size_t count) {
         count = std::min(count, n_ - pos_);
         std::vector<std::uint8_t> out(d_ + pos_, d_ + pos_ + count);
@@ -113,6 +115,24 @@ public:
 
 const int kBitDepths[] = {1, 4, 8, 16, 24, 32};
 
+// The file at path must be a PNG that libpng itself decodes whole, an
+// independent check of the writer.
+void expectDecodableByLibpng(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    bool ok = png_image_begin_read_from_file(&image, path.c_str()) != 0;
+    if (ok) {
+        image.format = PNG_FORMAT_RGB;
+        std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+        ok = png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) != 0;
+    }
+    if (!ok) {
+        std::fprintf(stderr, "%s: libpng cannot read an output: %s\n", path.c_str(), image.message);
+        std::abort();
+    }
+    png_image_free(&image);
+}
+
 }  // namespace
 
 void loadByExtensionInput(const std::uint8_t* data, std::size_t size) {
@@ -144,7 +164,7 @@ void loadByExtensionInput(const std::uint8_t* data, std::size_t size) {
     clearWorkFolder();
 }
 
-void conversionInput(const std::uint8_t* data, std::size_t size) {
+int conversionInput(const std::uint8_t* data, std::size_t size) {
     Reader in(data, size);
     const std::uint8_t flags = in.byte();
     const bool actor = flags & 1;
@@ -167,7 +187,7 @@ void conversionInput(const std::uint8_t* data, std::size_t size) {
     fs::create_directory(folder + "/out");
 
     if (rawTemplate) {
-        const std::uint16_t n = in.u16();
+        const std::uint32_t n = in.u24();
         const auto bytes = in.take(n);
         writeBytes(templatePath, bytes.data(), bytes.size());
     } else {
@@ -193,13 +213,25 @@ void conversionInput(const std::uint8_t* data, std::size_t size) {
                       folder + "/out");
     } catch (const ImageError&) {
     }
-    // Every output written must be a PNG file that an independent decoder
-    // (libpng's) reads.
+    int outputs = 0;
     for (const auto& e : fs::directory_iterator(folder + "/out")) {
-        Image back;
-        readPng(back, e.path().string());
+        expectDecodableByLibpng(e.path().string());
+        ++outputs;
     }
     clearWorkFolder();
+    return outputs;
+}
+
+std::vector<std::uint8_t> rawConversionInput(bool actorforge, const std::vector<std::uint8_t>& templateFile,
+                                             const std::vector<std::uint8_t>& sourceFile, bool pngSource) {
+    const auto n = static_cast<std::uint32_t>(templateFile.size());
+    std::vector<std::uint8_t> input;
+    input.reserve(4 + templateFile.size() + sourceFile.size());
+    input.push_back(static_cast<std::uint8_t>((actorforge ? 1 : 0) | 2 | 4 | (pngSource ? 8 : 0)));
+    put(input, n, 3);
+    input.insert(input.end(), templateFile.begin(), templateFile.end());
+    input.insert(input.end(), sourceFile.begin(), sourceFile.end());
+    return input;
 }
 
 void deflateInput(const std::uint8_t* data, std::size_t size) {

@@ -1,6 +1,8 @@
 // Replays every saved fuzz input (crashes and hangs found, kept as regression
 // cases) through both fuzzed entry points.
+#include "image/PngWriter.h"
 #include "tests/fuzz/FuzzTargets.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +21,8 @@ std::vector<std::uint8_t> bytesOf(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void replay(const char* sub, void (*target)(const std::uint8_t*, std::size_t)) {
+template <typename Target>
+void replay(const char* sub, Target target) {
     const fs::path dir = fs::path(CHIPSHIFT_FUZZ_DIR) / "regressions" / sub;
     if (!fs::exists(dir)) GTEST_SKIP() << "no saved inputs in " << dir;
     for (const auto& e : fs::directory_iterator(dir)) {
@@ -41,6 +44,33 @@ TEST(FuzzRegressions, WellFormedConversions) {
             const std::uint8_t input[] = {program, 127, 63, depth, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
             fuzz::conversionInput(input, sizeof input);
         }
+}
+
+// Inputs of real size reach the conversion whole: a chipset and a character
+// sheet, as bitmap and as PNG, on an 8-bit 256 x 256 template (66 KB) and
+// the default 24-bit one (196 KB), convert into every output.
+TEST(FuzzRegressions, RealSheetsAndTemplatesConvert) {
+    test::TempDir dir;
+    const auto pngOf = [&](const Image& image) {
+        writePng(image, dir / "sheet.png");
+        return test::readFile(dir / "sheet.png");
+    };
+    const Image template8 = test::makeImage(256, 256, PixelFormat::Indexed8, test::rampPalette(256),
+                                            [](int x, int y) { return std::uint32_t(x + y) & 255; });
+    const Image template24 = test::makeImage(256, 256, PixelFormat::Rgb24, {}, [](int, int) { return 0xFFFFFFu; });
+    for (const bool actor : {false, true}) {
+        const Image sheet = test::makeImage(actor ? 288 : 480, 256, PixelFormat::Indexed8, test::rampPalette(200),
+                                            [](int x, int y) { return std::uint32_t(x / 16 * 7 + y / 16) % 200; });
+        const int outputs = actor ? 8 : 18;
+        SCOPED_TRACE(actor ? "actorforge" : "mapforge");
+        for (const Image* templ : {&template8, &template24}) {
+            const std::vector<std::uint8_t> templateFile = test::encodeBmp(*templ);
+            const auto asBitmap = fuzz::rawConversionInput(actor, templateFile, test::encodeBmp(sheet), false);
+            const auto asPng = fuzz::rawConversionInput(actor, templateFile, pngOf(sheet), true);
+            EXPECT_EQ(fuzz::conversionInput(asBitmap.data(), asBitmap.size()), outputs);
+            EXPECT_EQ(fuzz::conversionInput(asPng.data(), asPng.size()), outputs);
+        }
+    }
 }
 
 }  // namespace

@@ -1,12 +1,53 @@
-// Writes seed inputs for both fuzz targets into two folders: bitmaps of every
-// depth made by the tests' own bitmap writer.
+// Writes seed inputs for the loading and conversion fuzz targets into two
+// folders: small bitmaps and PNGs of every depth made by the tests' own
+// writers ("bmpN", "pngN"), and real sheets and templates ("sheet-…",
+// "template-…", "convert-…"): 480 x 256 chipsets and 288 x 256 character
+// sheets of seeded pixel art as 8-bit bitmaps, palette PNGs and 24-bit PNGs,
+// on the default 24-bit white template and on an 8-bit one with a palette.
+#include "bench/SheetArt.h"
 #include "image/PngWriter.h"
+#include "tests/fuzz/FuzzTargets.h"
 #include "tests/support/TestSupport.h"
 
 #include <cstdio>
 #include <string>
 
 using namespace chipshift;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes pngBytes(const Image& image, const std::string& folder) {
+    const std::string path = folder + "/tmp.png";
+    writePng(image, path);
+    Bytes bytes = test::readFile(path);
+    std::remove(path.c_str());
+    return bytes;
+}
+
+Image asRgb24(const Image& image) {
+    return test::makeImage(image.width(), image.height(), PixelFormat::Rgb24, {}, [&](int x, int y) {
+        const Color c = image.colorAt(x, y);
+        return std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b;
+    });
+}
+
+// A load input: the extension byte (odd ".png", even ".bmp"), then the file.
+void writeLoadSeed(const std::string& path, bool png, const Bytes& file) {
+    Bytes input;
+    input.reserve(1 + file.size());
+    input.push_back(png ? 1 : 0);
+    input.insert(input.end(), file.begin(), file.end());
+    test::writeFile(path, input);
+}
+
+void writeConversionSeed(const std::string& path, bool actor, const Bytes& templ, const Bytes& source,
+                         bool pngSource) {
+    test::writeFile(path, fuzz::rawConversionInput(actor, templ, source, pngSource));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -22,17 +63,8 @@ int main(int argc, char** argv) {
         const PixelFormatTraits t = traitsOf(f);
         const Image img = test::makeImage(9, 7, f, t.indexed ? test::rampPalette(t.maxPaletteEntries) : Palette(),
                                           [&](int x, int y) { return std::uint32_t(x * 31 + y * 7) & t.allBits; });
-        auto bytes = test::encodeBmp(img);
-        bytes.insert(bytes.begin(), 0);  // first byte even: loaded as ".bmp"
-        test::writeFile(loadDir + "/bmp" + std::to_string(n), bytes);
-
-        // The same picture as PNG (first byte odd: loaded as ".png").
-        const std::string png = loadDir + "/tmp.png";
-        writePng(img, png);
-        auto pngBytes = test::readFile(png);
-        std::remove(png.c_str());
-        pngBytes.insert(pngBytes.begin(), 1);
-        test::writeFile(loadDir + "/png" + std::to_string(n), pngBytes);
+        writeLoadSeed(loadDir + "/bmp" + std::to_string(n), false, test::encodeBmp(img));
+        writeLoadSeed(loadDir + "/png" + std::to_string(n), true, pngBytes(img, loadDir));
 
         // Conversions: well-formed template of this depth, each program.
         for (std::uint8_t program : {0, 1}) {
@@ -40,6 +72,39 @@ int main(int argc, char** argv) {
             test::writeFile(convertDir + "/c" + std::to_string(n) + "_" + std::to_string(program), input);
         }
         ++n;
+    }
+
+    // Real sheets and templates.
+    const Image chipset = bench::makeChipset(1);
+    const Image characters = bench::makeCharacterSheet(2);
+    const Bytes template8 = test::encodeBmp(bench::makeIndexedTemplate());
+    const Bytes template24 =
+        test::encodeBmp(test::makeImage(256, 256, PixelFormat::Rgb24, {}, [](int, int) { return 0xFFFFFFu; }));
+    const Bytes smallTemplate8 = test::encodeBmp(test::makeImage(
+        32, 32, PixelFormat::Indexed8, test::rampPalette(256), [](int x, int y) { return std::uint32_t(x ^ y); }));
+
+    writeLoadSeed(loadDir + "/template-8bit", false, template8);
+    writeLoadSeed(loadDir + "/template-24bit", false, template24);
+    struct Sheet {
+        const char* name;
+        bool actor;
+        const Image& image;
+    };
+    for (const Sheet& s : {Sheet{"chipset", false, chipset}, Sheet{"characters", true, characters}}) {
+        const std::string stem = s.name;
+        const Bytes bmp8 = test::encodeBmp(s.image);
+        const Bytes png8 = pngBytes(s.image, loadDir);
+        const Bytes png24 = pngBytes(asRgb24(s.image), loadDir);
+        writeLoadSeed(loadDir + "/sheet-" + stem + "-8bit.bmp", false, bmp8);
+        writeLoadSeed(loadDir + "/sheet-" + stem + "-8bit.png", true, png8);
+        writeLoadSeed(loadDir + "/sheet-" + stem + "-24bit.png", true, png24);
+
+        const std::string at = convertDir + "/convert-" + stem;
+        writeConversionSeed(at + "-bmp8-on-8bit", s.actor, template8, bmp8, false);
+        writeConversionSeed(at + "-png8-on-8bit", s.actor, template8, png8, true);
+        writeConversionSeed(at + "-png24-on-24bit", s.actor, template24, png24, true);
+        writeConversionSeed(at + "-bmp8-on-24bit", s.actor, template24, bmp8, false);
+        writeConversionSeed(at + "-png8-on-small-8bit", s.actor, smallTemplate8, png8, true);
     }
     return 0;
 }
