@@ -103,7 +103,8 @@ public:
     }
     void showError(QWidget*, const QString&, const QString& text) override { errors.push_back(text); }
     std::optional<std::string> openFile(QFileDialog&) override { return std::nullopt; }
-    std::string selectFolder(QWidget*) override { return {}; }
+    std::string selectFolder(QWidget*, const std::string&) override { return {}; }
+    bool openFolder(const std::string&) override { return false; }
 };
 
 class Tour {
