@@ -231,6 +231,28 @@ private slots:
         QCOMPARE(shown[0].at(0).toString(), pathText(sheet));
     }
 
+    void aDroppedSheetIsPreviewedAgainWhenTheTemplateChanges() {
+        PreviewFixture f(true);
+        const std::string sheet = f.dir / "town.bmp";
+        writeSourceSheet(f.program, sheet, 7);
+        f.btnPreview->click();
+        f.window->show();
+        QSignalSpy shown(f.pane, &PreviewPane::previewShown);
+        drop(pathText(sheet), control<QPushButton>(*f.window, "btnClose"));
+        QVERIFY(shown.wait(kPatience));
+        QVERIFY(f.captions().value(1).endsWith(QStringLiteral("24ビット")));
+
+        // A new template put in place (written beside it and renamed over,
+        // as a careful editor saves) gives new outputs without the user
+        // asking: here an 8-bit one, so 8-bit outputs.
+        writeBmp(templateImage(PixelFormat::Indexed8), f.dir / "new.bmp");
+        std::filesystem::rename(f.dir / "new.bmp", f.dir / "moto.bmp");
+        QVERIFY(shown.wait(kPatience));
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[1].at(0).toString(), pathText(sheet));
+        QVERIFY2(f.captions().value(1).endsWith(QStringLiteral("8ビット パレット")), qPrintable(f.status()));
+    }
+
     void picturesAreDrawnWithCrispPixels() {
         PreviewFixture f(false);
         const std::string sheet = f.dir / "hero.bmp";
