@@ -16,6 +16,7 @@ std::string usageText(const Program& program) {
     const std::string& n = program.name;
     return "Usage:\n"
            "  " + n + "                                   open the window\n"
+           "  " + n + " SHEET_FILE                        open the window with the sheet's preview\n"
            "  " + n + " SOURCE_FILE TARGET_FOLDER         convert one sheet\n"
            "  " + n + " --folder SOURCE_FOLDER TARGET_FOLDER\n"
            "                                            convert every .png and .bmp of a folder\n"

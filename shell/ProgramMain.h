@@ -2,14 +2,31 @@
 
 #include "shell/Program.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace chipshift {
 
-// Opens the program's window and runs it until it is closed.
-using WindowFn = int (*)(const Program& program, int argc, char** argv);
+// How the window opens.
+struct WindowStart {
+    // "Open with": a sheet to show in file mode with its preview; empty for
+    // the window as it was left.
+    std::string sheet;
+};
 
-// Start-up shared by both programs: with arguments the command-line mode,
-// without them the window, or the usage where no window is built (window
-// null).
+// Opens the program's window and runs it until it is closed.
+using WindowFn = int (*)(const Program& program, int argc, char** argv, const WindowStart& start);
+
+// The window's start when the arguments after the program's name ask for
+// the window: none at all, or one sheet file (how a file manager's "Open
+// with" starts a program), also after "--". Nothing when they are for the
+// command line.
+std::optional<WindowStart> windowStartOf(const std::vector<std::string>& args);
+
+// Start-up shared by both programs: the window when the arguments ask for it
+// (and it is built), otherwise the command-line mode, or the usage where no
+// window is built (window null) and there are no arguments.
 int programMain(const Program& program, int argc, char** argv, WindowFn window);
 
 }  // namespace chipshift

@@ -3,8 +3,10 @@
 #include "shell/window/Captions.h"
 #include "shell/window/PathText.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace chipshift {
 
@@ -32,12 +34,18 @@ std::optional<std::string> QtDialogs::openFile(QFileDialog& od) {
     return pathBytes(files.first());
 }
 
-std::string QtDialogs::selectFolder(QWidget* owner) {
-    // Opens at "/" every time, never at the folder already in the field.
+std::string QtDialogs::selectFolder(QWidget* owner, const std::string& startFolder) {
     const QString folder = QFileDialog::getExistingDirectory(
-        owner, QString::fromUtf8(caption::kFolderBrowserTitle), QStringLiteral("/"),
+        owner, QString::fromUtf8(caption::kFolderBrowserTitle), pathText(startFolder),
         QFileDialog::ShowDirsOnly);
     return folder.isEmpty() ? std::string() : pathBytes(folder);
+}
+
+bool QtDialogs::openFolder(const std::string& folder) {
+    // The URL carries the path's bytes percent-encoded, exactly, whatever
+    // they decode to.
+    const QUrl url = QUrl::fromEncoded("file://" + QByteArray::fromStdString(folder).toPercentEncoding("/"));
+    return QDesktopServices::openUrl(url);
 }
 
 }  // namespace chipshift

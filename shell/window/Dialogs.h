@@ -23,12 +23,15 @@ public:
     virtual void showMessage(QWidget* owner, const QString& title, const QString& text) = 0;
     // The same with an error icon: an error that ended a handler.
     virtual void showError(QWidget* owner, const QString& title, const QString& text) = 0;
-    // Shows the window's file-open dialog; the chosen file, or nothing when
-    // the user cancelled.
+    // Shows the window's file-open dialog, which opens in the folder it was
+    // set to; the chosen file, or nothing when the user cancelled.
     virtual std::optional<std::string> openFile(QFileDialog& od) = 0;
-    // The folder browser, opening at the top of the file system; the chosen
-    // folder, or an empty string when the user cancelled.
-    virtual std::string selectFolder(QWidget* owner) = 0;
+    // The folder browser, opening in startFolder; the chosen folder, or an
+    // empty string when the user cancelled.
+    virtual std::string selectFolder(QWidget* owner, const std::string& startFolder) = 0;
+    // Shows the folder in the desktop's file manager; false when the desktop
+    // could not.
+    virtual bool openFolder(const std::string& folder) = 0;
 };
 
 // The box that QtDialogs shows for a message (error false) or an error, made
@@ -42,7 +45,8 @@ public:
     void showMessage(QWidget* owner, const QString& title, const QString& text) override;
     void showError(QWidget* owner, const QString& title, const QString& text) override;
     std::optional<std::string> openFile(QFileDialog& od) override;
-    std::string selectFolder(QWidget* owner) override;
+    std::string selectFolder(QWidget* owner, const std::string& startFolder) override;
+    bool openFolder(const std::string& folder) override;
 };
 
 }  // namespace chipshift

@@ -6,6 +6,7 @@
 #include "shell/Messages.h"
 #include "shell/SingleFileRun.h"
 #include "shell/window/PathText.h"
+#include "shell/window/PreviewPane.h"
 #include "shell/window/WindowLook.h"
 
 #include <QAbstractButton>
@@ -24,6 +25,7 @@
 
 #include <array>
 #include <exception>
+#include <filesystem>
 
 namespace chipshift {
 
@@ -32,8 +34,13 @@ WindowVariant variantOf(const Program& program) {
 }
 
 MainWindow::MainWindow(const Program& program, WindowVariant variant, Template templ, Dialogs& dialogs,
-                       QWidget* parent)
-    : QWidget(parent), program_(program), templ_(std::move(templ)), dialogs_(dialogs) {
+                       QWidget* parent, WindowSettings* settings)
+    : QWidget(parent),
+      program_(program),
+      templ_(std::move(templ)),
+      dialogs_(dialogs),
+      fixedSize_(variant == WindowVariant::MapForge),
+      settings_(settings) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromStdString(program.title));
     setWindowIcon(programIcon(program));
@@ -60,6 +67,7 @@ MainWindow::MainWindow(const Program& program, WindowVariant variant, Template t
     btnCancel->hide();
     setStatusColour(StatusColour::Black);
     showCredits();
+    addConveniences();
 }
 
 MainWindow::~MainWindow() = default;
@@ -98,32 +106,44 @@ void MainWindow::switchMode(Mode mode) {
     for (QWidget* control : folder ? fileControls : folderControls) control->setEnabled(false);
     btnStart->setVisible(!folder);
     btnFolStart->setVisible(folder);
+    if (pnlPreview) pnlPreview->setFileMode(!folder);
+    remember();
 }
 
 void MainWindow::takeSourceFile(const std::string& path) {
     const std::string extension = extensionOf(path);
-    if (extension == ".bmp" || extension == ".png")
+    if (extension == ".bmp" || extension == ".png") {
         setFieldPath(txtLoad, path);
-    else
+        pnlPreview->setSource(path);
+    } else
         showMessage(msg::kNotBmpOrPng);
 }
 
 void MainWindow::pickSourceFile() {
     // Every opening offers the first choice, whatever was picked last time.
     od->selectNameFilter(od->nameFilters().value(0));
-    if (const std::optional<std::string> chosen = dialogs_.openFile(*od)) takeSourceFile(*chosen);
+    od->setDirectory(pathText(pickerStart(txtLoad)));
+    if (const std::optional<std::string> chosen = dialogs_.openFile(*od)) {
+        pickedFrom(std::filesystem::path(*chosen).parent_path().string());
+        takeSourceFile(*chosen);
+    }
 }
 
 void MainWindow::pickFolderInto(QLineEdit* field) {
-    const std::string folder = dialogs_.selectFolder(this);
-    if (isExistingFolder(folder)) setFieldPath(field, folder);
+    const std::string folder = dialogs_.selectFolder(this, pickerStart(field));
+    if (isExistingFolder(folder)) {
+        pickedFrom(folder);
+        setFieldPath(field, folder);
+    }
 }
 
 void MainWindow::startSingleFile() {
     // Inside a batch (which serves window events between its entries) a
     // single-file run would clear the batch's cancel request: none starts.
     if (batchRunning()) return;
-    runSingleFile(program_, templ_, *this, fieldPath(txtLoad), fieldPath(txtSave));
+    const std::string target = fieldPath(txtSave);
+    if (runSingleFile(program_, templ_, *this, fieldPath(txtLoad), target) == RunOutcome::Completed)
+        runCompleted(target);
 }
 
 void MainWindow::startBatch() {
@@ -132,7 +152,10 @@ void MainWindow::startBatch() {
     lockRunStarters(true);
     // Guarded here as well, so the window leaves the batch's state on every
     // way out.
-    guarded([this] { runBatch(program_, templ_, *this, fieldPath(txtFLoad)); });
+    guarded([this] {
+        if (runBatch(program_, templ_, *this, fieldPath(txtFLoad)) == BatchOutcome::Completed)
+            runCompleted(targetFolderText());
+    });
     lockRunStarters(false);
     --batchDepth_;
     // A close asked for during the run takes effect now that it is over.
@@ -159,6 +182,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     closeAfterRun_ = false;
+    remember();
     event->accept();
 }
 

@@ -22,6 +22,9 @@ class QRadioButton;
 
 namespace chipshift {
 
+class PreviewPane;
+class WindowSettings;
+
 // The two programs create their controls in different orders and so tab
 // through them differently; everything else is shared.
 enum class WindowVariant { MapForge, ActorForge };
@@ -35,12 +38,18 @@ public:
     static constexpr int kClientWidth = 632;
     static constexpr int kClientHeight = 215;
 
+    // With settings, the window restores what it remembered and keeps it up
+    // to date; without, it remembers nothing from one window to the next.
     MainWindow(const Program& program, WindowVariant variant, Template templ, Dialogs& dialogs,
-               QWidget* parent = nullptr);
+               QWidget* parent = nullptr, WindowSettings* settings = nullptr);
     ~MainWindow() override;
 
     const Program& program() const { return program_; }
     bool batchRunning() const { return batchDepth_ > 0; }
+
+    // "Open with": file mode with path in the source field and the preview
+    // pane shown.
+    void openSheet(const std::string& path);
 
     // Called at every event pump of a batch run, after the events were
     // served; lets a caller look at the window in the middle of a run.
@@ -88,6 +97,21 @@ private:
     // shown in the error box and the window stays.
     void guarded(const std::function<void()>& body);
 
+    // The additions of MainWindowConveniences.cpp: the preview pane and its
+    // button, the button that opens the last run's target folder, the
+    // pickers' start folders and the settings.
+    void addConveniences();
+    void setPreviewShown(bool shown);
+    void keepOnScreen();
+    // The folder a picker opens in: the one its field names (for the file
+    // field, that file's folder), else the last folder used, else home.
+    std::string pickerStart(const QLineEdit* field) const;
+    void pickedFrom(const std::string& folder);
+    void runCompleted(const std::string& targetFolder);
+    void openResult();
+    void restore();
+    void remember();
+
     // The controls, as the form designer names them; each carries its name as
     // its object name.
     QRadioButton* rbFile = nullptr;
@@ -116,11 +140,20 @@ private:
     QLabel* lblFLoad = nullptr;
     QLabel* lblFSave = nullptr;
 
+    // Added controls, named like the designer's.
+    QPushButton* btnPreview = nullptr;
+    QPushButton* btnOpenTarget = nullptr;
+    PreviewPane* pnlPreview = nullptr;
+
     const Program& program_;
     Template templ_;
     Dialogs& dialogs_;
     int batchDepth_ = 0;
     bool closeAfterRun_ = false;
+    const bool fixedSize_;
+    WindowSettings* settings_;
+    std::string lastFolder_;    // where the last picker choice lay
+    std::string resultFolder_;  // the target folder of the last completed run
 };
 
 }  // namespace chipshift

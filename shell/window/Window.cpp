@@ -3,10 +3,13 @@
 #include "image/Template.h"
 #include "shell/window/Dialogs.h"
 #include "shell/window/MainWindow.h"
+#include "shell/window/WindowSettings.h"
 #include "shell/window/WindowLook.h"
 
 #include <QApplication>
 #include <QScreen>
+
+#include <memory>
 
 namespace chipshift {
 
@@ -26,12 +29,15 @@ void prepareApplication(const Program& program) {
     QApplication::setFont(windowFont());
 }
 
-int runWindow(const Program& program, int argc, char** argv) {
+int runWindow(const Program& program, int argc, char** argv, const WindowStart& start) {
     QApplication app(argc, argv);
     prepareApplication(program);
 
     QtDialogs dialogs;
-    MainWindow window(program, variantOf(program), Template::besideExecutable(), dialogs);
+    const std::unique_ptr<WindowSettings> settings = WindowSettings::forProgram(program);
+    MainWindow window(program, variantOf(program), Template::besideExecutable(), dialogs, nullptr,
+                      settings.get());
+    if (!start.sheet.empty()) window.openSheet(start.sheet);
     centreOnScreen(window);
     window.show();
     return app.exec();

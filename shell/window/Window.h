@@ -2,14 +2,16 @@
 // The program's window: start-up of the Qt application around MainWindow.
 
 #include "shell/Program.h"
+#include "shell/ProgramMain.h"
 
 class QWidget;
 
 namespace chipshift {
 
 // Creates the application titled after the program, shows the main window
-// centred on the screen and serves events until it is closed.
-int runWindow(const Program& program, int argc, char** argv);
+// centred on the screen, with what it remembered (or the sheet to open), and
+// serves events until it is closed.
+int runWindow(const Program& program, int argc, char** argv, const WindowStart& start);
 
 // What runWindow sets on the application it has created: names, icon, and
 // the window's font for message boxes and dialogs as well.

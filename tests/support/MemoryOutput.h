@@ -1,33 +1,22 @@
 #pragma once
-// An output sink that keeps a copy of every output, in the order received,
-// so tests look at a conversion's outputs without files.
+// The product's memory sink with the look-ups tests want: the suffixes in
+// order and the output of one suffix.
 
-#include "convert/OutputSink.h"
+#include "shell/MemoryOutput.h"
 
 #include <string>
 #include <vector>
 
 namespace chipshift::test {
 
-class MemoryOutput : public OutputSink {
+class MemoryOutput : public chipshift::MemoryOutput {
 public:
-    struct Output {
-        std::string suffix;
-        Image image;
-    };
-
-    void write(std::string_view suffix, const Image& image) override {
-        outputs.push_back({std::string(suffix), image});
-    }
-
     // The suffixes in the order the outputs arrived.
     std::vector<std::string> suffixes() const;
 
     // The output of that suffix; a test failure and an empty image if there
     // is none.
     const Image& image(const std::string& suffix) const;
-
-    std::vector<Output> outputs;
 };
 
 }  // namespace chipshift::test

@@ -26,18 +26,25 @@ std::optional<std::string> FakeDialogs::openFile(QFileDialog& od) {
     ++fileDialogOpenings;
     openedFilters = od.nameFilters();
     openedSelectedFilter = od.selectedNameFilter();
+    openedFolder = pathBytes(od.directory().absolutePath());
     if (fileAnswers.empty()) return std::nullopt;
     std::optional<std::string> answer = fileAnswers.front();
     fileAnswers.pop_front();
     return answer;
 }
 
-std::string FakeDialogs::selectFolder(QWidget*) {
+std::string FakeDialogs::selectFolder(QWidget*, const std::string& startFolder) {
     ++folderBrowserOpenings;
+    folderBrowserStart = startFolder;
     if (folderAnswers.empty()) return {};
     std::string answer = folderAnswers.front();
     folderAnswers.pop_front();
     return answer;
+}
+
+bool FakeDialogs::openFolder(const std::string& folder) {
+    openedInFileManager.push_back(folder);
+    return fileManagerAnswer;
 }
 
 namespace {

@@ -106,16 +106,23 @@ public:
     std::deque<std::optional<std::string>> fileAnswers;
     std::deque<std::string> folderAnswers;
 
-    // The file dialog's filters and selected filter, as it was opened.
+    // The file dialog's filters, selected filter and folder, as it was opened.
     QStringList openedFilters;
     QString openedSelectedFilter;
+    std::string openedFolder;
     int fileDialogOpenings = 0;
     int folderBrowserOpenings = 0;
+    // The folder the folder browser was last asked to open in.
+    std::string folderBrowserStart;
+    // The folders shown in the file manager, and whether the desktop could.
+    std::vector<std::string> openedInFileManager;
+    bool fileManagerAnswer = true;
 
     void showMessage(QWidget* owner, const QString& title, const QString& text) override;
     void showError(QWidget* owner, const QString& title, const QString& text) override;
     std::optional<std::string> openFile(QFileDialog& od) override;
-    std::string selectFolder(QWidget* owner) override;
+    std::string selectFolder(QWidget* owner, const std::string& startFolder) override;
+    bool openFolder(const std::string& folder) override;
 };
 
 // A program whose sheets are 8 x 256 and whose converter writes nothing but

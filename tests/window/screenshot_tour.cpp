@@ -7,10 +7,13 @@
 //
 // Saves <program>-0-screen.png (the whole screen with the window on it),
 // -1-file-mode.png, -1b-message.png (the single-file run's message box),
-// -2-folder-mode.png, -3-batch-running.png and -4-batch-done.png into FOLDER,
-// converting three sample sheets that it writes into FOLDER/<program>-samples
-// into FOLDER/<program>-outputs. Any failure is a message on standard error
-// naming what failed, and exit status 1.
+// -2-folder-mode.png, -3-batch-running.png, -4-batch-done.png, and the
+// preview pane in file mode with a sample sheet (a chipset for mapforge, a
+// character sheet for actorforge) at 1x and 2x, -5-preview-1x.png and
+// -6-preview-2x.png, into FOLDER, converting three sample sheets that it
+// writes into FOLDER/<program>-samples into FOLDER/<program>-outputs. Any
+// failure is a message on standard error naming what failed, and exit
+// status 1.
 
 #include "apps/Programs.h"
 #include "image/Image.h"
@@ -20,10 +23,12 @@
 #include "shell/window/Dialogs.h"
 #include "shell/window/MainWindow.h"
 #include "shell/window/PathText.h"
+#include "shell/window/PreviewPane.h"
 #include "shell/window/Window.h"
 #include "tests/window/WindowTestSupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -68,15 +73,20 @@ void makeFolder(const QString& path) {
 }
 
 // A sheet of the program's size in bands of colour, so the outputs show
-// something when opened.
+// something when opened: every 16-pixel chip a colour of its own with a
+// darker edge and a light diagonal, so that the preview's pixels show.
 void writeSampleSheet(const Program& program, const QString& path, int shade) {
     const int w = program.sheetWidth, h = program.sheetHeight;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            pixels[static_cast<std::size_t>(y) * w + x] =
-                (std::uint32_t((x / 16) * 8 & 0xFF) << 16) | (std::uint32_t((y / 16) * 16 & 0xFF) << 8) |
-                std::uint32_t(shade & 0xFF);
+        for (int x = 0; x < w; ++x) {
+            const int cx = x % 16, cy = y % 16;
+            std::uint32_t colour = (std::uint32_t((x / 16) * 8 & 0xFF) << 16) |
+                                   (std::uint32_t((y / 16) * 16 & 0xFF) << 8) | std::uint32_t(shade & 0xFF);
+            if (cx == 0 || cy == 0 || cx == 15 || cy == 15) colour = (colour >> 1) & 0x7F7F7F;
+            else if (cx == cy) colour = 0xF0F0F0;
+            pixels[static_cast<std::size_t>(y) * w + x] = colour;
+        }
     Image sheet;
     sheet.assign(w, h, PixelFormat::Rgb24, Palette(), std::move(pixels));
     writePng(sheet, pathBytes(path));
@@ -103,7 +113,8 @@ public:
     }
     void showError(QWidget*, const QString&, const QString& text) override { errors.push_back(text); }
     std::optional<std::string> openFile(QFileDialog&) override { return std::nullopt; }
-    std::string selectFolder(QWidget*) override { return {}; }
+    std::string selectFolder(QWidget*, const std::string&) override { return {}; }
+    bool openFolder(const std::string&) override { return false; }
 };
 
 class Tour {
@@ -158,6 +169,29 @@ public:
         expectNoError(dialogs, "the batch run");
         if (!taken) throw std::runtime_error("the batch run converted nothing");
         save(window, "4-batch-done");
+
+        // The preview pane in file mode, at 1x and at 2x.
+        ui.rbFile->click();
+        auto* pane = test::control<PreviewPane>(window, QStringLiteral("pnlPreview"));
+        bool shown = false;
+        const QMetaObject::Connection watching =
+            QObject::connect(pane, &PreviewPane::previewShown, [&shown] { shown = true; });
+        ui.txtLoad->setText(samples + QStringLiteral("/sheet0.png"));
+        test::control<QPushButton>(window, QStringLiteral("btnPreview"))->click();
+        QElapsedTimer clock;
+        clock.start();
+        while (!shown) {
+            if (clock.elapsed() > 30000) throw std::runtime_error("the preview never appeared");
+            settle(10);
+        }
+        QObject::disconnect(watching);
+        if (pane->findChildren<PreviewPicture*>().size() != qsizetype(program_.outputSuffixes.size() + 1))
+            throw std::runtime_error("the preview does not show the source and every output");
+        settle(100);
+        save(window, "5-preview-1x");
+        test::control<QCheckBox>(*pane, QStringLiteral("chkPreviewZoom"))->click();
+        settle(100);
+        save(window, "6-preview-2x");
         window.close();
     }
 

@@ -1,0 +1,103 @@
+#include "shell/SheetPreview.h"
+
+#include "image/OutputName.h"
+#include "shell/FileSystem.h"
+#include "shell/LoadSheet.h"
+#include "shell/MemoryOutput.h"
+
+#include <exception>
+
+namespace chipshift {
+
+namespace {
+
+// Thrown from the sink when the preview has become stale; not an error, so
+// not derived from std::exception.
+struct Stale {};
+
+class StaleCheckingOutput : public MemoryOutput {
+public:
+    explicit StaleCheckingOutput(const std::function<bool()>& stale) : stale_(stale) {}
+
+    void write(std::string_view suffix, const Image& image) override {
+        if (stale_ && stale_()) throw Stale{};
+        MemoryOutput::write(suffix, image);
+    }
+
+private:
+    const std::function<bool()>& stale_;
+};
+
+// The part of an output's path after the target folder, by the same rule
+// the runs name their files: the source's name without its extension, then
+// the suffix.
+std::string outputFileName(const std::string& sourcePath, const std::string& suffix) {
+    return baseNameOf(sourcePath) + suffix;
+}
+
+std::string fileNameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+SheetPreview previewSheet(const Program& program, const Template& templ, const std::string& sourcePath,
+                          const std::function<bool()>& stale) {
+    SheetPreview preview;
+    preview.sourcePath = sourcePath;
+    preview.expectedWidth = program.sheetWidth;
+    preview.expectedHeight = program.sheetHeight;
+    using Status = SheetPreview::Status;
+    if (sourcePath.empty()) return preview;
+    if (!isExistingFile(sourcePath)) {
+        preview.status = Status::Missing;
+        return preview;
+    }
+
+    Image source;
+    try {
+        const SheetCheck check = loadSheet(program, source, sourcePath);
+        preview.width = check.width;
+        preview.height = check.height;
+        if (check.verdict == SheetCheck::Verdict::NotRead) {
+            preview.status = Status::NotSheetFile;
+            return preview;
+        }
+        if (check.verdict == SheetCheck::Verdict::WrongSize) {
+            preview.status = check.width > kMaxImageSide || check.height > kMaxImageSide ? Status::TooLarge
+                                                                                         : Status::WrongSize;
+            return preview;
+        }
+    } catch (const std::exception& e) {
+        preview.status = Status::Unreadable;
+        preview.error = e.what();
+        return preview;
+    } catch (...) {
+        preview.status = Status::Unreadable;
+        preview.error = sourcePath + ": an unexpected error ended the reading";
+        return preview;
+    }
+
+    try {
+        StaleCheckingOutput out(stale);
+        Image firstWork, secondWork;
+        program.convertSheet(source, firstWork, secondWork, templ, out);
+        preview.pictures.reserve(out.outputs.size() + 1);
+        preview.pictures.push_back({fileNameOf(sourcePath), std::move(source)});
+        for (MemoryOutput::Output& output : out.outputs)
+            preview.pictures.push_back({outputFileName(sourcePath, output.suffix), std::move(output.image)});
+        preview.status = Status::Ready;
+    } catch (const Stale&) {
+        preview.status = Status::Cancelled;
+    } catch (const std::exception& e) {
+        preview.status = Status::Failed;
+        preview.error = e.what();
+    } catch (...) {
+        preview.status = Status::Failed;
+        preview.error = "an unexpected error ended the conversion";
+    }
+    return preview;
+}
+
+}  // namespace chipshift

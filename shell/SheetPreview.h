@@ -1,0 +1,50 @@
+#pragma once
+// What a single-file run would write for a source sheet, made in memory: the
+// sheet is read and checked as the runs read and check it, and the program's
+// own converter makes every output into a MemoryOutput. Nothing is written.
+
+#include "image/Image.h"
+#include "image/Template.h"
+#include "shell/Program.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace chipshift {
+
+struct SheetPreview {
+    enum class Status {
+        Ready,         // pictures holds the source and every output
+        NoSource,      // the path is empty
+        Missing,       // no file at the path (a folder is not a file either)
+        NotSheetFile,  // not ".png" or ".bmp", so a run would not read it
+        Unreadable,    // reading failed; error says why, naming the path
+        WrongSize,     // read, but not the program's sheet size
+        TooLarge,      // its header gives a side over the size limit
+        Failed,        // the conversion failed (the template, most likely); error says why
+        Cancelled,     // a newer request made this one stale before it was done
+    };
+    struct Picture {
+        std::string fileName;  // the source's file name, or the output's file name
+        Image image;
+    };
+
+    Status status = Status::NoSource;
+    std::string sourcePath;
+    std::string error;                          // Unreadable, Failed
+    int width = 0, height = 0;                  // WrongSize, TooLarge: the size found
+    int expectedWidth = 0, expectedHeight = 0;  // WrongSize, TooLarge: the program's sheet size
+    // Ready: the source sheet first, then each output in the order a run
+    // writes them, under the file name the run gives it.
+    std::vector<Picture> pictures;
+};
+
+// The preview of sourcePath. stale, when given, is asked before each output
+// is kept; once it answers true the work stops and the preview is Cancelled.
+// Never throws for what a source or the template holds: every failure is a
+// status.
+SheetPreview previewSheet(const Program& program, const Template& templ, const std::string& sourcePath,
+                          const std::function<bool()>& stale = {});
+
+}  // namespace chipshift

@@ -1,0 +1,325 @@
+#include "shell/window/PreviewPane.h"
+
+#include "shell/window/PathText.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHideEvent>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace chipshift {
+
+namespace {
+
+// Between two pictures, and around them all.
+constexpr int kGap = 12;
+constexpr int kMargin = 8;
+// How long typing must pause before the typed path is previewed.
+constexpr int kTypingPauseMs = 250;
+
+QString formatText(PixelFormat format) {
+    switch (format) {
+        case PixelFormat::Indexed1: return PreviewPane::tr("1ビット パレット");
+        case PixelFormat::Indexed4: return PreviewPane::tr("4ビット パレット");
+        case PixelFormat::Indexed8: return PreviewPane::tr("8ビット パレット");
+        case PixelFormat::Rgb555: return PreviewPane::tr("16ビット (5-5-5)");
+        case PixelFormat::Rgb565: return PreviewPane::tr("16ビット (5-6-5)");
+        case PixelFormat::Rgb24: return PreviewPane::tr("24ビット");
+        case PixelFormat::Rgb32: return PreviewPane::tr("32ビット");
+        case PixelFormat::None: break;
+    }
+    return {};
+}
+
+// The format an output file holds: the PNG writer keeps the indexed formats
+// and writes every direct-colour format as 24-bit colour.
+PixelFormat writtenFormat(PixelFormat format) { return isIndexed(format) ? format : PixelFormat::Rgb24; }
+
+QString fileNameText(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return pathText(slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
+QString statusText(const PreviewResult& r) {
+    using Status = SheetPreview::Status;
+    const QString name = fileNameText(r.sourcePath);
+    switch (r.status) {
+        case Status::Ready:
+            return PreviewPane::tr("%1 から %2 個のファイルが書き出されます (変換開始を押すまで何も書き出しません)")
+                .arg(name)
+                .arg(r.pictures.size() - 1);
+        case Status::NoSource: return PreviewPane::tr("変換元のファイルを選ぶと、書き出される画像をここに表示します");
+        case Status::Missing: return PreviewPane::tr("ファイルがありません: %1").arg(pathText(r.sourcePath));
+        case Status::NotSheetFile: return PreviewPane::tr("bmpかpngのファイルではありません: %1").arg(name);
+        case Status::Unreadable:
+            return PreviewPane::tr("読み込めません: %1").arg(QString::fromStdString(r.error));
+        case Status::WrongSize:
+            return PreviewPane::tr("サイズが違います: %1 x %2 (%3 x %4 の画像が必要です)")
+                .arg(r.width)
+                .arg(r.height)
+                .arg(r.expectedWidth)
+                .arg(r.expectedHeight);
+        case Status::TooLarge:
+            return PreviewPane::tr("画像が大きすぎます: %1 x %2 (%3 x %4 の画像が必要です)")
+                .arg(r.width)
+                .arg(r.height)
+                .arg(r.expectedWidth)
+                .arg(r.expectedHeight);
+        case Status::Failed:
+            return PreviewPane::tr("変換できません: %1").arg(QString::fromStdString(r.error));
+        case Status::Cancelled: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+// ---- PreviewPicture ----
+
+PreviewPicture::PreviewPicture(QString fileName, QImage image, int zoom, QWidget* parent)
+    : QWidget(parent), fileName_(std::move(fileName)), image_(std::move(image)), zoom_(zoom) {
+    setObjectName(QStringLiteral("picPreview"));
+    resize(sizeHint());
+}
+
+void PreviewPicture::setZoom(int zoom) {
+    zoom_ = zoom;
+    resize(sizeHint());
+    update();
+}
+
+QRect PreviewPicture::pictureRect() const { return {1, 1, image_.width() * zoom_, image_.height() * zoom_}; }
+
+QSize PreviewPicture::sizeHint() const { return pictureRect().size() + QSize(2, 2); }
+
+void PreviewPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawImage(pictureRect(), image_);
+}
+
+// ---- PreviewPane ----
+
+PreviewPane::PreviewPane(const Program& program, const Template& templ, QWidget* window, int top)
+    : QWidget(window), program_(program), templ_(templ), top_(top) {
+    setObjectName(QStringLiteral("pnlPreview"));
+
+    auto* rule = new QFrame(this);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+
+    lblPreviewStatus = new QLabel(this);
+    lblPreviewStatus->setObjectName(QStringLiteral("lblPreviewStatus"));
+    lblPreviewStatus->setTextFormat(Qt::PlainText);
+    // A long path is cut at the pane's edge rather than widening the pane.
+    lblPreviewStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    chkPreviewZoom = new QCheckBox(tr("2倍で表示(&Z)"), this);
+    chkPreviewZoom->setObjectName(QStringLiteral("chkPreviewZoom"));
+    lblPreviewTemplate = new QLabel(this);
+    lblPreviewTemplate->setObjectName(QStringLiteral("lblPreviewTemplate"));
+    lblPreviewTemplate->setTextFormat(Qt::PlainText);
+    lblPreviewTemplate->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+    scrPreview = new QScrollArea(this);
+    scrPreview->setObjectName(QStringLiteral("scrPreview"));
+    scrPreview->setWidgetResizable(false);
+    board_ = new QWidget;
+    board_->setObjectName(QStringLiteral("wgtPreviewBoard"));
+    scrPreview->setWidget(board_);
+    scrPreview->viewport()->installEventFilter(this);
+
+    auto* header = new QHBoxLayout;
+    header->addWidget(lblPreviewStatus, 1);
+    header->addWidget(chkPreviewZoom);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(kMargin, 0, kMargin, kMargin);
+    column->setSpacing(4);
+    column->addWidget(rule);
+    column->addLayout(header);
+    column->addWidget(lblPreviewTemplate);
+    column->addWidget(scrPreview, 1);
+
+    typingPause_ = new QTimer(this);
+    typingPause_->setSingleShot(true);
+    typingPause_->setInterval(kTypingPauseMs);
+    connect(typingPause_, &QTimer::timeout, this, [this] { ask(false); });
+    watcher_ = new QFileSystemWatcher(this);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this] { refresh(); });
+    connect(chkPreviewZoom, &QCheckBox::toggled, this, [this](bool twice) { setZoom(twice ? 2 : 1); });
+    connect(&worker_, &PreviewWorker::ready, this,
+            [this](const std::shared_ptr<const PreviewResult>& result) { present(result); });
+
+    window->installEventFilter(this);
+    followWindow();
+    hide();
+}
+
+void PreviewPane::setFileMode(bool fileMode) {
+    if (fileMode == fileMode_) return;
+    fileMode_ = fileMode;
+    asked_.reset();
+    ask(false);
+}
+
+void PreviewPane::setSource(const std::string& path) {
+    typingPause_->stop();
+    source_ = path;
+    ask(false);
+}
+
+void PreviewPane::sourceTyped(const std::string& path) {
+    source_ = path;
+    typingPause_->start();
+}
+
+void PreviewPane::refresh() {
+    typingPause_->stop();
+    ask(true);
+}
+
+void PreviewPane::setZoom(int zoom) {
+    zoom = zoom == 2 ? 2 : 1;
+    chkPreviewZoom->setChecked(zoom == 2);
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    for (PreviewPicture* picture : board_->findChildren<PreviewPicture*>()) picture->setZoom(zoom_);
+    arrangePictures();
+    emit zoomChanged(zoom_);
+}
+
+void PreviewPane::setTemplateText(const QString& text) { lblPreviewTemplate->setText(text); }
+
+void PreviewPane::ask(bool evenIfAsked) {
+    if (isHidden()) return;
+    if (!fileMode_) {
+        worker_.cancel();
+        asked_.reset();
+        showLine(tr("プレビューは「一つのファイルを処理する」で表示されます"));
+        return;
+    }
+    if (!evenIfAsked && asked_ == source_) return;
+    if (shownSource_ != source_) clearPictures();
+    asked_ = source_;
+    watch(source_);
+    lblPreviewStatus->setText(source_.empty() ? QString() : tr("プレビューを作成中: %1").arg(fileNameText(source_)));
+    worker_.request(program_, templ_, source_);
+}
+
+void PreviewPane::watch(const std::string& sourcePath) {
+    if (!watcher_->files().isEmpty()) watcher_->removePaths(watcher_->files());
+    // Only files that exist can be watched; a replaced file (written under
+    // another name and renamed over) is watched again at the next request.
+    QStringList files;
+    for (const std::string& path : {sourcePath, templ_.path()})
+        if (!path.empty() && QFileInfo(pathText(path)).isFile()) files << pathText(path);
+    if (!files.isEmpty()) watcher_->addPaths(files);
+}
+
+void PreviewPane::present(const std::shared_ptr<const PreviewResult>& result) {
+    clearPictures();
+    shownSource_ = result->sourcePath;
+    lblPreviewStatus->setText(statusText(*result));
+    lblPreviewStatus->setToolTip(lblPreviewStatus->text());
+    for (std::size_t i = 0; i < result->pictures.size(); ++i) {
+        const PreviewResult::Picture& picture = result->pictures[i];
+        // The source as it was read; each output as its file will hold it.
+        const QString format = formatText(i == 0 ? picture.format : writtenFormat(picture.format));
+        QString caption = QStringLiteral("%1  %2 x %3  %4")
+                              .arg(picture.fileName)
+                              .arg(picture.image.width())
+                              .arg(picture.image.height())
+                              .arg(format);
+        if (i == 0) caption = tr("変換元: %1").arg(caption);
+        auto* label = new QLabel(caption, board_);
+        label->setObjectName(QStringLiteral("lblPreviewCaption"));
+        label->setTextFormat(Qt::PlainText);
+        new PreviewPicture(picture.fileName, picture.image, zoom_, board_);
+    }
+    arrangePictures();
+    for (QWidget* child : board_->findChildren<QWidget*>()) child->show();
+    emit previewShown(pathText(result->sourcePath));
+}
+
+void PreviewPane::showLine(const QString& text) {
+    clearPictures();
+    shownSource_.reset();
+    lblPreviewStatus->setText(text);
+    lblPreviewStatus->setToolTip(text);
+}
+
+void PreviewPane::clearPictures() {
+    for (QWidget* child : board_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
+    shownSource_.reset();
+    board_->resize(0, 0);
+}
+
+void PreviewPane::arrangePictures() {
+    // Left to right, a new row where the next picture would pass the
+    // viewport's right edge; each caption above its picture.
+    const int width = scrPreview->viewport()->width();
+    const QList<QLabel*> captions = board_->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    const QList<PreviewPicture*> pictures = board_->findChildren<PreviewPicture*>(Qt::FindDirectChildrenOnly);
+    int x = kMargin, y = kMargin, rowHeight = 0, right = 0;
+    for (qsizetype i = 0; i < pictures.size() && i < captions.size(); ++i) {
+        QLabel* caption = captions[i];
+        PreviewPicture* picture = pictures[i];
+        caption->resize(caption->sizeHint());
+        const int w = std::max(caption->width(), picture->width());
+        const int h = caption->height() + 2 + picture->height();
+        if (x > kMargin && x + w > width - kMargin) {
+            x = kMargin;
+            y += rowHeight + kGap;
+            rowHeight = 0;
+        }
+        caption->move(x, y);
+        picture->move(x, y + caption->height() + 2);
+        x += w + kGap;
+        right = std::max(right, x - kGap);
+        rowHeight = std::max(rowHeight, h);
+    }
+    board_->resize(pictures.isEmpty() ? QSize(0, 0) : QSize(std::max(width, right + kMargin), y + rowHeight + kMargin));
+}
+
+void PreviewPane::followWindow() {
+    const QWidget* window = parentWidget();
+    setGeometry(0, top_, window->width(), std::max(0, window->height() - top_));
+}
+
+bool PreviewPane::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        if (watched == parentWidget()) followWindow();
+        else if (watched == scrPreview->viewport()) arrangePictures();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PreviewPane::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    ask(false);
+}
+
+void PreviewPane::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // A window minimised keeps its pane as it is.
+    if (event->spontaneous()) return;
+    // Hidden, the pane asks for nothing and keeps nothing.
+    typingPause_->stop();
+    worker_.cancel();
+    asked_.reset();
+    clearPictures();
+}
+
+}  // namespace chipshift

@@ -1,0 +1,122 @@
+#pragma once
+// The preview pane below the window's controls: the source sheet and every
+// output a single-file run would write for it now, computed in memory off the
+// window's thread, each picture labelled with its file name, size and pixel
+// format and drawn with crisp pixels at 1x or 2x. A source that a run would
+// refuse gives one line that says why. The pane follows the window's width
+// and fills it from its top edge down.
+
+#include "image/Template.h"
+#include "shell/Program.h"
+#include "shell/window/PreviewWorker.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QCheckBox;
+class QFileSystemWatcher;
+class QLabel;
+class QScrollArea;
+class QTimer;
+
+namespace chipshift {
+
+// One picture of the pane, painted pixel for pixel (no smoothing) at the
+// zoom, inside a one-pixel frame.
+class PreviewPicture : public QWidget {
+    Q_OBJECT
+
+public:
+    PreviewPicture(QString fileName, QImage image, int zoom, QWidget* parent);
+
+    const QString& fileName() const { return fileName_; }
+    const QImage& image() const { return image_; }
+    int zoom() const { return zoom_; }
+    void setZoom(int zoom);
+    // Where the picture's pixels are drawn inside the widget.
+    QRect pictureRect() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString fileName_;
+    QImage image_;
+    int zoom_;
+};
+
+class PreviewPane : public QWidget {
+    Q_OBJECT
+
+public:
+    // The height the window grows by when the pane is shown.
+    static constexpr int kHeight = 360;
+
+    // The pane's top edge lies at top in the window, which it is a child of.
+    PreviewPane(const Program& program, const Template& templ, QWidget* window, int top);
+
+    // What the pane shows while visible: the preview of a source path (file
+    // mode) or a note that folder mode has none. A new path is asked for at
+    // once, except while the user is typing it (sourceTyped), which waits
+    // for a short pause. refresh asks again even for the same path (the
+    // sheet or the template may have changed on disk).
+    void setFileMode(bool fileMode);
+    void setSource(const std::string& path);
+    void sourceTyped(const std::string& path);
+    void refresh();
+
+    int zoom() const { return zoom_; }
+    void setZoom(int zoom);
+
+    // One line of the header, kept for naming the template in use.
+    void setTemplateText(const QString& text);
+
+    PreviewWorker& worker() { return worker_; }
+    // The source path of the preview on show, if any.
+    const std::optional<std::string>& shownSource() const { return shownSource_; }
+
+signals:
+    void zoomChanged(int zoom);
+    // Each preview put on show, by its source path as text.
+    void previewShown(const QString& sourcePath);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void ask(bool evenIfAsked);
+    void present(const std::shared_ptr<const PreviewResult>& result);
+    void showLine(const QString& text);
+    void clearPictures();
+    void arrangePictures();
+    void followWindow();
+    void watch(const std::string& sourcePath);
+
+    const Program& program_;
+    const Template& templ_;
+    const int top_;
+    bool fileMode_ = true;
+    std::string source_;
+    std::optional<std::string> asked_;  // the path of the latest request while on show
+    std::optional<std::string> shownSource_;
+    int zoom_ = 1;
+
+    PreviewWorker worker_;
+    QTimer* typingPause_ = nullptr;
+    QFileSystemWatcher* watcher_ = nullptr;
+    QLabel* lblPreviewStatus = nullptr;
+    QLabel* lblPreviewTemplate = nullptr;
+    QCheckBox* chkPreviewZoom = nullptr;
+    QScrollArea* scrPreview = nullptr;
+    QWidget* board_ = nullptr;
+};
+
+}  // namespace chipshift

@@ -1,0 +1,106 @@
+#include "shell/window/PreviewWorker.h"
+
+#include "shell/window/PathText.h"
+
+#include <exception>
+#include <utility>
+
+namespace chipshift {
+
+QImage toQImage(const Image& image) {
+    QImage shown(image.width(), image.height(), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const Color c = image.colorAt(x, y);
+            line[x] = qRgb(c.r, c.g, c.b);
+        }
+    }
+    return shown;
+}
+
+namespace {
+
+PreviewResult shownForm(SheetPreview&& preview) {
+    PreviewResult result;
+    result.status = preview.status;
+    result.sourcePath = std::move(preview.sourcePath);
+    result.error = std::move(preview.error);
+    result.width = preview.width;
+    result.height = preview.height;
+    result.expectedWidth = preview.expectedWidth;
+    result.expectedHeight = preview.expectedHeight;
+    result.pictures.reserve(preview.pictures.size());
+    for (SheetPreview::Picture& picture : preview.pictures) {
+        result.pictures.push_back({pathText(picture.fileName), toQImage(picture.image), picture.image.format()});
+        picture.image = Image();  // released as soon as it is shown form
+    }
+    return result;
+}
+
+}  // namespace
+
+PreviewWorker::PreviewWorker(QObject* parent) : QObject(parent), thread_([this] { work(); }) {}
+
+PreviewWorker::~PreviewWorker() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+        ++generation_;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void PreviewWorker::request(const Program& program, const Template& templ, const std::string& sourcePath) {
+    {
+        const std::lock_guard lock(mutex_);
+        pending_ = Job{++generation_, program, templ, sourcePath};
+    }
+    wake_.notify_one();
+}
+
+void PreviewWorker::cancel() {
+    const std::lock_guard lock(mutex_);
+    pending_.reset();
+    ++generation_;
+}
+
+void PreviewWorker::work() {
+    for (;;) {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return stopping_ || pending_; });
+        if (stopping_) return;
+        Job job = std::move(*pending_);
+        pending_.reset();
+        lock.unlock();
+
+        const auto stale = [this, generation = job.generation] { return generation_ != generation; };
+        std::shared_ptr<const PreviewResult> result;
+        try {
+            result = std::make_shared<const PreviewResult>(
+                shownForm(previewSheet(job.program, job.templ, job.sourcePath, stale)));
+        } catch (const std::exception& e) {
+            // Out of memory while making the shown form: said like a
+            // conversion that failed.
+            auto failed = std::make_shared<PreviewResult>();
+            failed->status = SheetPreview::Status::Failed;
+            failed->sourcePath = job.sourcePath;
+            failed->error = e.what();
+            result = std::move(failed);
+        }
+        if (stale()) continue;
+        if (beforeHandOver) beforeHandOver(job.sourcePath);
+        // Queued to the window's thread; dropped there if a newer request
+        // came in the meantime, and with this object if it is gone by then.
+        QMetaObject::invokeMethod(
+            this, [this, generation = job.generation, result] { handOver(generation, result); },
+            Qt::QueuedConnection);
+    }
+}
+
+void PreviewWorker::handOver(std::uint64_t generation, std::shared_ptr<const PreviewResult> result) {
+    if (generation == generation_) emit ready(std::move(result));
+}
+
+}  // namespace chipshift

@@ -1,0 +1,87 @@
+#pragma once
+// Makes previews off the window's thread. Each request carries the next
+// generation number and makes every earlier one stale: a stale request still
+// being worked on stops at its next output, and a stale result is dropped on
+// arrival, so the window only ever sees the preview of its latest request.
+
+#include "image/Template.h"
+#include "shell/Program.h"
+#include "shell/SheetPreview.h"
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace chipshift {
+
+// A preview as the pane shows it: the status and sizes of SheetPreview, the
+// pictures turned into images of the colours they show.
+struct PreviewResult {
+    struct Picture {
+        QString fileName;
+        QImage image;             // RGB32, one pixel for each pixel of the picture
+        PixelFormat format{};     // the picture's own format
+    };
+    SheetPreview::Status status = SheetPreview::Status::NoSource;
+    std::string sourcePath;
+    std::string error;
+    int width = 0, height = 0, expectedWidth = 0, expectedHeight = 0;
+    std::vector<Picture> pictures;  // the source first, then the outputs in order
+};
+
+// The colours an image shows, pixel by pixel: palette entries for the
+// indexed formats, the widened channels for 16-bit colour.
+QImage toQImage(const Image& image);
+
+class PreviewWorker : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PreviewWorker(QObject* parent = nullptr);
+    // Stops the work in hand at its next output and waits for the thread.
+    ~PreviewWorker() override;
+
+    // Asks for the preview of sourcePath; earlier requests become stale.
+    void request(const Program& program, const Template& templ, const std::string& sourcePath);
+    // Makes every request stale without a new one (the pane was hidden).
+    void cancel();
+
+    // Called on the worker's thread with the source path of each finished,
+    // not yet stale preview, just before it is handed to the window's thread.
+    // For tests; set it before the first request.
+    std::function<void(const std::string& sourcePath)> beforeHandOver;
+
+signals:
+    // The preview of the latest request, on the window's thread.
+    void ready(std::shared_ptr<const PreviewResult> result);
+
+private:
+    struct Job {
+        std::uint64_t generation;
+        Program program;
+        Template templ;
+        std::string sourcePath;
+    };
+    void work();
+    void handOver(std::uint64_t generation, std::shared_ptr<const PreviewResult> result);
+
+    std::atomic<std::uint64_t> generation_{0};
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::optional<Job> pending_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+}  // namespace chipshift

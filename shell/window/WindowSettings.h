@@ -1,0 +1,49 @@
+#pragma once
+// What the window remembers from one start of the program to the next: its
+// mode, its four paths, the preview pane and the pickers' last folder. Kept
+// with QSettings under the organisation "chipshift" and the program's name,
+// in the platform's usual place (~/.config/chipshift/<program>.conf).
+
+#include "shell/Program.h"
+
+#include <QString>
+
+#include <memory>
+#include <string>
+
+class QSettings;
+
+namespace chipshift {
+
+struct WindowMemory {
+    bool folderMode = false;
+    // As file-system bytes, which the settings keep exactly.
+    std::string source, target, folderSource, folderTarget;
+    bool previewShown = false;
+    int zoom = 1;
+    std::string lastFolder;  // the folder the last picker choice lay in
+
+    friend bool operator==(const WindowMemory&, const WindowMemory&) = default;
+};
+
+class WindowSettings {
+public:
+    explicit WindowSettings(std::unique_ptr<QSettings> store);
+    ~WindowSettings();
+
+    // The program's own settings in the platform's usual place.
+    static std::unique_ptr<WindowSettings> forProgram(const Program& program);
+
+    // What was saved; the defaults for anything never saved or unusable.
+    WindowMemory load() const;
+    void save(const WindowMemory& memory);
+    // Writes what was saved to disk now rather than at the next chance.
+    void flush();
+
+    QString fileName() const;
+
+private:
+    std::unique_ptr<QSettings> store_;
+};
+
+}  // namespace chipshift

@@ -1,0 +1,187 @@
+// What the window offers beyond the original: pickers that open where their
+// field points, settings that come back in a new window, and the button that
+// opens the last run's target folder. The settings of this test program live
+// in a temporary folder, never in the user's own.
+
+#include "tests/window/WindowTestSupport.h"
+
+#include "shell/Messages.h"
+#include "shell/window/WindowSettings.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QSettings>
+#include <QTest>
+
+#include <filesystem>
+#include <memory>
+
+using namespace chipshift;
+using namespace chipshift::test;
+
+class WindowConveniencesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempDir> config_;
+
+private slots:
+    void initTestCase() {
+        // Any settings made with the platform's defaults land here.
+        config_ = std::make_unique<TempDir>();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pathText(config_->path()));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, pathText(config_->path()));
+    }
+
+    void pickersOpenWhereTheirFieldPoints_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("folderMode");
+        QTest::newRow("btnLoad") << "btnLoad" << "txtLoad" << false;
+        QTest::newRow("btnSave") << "btnSave" << "txtSave" << false;
+        QTest::newRow("btnFLoad") << "btnFLoad" << "txtFLoad" << true;
+        QTest::newRow("btnFSave") << "btnFSave" << "txtFSave" << true;
+    }
+    void pickersOpenWhereTheirFieldPoints() {
+        QFETCH(QString, button);
+        QFETCH(QString, field);
+        QFETCH(bool, folderMode);
+        TempDir dir;
+        std::filesystem::create_directories(dir / "named");
+        std::filesystem::create_directories(dir / "last");
+        writeFile(dir / "named/town.png", {1});
+        WindowFixture f(WindowVariant::MapForge);
+        if (folderMode) f.ui.rbFolder->click();
+        auto* picker = control<QPushButton>(*f.window, button);
+        auto* edit = control<QLineEdit>(*f.window, field);
+        const bool fileField = field == "txtLoad";
+        const auto startOfPick = [&](const std::string& answer) {
+            // An empty answer: the picker is cancelled.
+            if (fileField)
+                f.dialogs.fileAnswers.push_back(answer.empty() ? std::nullopt : std::optional<std::string>(answer));
+            else
+                f.dialogs.folderAnswers.push_back(answer);
+            picker->click();
+            return fileField ? f.dialogs.openedFolder : f.dialogs.folderBrowserStart;
+        };
+
+        // Nothing named, nothing used yet: the home folder.
+        QCOMPARE(startOfPick(""), pathBytes(QDir::homePath()));
+        // The folder the field names; for the file field, the file's folder.
+        setFieldPath(edit, fileField ? dir / "named/town.png" : dir / "named");
+        QCOMPARE(startOfPick(""), dir / "named");
+        // A choice makes its folder the last one used, which a field naming
+        // nothing that exists falls back on.
+        QCOMPARE(startOfPick(fileField ? dir / "last/sheet.png" : dir / "last"), dir / "named");
+        QCOMPARE(edit->text(), pathText(fileField ? dir / "last/sheet.png" : dir / "last"));
+        setFieldPath(edit, dir / "gone/away");
+        QCOMPARE(startOfPick(""), dir / "last");
+        // The last folder is shared by every picker.
+        f.ui.rbFolder->click();
+        f.ui.txtFSave->clear();
+        f.ui.btnFSave->click();
+        QCOMPARE(f.dialogs.folderBrowserStart, dir / "last");
+    }
+
+    void settingsComeBackInANewWindow() {
+        TempDir dir;
+        std::filesystem::create_directories(dir / "pics");
+        const QString file = pathText(dir / "settings.conf");
+        // "テスト" in Shift JIS: not text, kept as its bytes.
+        const std::string sheet = dir / "\x83\x65\x83\x58\x83\x67.png";
+        const Program program = fakeProgram(WindowVariant::MapForge);
+        {
+            WindowSettings settings(std::make_unique<QSettings>(file, QSettings::IniFormat));
+            FakeDialogs dialogs;
+            MainWindow w(program, WindowVariant::MapForge, Template("/nonexistent/moto.bmp"), dialogs, nullptr,
+                         &settings);
+            const Controls ui(w);
+            setFieldPath(ui.txtLoad, sheet);
+            ui.txtSave->setText(QStringLiteral("/typed/out"));
+            ui.rbFolder->click();
+            dialogs.folderAnswers.push_back(dir / "pics");
+            ui.btnFLoad->click();
+            ui.txtFSave->setText(QStringLiteral("/typed/フォルダ"));
+            control<QPushButton>(w, "btnPreview")->click();
+            control<QCheckBox>(w, "chkPreviewZoom")->click();
+            w.close();
+        }
+        // The file holds what it says in the platform's usual form.
+        QSettings written(file, QSettings::IniFormat);
+        QCOMPARE(written.value("window/mode").toString(), QStringLiteral("folder"));
+        QCOMPARE(written.value("folder/target").toString(), QStringLiteral("/typed/フォルダ"));
+
+        WindowSettings settings(std::make_unique<QSettings>(file, QSettings::IniFormat));
+        FakeDialogs dialogs;
+        MainWindow w(program, WindowVariant::MapForge, Template("/nonexistent/moto.bmp"), dialogs, nullptr,
+                     &settings);
+        const Controls ui(w);
+        QCOMPARE(fieldPath(ui.txtLoad), sheet);
+        QCOMPARE(ui.txtSave->text(), QStringLiteral("/typed/out"));
+        QCOMPARE(fieldPath(ui.txtFLoad), dir / "pics");
+        QCOMPARE(ui.txtFSave->text(), QStringLiteral("/typed/フォルダ"));
+        QVERIFY(ui.rbFolder->isChecked());
+        QVERIFY(ui.txtFLoad->isEnabled() && !ui.txtLoad->isEnabled());
+        QVERIFY(ui.btnFolStart->isVisibleTo(&w) && !ui.btnStart->isVisibleTo(&w));
+        QVERIFY(control<QPushButton>(w, "btnPreview")->isChecked());
+        QCOMPARE(w.size(), QSize(632, 215 + 360));
+        QVERIFY(control<QCheckBox>(w, "chkPreviewZoom")->isChecked());
+        // The last folder used, for a picker whose field names nothing.
+        ui.btnFSave->click();
+        QCOMPARE(dialogs.folderBrowserStart, dir / "pics");
+    }
+
+    void settingsLiveInThePlatformsUsualPlace() {
+        for (WindowVariant variant : {WindowVariant::MapForge, WindowVariant::ActorForge}) {
+            const Program program = fakeProgram(variant);
+            QCOMPARE(WindowSettings::forProgram(program)->fileName(),
+                     pathText(*config_ / ("chipshift/" + program.name + ".conf")));
+        }
+    }
+
+    void openTheResult() {
+        TempDir dir;
+        writeSheet(dir / "a.bmp", 8, 256);
+        const std::string out = dir / "out", batchOut = dir / "batch-out";
+        std::filesystem::create_directory(out);
+        std::filesystem::create_directory(batchOut);
+        WindowFixture f(WindowVariant::ActorForge);
+        const Controls& ui = f.ui;
+        auto* open = control<QPushButton>(*f.window, "btnOpenTarget");
+        QVERIFY(!open->isEnabled());
+
+        // A refused run leaves it off; a completed one turns it on for its target.
+        typePath(ui.txtSave, out);
+        ui.btnStart->click();
+        QVERIFY(!open->isEnabled());
+        typePath(ui.txtLoad, dir / "a.bmp");
+        ui.btnStart->click();
+        QCOMPARE(f.dialogs.messages.back().text, QString::fromUtf8(msg::kDone));
+        QVERIFY(open->isEnabled());
+        open->click();
+        QCOMPARE(f.dialogs.openedInFileManager, std::vector<std::string>{out});
+
+        // The folder gone: the button says so and turns off.
+        std::filesystem::remove(out);
+        open->click();
+        QCOMPARE(f.dialogs.messages.back().text, QString::fromUtf8(msg::kNoFolder));
+        QVERIFY(!open->isEnabled());
+        QCOMPARE(f.dialogs.openedInFileManager.size(), std::size_t(1));
+
+        // A completed batch, for its target folder; a desktop that cannot
+        // open it is an error naming the folder.
+        ui.rbFolder->click();
+        typePath(ui.txtFLoad, dir.path());
+        typePath(ui.txtFSave, batchOut);
+        ui.btnFolStart->click();
+        QVERIFY(open->isEnabled());
+        f.dialogs.fileManagerAnswer = false;
+        open->click();
+        QCOMPARE(f.dialogs.openedInFileManager.back(), batchOut);
+        QCOMPARE(f.dialogs.errors.size(), std::size_t(1));
+        QVERIFY(f.dialogs.errors[0].text.contains(pathText(batchOut)));
+    }
+};
+
+QTEST_MAIN(WindowConveniencesTest)
+#include "window_conveniences_test.moc"

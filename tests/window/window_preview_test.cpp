@@ -1,0 +1,342 @@
+// The preview pane with both real programs: its pictures are the files a run
+// then writes, pixel for pixel; a source a run would refuse gives one line
+// that says why; a stale preview never replaces a newer one; pictures are
+// drawn with crisp pixels; showing the pane grows the window without moving
+// anything, and hiding it gives the window back as it was.
+
+#include "tests/window/WindowTestSupport.h"
+
+#include "apps/Programs.h"
+#include "image/LoadByExtension.h"
+#include "image/OutputName.h"
+#include "shell/Messages.h"
+#include "shell/window/PreviewPane.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <filesystem>
+#include <future>
+#include <set>
+
+using namespace chipshift;
+using namespace chipshift::test;
+
+Q_DECLARE_METATYPE(chipshift::PixelFormat)
+
+namespace {
+
+// Long enough for a preview made by a sanitizer build on a busy machine;
+// the tests wait for an event, never for a time.
+constexpr int kPatience = 60000;
+
+Image templateImage(PixelFormat format) {
+    if (isIndexed(format))
+        return makeImage(200, 150, format, rampPalette(traitsOf(format).maxPaletteEntries, 4),
+                         [](int x, int y) { return std::uint32_t(x * 3 + y) % 256; });
+    return makeImage(200, 150, format, {}, [](int x, int y) { return distinctRgb(x, y, 7); });
+}
+
+void writeSourceSheet(const Program& program, const std::string& path, int tag) {
+    writeBmp(makeImage(program.sheetWidth, program.sheetHeight, PixelFormat::Rgb24, {},
+                       [tag](int x, int y) { return distinctRgb(x, y, tag); }),
+             path);
+}
+
+// A real program's window, with its own template, the test's dialogs and no
+// settings.
+struct PreviewFixture {
+    explicit PreviewFixture(bool mapforge, PixelFormat templateFormat = PixelFormat::Rgb24)
+        : program(mapforge ? mapForgeProgram() : actorForgeProgram()) {
+        writeBmp(templateImage(templateFormat), dir / "moto.bmp");
+        window = std::make_unique<MainWindow>(program, variantOf(program), Template(dir / "moto.bmp"), dialogs);
+        pane = control<PreviewPane>(*window, "pnlPreview");
+        btnPreview = control<QPushButton>(*window, "btnPreview");
+    }
+
+    // Picks the sheet through the file dialog and waits for its preview.
+    void pickAndWait(const std::string& path) {
+        QSignalSpy shown(pane, &PreviewPane::previewShown);
+        dialogs.fileAnswers.push_back(path);
+        control<QPushButton>(*window, "btnLoad")->click();
+        QVERIFY(shown.wait(kPatience));
+        QCOMPARE(shown.takeFirst().at(0).toString(), pathText(path));
+    }
+
+    QString status() const { return control<QLabel>(*pane, "lblPreviewStatus")->text(); }
+    QList<PreviewPicture*> pictures() const { return pane->findChildren<PreviewPicture*>(); }
+    QStringList captions() const {
+        QStringList texts;
+        for (const QLabel* label : pane->findChildren<QLabel*>("lblPreviewCaption")) texts << label->text();
+        return texts;
+    }
+
+    TempDir dir;
+    Program program;
+    FakeDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+    PreviewPane* pane;
+    QPushButton* btnPreview;
+};
+
+}  // namespace
+
+class WindowPreviewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void picturesAreTheFilesARunWrites_data() {
+        QTest::addColumn<bool>("mapforge");
+        QTest::addColumn<PixelFormat>("templateFormat");
+        QTest::addColumn<QString>("outputFormat");
+        QTest::newRow("mapforge 24-bit") << true << PixelFormat::Rgb24 << "24ビット";
+        QTest::newRow("mapforge 8-bit") << true << PixelFormat::Indexed8 << "8ビット パレット";
+        QTest::newRow("actorforge 24-bit") << false << PixelFormat::Rgb24 << "24ビット";
+        QTest::newRow("actorforge 8-bit") << false << PixelFormat::Indexed8 << "8ビット パレット";
+    }
+    void picturesAreTheFilesARunWrites() {
+        QFETCH(bool, mapforge);
+        QFETCH(PixelFormat, templateFormat);
+        QFETCH(QString, outputFormat);
+        PreviewFixture f(mapforge, templateFormat);
+        const Controls ui(*f.window);
+        const std::string source = f.dir / "town.bmp", target = f.dir / "out";
+        writeSourceSheet(f.program, source, 2);
+        std::filesystem::create_directory(target);
+        ui.txtSave->setText(pathText(target));
+        f.btnPreview->click();
+        f.pickAndWait(source);
+
+        // Nothing is written before the start button is pressed.
+        QVERIFY(std::filesystem::is_empty(target));
+        const QList<PreviewPicture*> pictures = f.pictures();
+        const QStringList captions = f.captions();
+        QCOMPARE(pictures.size(), qsizetype(f.program.outputSuffixes.size() + 1));
+        QCOMPARE(captions.size(), pictures.size());
+        QCOMPARE(captions[0], QStringLiteral("変換元: town.bmp  %1 x 256  24ビット").arg(f.program.sheetWidth));
+
+        ui.btnStart->click();
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(f.dialogs.messages[0].text, QString::fromUtf8(msg::kDone));
+
+        // The files, in the order the run writes them, each equal to its picture.
+        std::set<std::string> written;
+        for (const auto& entry : std::filesystem::directory_iterator(target)) written.insert(entry.path().string());
+        QCOMPARE(written.size(), f.program.outputSuffixes.size());
+        for (qsizetype i = 0; i < pictures.size(); ++i) {
+            const std::string path =
+                i == 0 ? source : outputName(target, source, f.program.outputSuffixes[std::size_t(i - 1)]);
+            QCOMPARE(pictures[i]->fileName(), pathText(std::filesystem::path(path).filename().string()));
+            Image file;
+            loadByExtension(file, path);
+            const QImage& shown = pictures[i]->image();
+            QCOMPARE(shown.size(), QSize(file.width(), file.height()));
+            if (i > 0)
+                QCOMPARE(captions[i], QStringLiteral("%1  %2 x %3  %4")
+                                          .arg(pictures[i]->fileName())
+                                          .arg(file.width())
+                                          .arg(file.height())
+                                          .arg(outputFormat));
+            for (int y = 0; y < file.height(); ++y)
+                for (int x = 0; x < file.width(); ++x) {
+                    const Color c = file.colorAt(x, y);
+                    if (shown.pixel(x, y) != qRgb(c.r, c.g, c.b))
+                        QFAIL(qPrintable(QStringLiteral("%1 differs at %2,%3").arg(pictures[i]->fileName()).arg(x).arg(y)));
+                }
+        }
+    }
+
+    void aRefusedSourceGivesOneLineThatSaysWhy_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("width");  // 0: no file
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("message");  // what pressing start shows
+        QTest::newRow("missing") << "none.png" << 0 << "ファイルがありません: %1" << msg::kNoFile;
+        QTest::newRow("wrong size") << "narrow.bmp" << 479 << "サイズが違います: 479 x 256 (480 x 256 の画像が必要です)"
+                                    << msg::kWrongSize;
+    }
+    void aRefusedSourceGivesOneLineThatSaysWhy() {
+        QFETCH(QString, name);
+        QFETCH(int, width);
+        QFETCH(QString, line);
+        QFETCH(QString, message);
+        PreviewFixture f(true);
+        const Controls ui(*f.window);
+        const std::string source = f.dir / name.toStdString();
+        if (width) writeBmp(makeImage(width, 256, PixelFormat::Rgb24, {}, [](int, int) { return 0u; }), source);
+        ui.txtSave->setText(pathText(f.dir.path()));
+        f.btnPreview->click();
+        QSignalSpy shown(f.pane, &PreviewPane::previewShown);
+        typePath(ui.txtLoad, source);
+        QTest::keyClick(ui.txtLoad, Qt::Key_Return);
+        QVERIFY(shown.wait(kPatience));
+
+        QCOMPARE(f.status(), line.contains("%1") ? line.arg(pathText(source)) : line);
+        QVERIFY(f.pictures().isEmpty());
+        ui.btnStart->click();
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(f.dialogs.messages[0].text, message);
+        QVERIFY(f.dialogs.errors.empty());
+    }
+
+    void aStalePreviewNeverReplacesANewerOne() {
+        PreviewFixture f(false);
+        const Controls ui(*f.window);
+        const std::string first = f.dir / "first.bmp", second = f.dir / "second.bmp";
+        writeSourceSheet(f.program, first, 3);
+        writeSourceSheet(f.program, second, 4);
+        // The first preview is finished but held back on the worker's thread
+        // until the second has been asked for.
+        std::promise<void> held, release;
+        std::shared_future<void> released = release.get_future().share();
+        f.pane->worker().beforeHandOver = [&, released](const std::string& path) {
+            if (path != first) return;
+            held.set_value();
+            released.wait();
+        };
+        f.btnPreview->click();
+        QSignalSpy shown(f.pane, &PreviewPane::previewShown);
+        typePath(ui.txtLoad, first);
+        QTest::keyClick(ui.txtLoad, Qt::Key_Return);
+        held.get_future().wait();
+        typePath(ui.txtLoad, second);
+        QTest::keyClick(ui.txtLoad, Qt::Key_Return);
+        release.set_value();
+
+        QVERIFY(shown.wait(kPatience));
+        // The first result reached the window's thread before the second
+        // and was dropped there.
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].at(0).toString(), pathText(second));
+        QVERIFY(f.status().startsWith(QStringLiteral("second.bmp")));
+        const QImage& picture = f.pictures().value(0)->image();
+        QCOMPARE(picture.pixel(5, 6), qRgb(0, 0, 0) | distinctRgb(5, 6, 4));
+    }
+
+    void typingPreviewsOnlyThePathTypedLast() {
+        PreviewFixture f(true);
+        const Controls ui(*f.window);
+        const std::string sheet = f.dir / "town.bmp";
+        writeSourceSheet(f.program, sheet, 5);
+        f.btnPreview->click();
+        QSignalSpy shown(f.pane, &PreviewPane::previewShown);
+        // Each keystroke a new text; only a pause in typing asks for a preview.
+        for (std::size_t n = 1; n <= sheet.size(); ++n) ui.txtLoad->setText(pathText(sheet.substr(0, n)));
+        QVERIFY(shown.wait(kPatience));
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].at(0).toString(), pathText(sheet));
+    }
+
+    void aDroppedSheetIsPreviewedAgainWhenTheTemplateChanges() {
+        PreviewFixture f(true);
+        const std::string sheet = f.dir / "town.bmp";
+        writeSourceSheet(f.program, sheet, 7);
+        f.btnPreview->click();
+        f.window->show();
+        QSignalSpy shown(f.pane, &PreviewPane::previewShown);
+        drop(pathText(sheet), control<QPushButton>(*f.window, "btnClose"));
+        QVERIFY(shown.wait(kPatience));
+        QVERIFY(f.captions().value(1).endsWith(QStringLiteral("24ビット")));
+
+        // A new template put in place (written beside it and renamed over,
+        // as a careful editor saves) gives new outputs without the user
+        // asking: here an 8-bit one, so 8-bit outputs.
+        writeBmp(templateImage(PixelFormat::Indexed8), f.dir / "new.bmp");
+        std::filesystem::rename(f.dir / "new.bmp", f.dir / "moto.bmp");
+        QVERIFY(shown.wait(kPatience));
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[1].at(0).toString(), pathText(sheet));
+        QVERIFY2(f.captions().value(1).endsWith(QStringLiteral("8ビット パレット")), qPrintable(f.status()));
+    }
+
+    void picturesAreDrawnWithCrispPixels() {
+        PreviewFixture f(false);
+        const std::string sheet = f.dir / "hero.bmp";
+        writeSourceSheet(f.program, sheet, 6);
+        f.btnPreview->click();
+        f.pickAndWait(sheet);
+        control<QCheckBox>(*f.pane, "chkPreviewZoom")->click();
+        QCOMPARE(f.pane->zoom(), 2);
+        PreviewPicture* source = f.pictures().value(0);
+        QCOMPARE(source->size(), QSize(2 * 288 + 2, 2 * 256 + 2));
+        const QImage drawn = source->grab().toImage();
+        // Every pixel a 2 x 2 block of exactly its colour, inside the frame.
+        for (const QPoint p : {QPoint(0, 0), QPoint(17, 3), QPoint(287, 255), QPoint(100, 200)})
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                    QCOMPARE(drawn.pixel(1 + 2 * p.x() + dx, 1 + 2 * p.y() + dy) | 0xFF000000,
+                             source->image().pixel(p) | 0xFF000000);
+    }
+
+    void showingThePaneGrowsTheWindowAndHidingGivesItBack_data() { addBothPrograms(); }
+    void showingThePaneGrowsTheWindowAndHidingGivesItBack() {
+        QFETCH(WindowVariant, variant);
+        PreviewFixture f(variant == WindowVariant::MapForge);
+        MainWindow& w = *f.window;
+        const Controls ui(w);
+        auto* btnOpenTarget = control<QPushButton>(w, "btnOpenTarget");
+        w.show();
+        QVERIFY(f.pane->isHidden());
+        QCOMPARE(w.size(), QSize(632, 215));
+
+        // The new buttons lie in the free space of the window as it was:
+        // inside it, over no other control, between the credits and start.
+        for (QPushButton* added : {f.btnPreview, btnOpenTarget}) {
+            QVERIFY(QRect(0, 0, 632, 215).contains(added->geometry()));
+            for (QWidget* other : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (other != added && other != f.pane && other != ui.od && !other->isWindow())
+                    QVERIFY2(!other->geometry().intersects(added->geometry()), qPrintable(other->objectName()));
+        }
+        QCOMPARE(f.btnPreview->text(), QStringLiteral("プレビュー(&P)"));
+        QCOMPARE(btnOpenTarget->text(), QStringLiteral("結果を開く(&O)"));
+        QVERIFY(!btnOpenTarget->isEnabled());
+        // Last in the tab order.
+        QCOMPARE(ui.btnCancel->nextInFocusChain(), f.btnPreview);
+        QCOMPARE(f.btnPreview->nextInFocusChain(), btnOpenTarget);
+
+        const QRect placed = ui.gbFolder->geometry();
+        f.btnPreview->click();
+        QVERIFY(f.btnPreview->isChecked());
+        QVERIFY(f.pane->isVisible());
+        QCOMPARE(w.size(), QSize(632, 215 + PreviewPane::kHeight));
+        QCOMPARE(f.pane->geometry(), QRect(0, 215, 632, PreviewPane::kHeight));
+        QCOMPARE(ui.gbFolder->geometry(), placed);
+        if (variant == WindowVariant::MapForge) QCOMPARE(w.maximumSize(), w.size());
+        // Empty source field: the pane says what it is for.
+        QTRY_VERIFY_WITH_TIMEOUT(!f.status().isEmpty(), kPatience);
+        // Folder mode has no preview, only a note.
+        ui.rbFolder->click();
+        QCOMPARE(f.status(), QStringLiteral("プレビューは「一つのファイルを処理する」で表示されます"));
+
+        f.btnPreview->click();
+        QVERIFY(!f.btnPreview->isChecked());
+        QVERIFY(f.pane->isHidden());
+        QCOMPARE(w.size(), QSize(632, 215));
+        if (variant == WindowVariant::MapForge) QCOMPARE(w.maximumSize(), QSize(632, 215));
+    }
+
+    void openWithShowsTheSheetInFileMode() {
+        PreviewFixture f(true);
+        const Controls ui(*f.window);
+        const std::string sheet = f.dir / "town.bmp";
+        writeSourceSheet(f.program, sheet, 1);
+        ui.rbFolder->click();
+        QSignalSpy shown(f.pane, &PreviewPane::previewShown);
+        f.window->openSheet(sheet);
+        QVERIFY(ui.rbFile->isChecked());
+        QVERIFY(ui.txtLoad->isEnabled());
+        QCOMPARE(ui.txtLoad->text(), pathText(sheet));
+        QVERIFY(f.btnPreview->isChecked());
+        QVERIFY(shown.wait(kPatience));
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].at(0).toString(), pathText(sheet));
+        QCOMPARE(f.pictures().size(), qsizetype(f.program.outputSuffixes.size() + 1));
+    }
+};
+
+QTEST_MAIN(WindowPreviewTest)
+#include "window_preview_test.moc"
