@@ -1,6 +1,6 @@
 #include "bench/PngVariants.h"
 
-#include "image/PixelArtDeflate.h"
+#include "deflate/PixelArtDeflate.h"
 
 #include <png.h>
 #include <zlib.h>

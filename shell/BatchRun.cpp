@@ -1,13 +1,13 @@
 #include "shell/BatchRun.h"
 
+#include "codec/FormatRegistry.h"
 #include "image/Image.h"
-#include "image/LoadByExtension.h"
-#include "image/OutputName.h"
 #include "shell/FileOutput.h"
 #include "shell/FileSystem.h"
 #include "shell/ListFiles.h"
 #include "shell/LoadSheet.h"
 #include "shell/Messages.h"
+#include "shell/OutputName.h"
 #include "shell/SingleFileRun.h"
 
 #include <map>

@@ -2,7 +2,7 @@
 // The folder batch run: every ".png" and ".bmp" of a source folder (and of
 // its sub-folders whose names match) into the target folder.
 
-#include "image/Template.h"
+#include "codec/Template.h"
 #include "shell/Program.h"
 #include "shell/UserInterface.h"
 

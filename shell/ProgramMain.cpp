@@ -1,8 +1,8 @@
 #include "shell/ProgramMain.h"
 
-#include "image/HeapSettings.h"
-#include "image/Template.h"
 #include "shell/CommandLine.h"
+#include "shell/HeapSettings.h"
+#include "shell/TemplateLookup.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +15,7 @@ int programMain(const Program& program, int argc, char** argv, WindowFn window) 
     keepReleasedMemoryInHeap();
     if (argc > 1) {
         const std::vector<std::string> args(argv + 1, argv + argc);
-        return runCommandLine(program, Template::besideExecutable(), args);
+        return runCommandLine(program, templateBesideExecutable(), args);
     }
     if (window) {
         // Without a display the toolkit would abort with a message about

@@ -1,12 +1,12 @@
 #include "shell/SingleFileRun.h"
 
+#include "codec/ImageError.h"
 #include "image/Image.h"
-#include "image/ImageError.h"
-#include "image/OutputName.h"
 #include "shell/FileOutput.h"
 #include "shell/FileSystem.h"
 #include "shell/LoadSheet.h"
 #include "shell/Messages.h"
+#include "shell/OutputName.h"
 
 #include <cerrno>
 #include <climits>

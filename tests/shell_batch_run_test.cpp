@@ -1,13 +1,13 @@
 // The folder batch run, driven through the recording user interface: with a
 // small stand-in converter for the frame, and with the two real converters.
 #include "charchip/CharChipConverter.h"
-#include "image/ImageError.h"
-#include "image/OutputName.h"
-#include "image/PngWriter.h"
+#include "codec/ImageError.h"
+#include "codec/PngWriter.h"
 #include "mapchip/MapChipConverter.h"
 #include "shell/BatchRun.h"
 #include "shell/FileOutput.h"
 #include "shell/Messages.h"
+#include "shell/OutputName.h"
 #include "tests/support/BmpBuilder.h"
 #include "tests/support/RecordingInterface.h"
 #include "tests/support/TestSupport.h"

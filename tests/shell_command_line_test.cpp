@@ -1,10 +1,10 @@
 // The command-line mode in process: argument forms, exit statuses, where the
 // texts go, and Ctrl-C as the cancel button of a folder run.
-#include "image/OutputName.h"
 #include "shell/CommandLine.h"
 #include "shell/ConsoleInterface.h"
 #include "shell/FileOutput.h"
 #include "shell/Messages.h"
+#include "shell/OutputName.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

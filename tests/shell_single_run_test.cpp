@@ -1,11 +1,11 @@
 // The single-file run: its checks in their order, its messages, and the
 // protection of the source file.
-#include "image/ImageError.h"
-#include "image/OutputName.h"
-#include "image/PngWriter.h"
+#include "codec/ImageError.h"
+#include "codec/PngWriter.h"
 #include "mapchip/MapChipConverter.h"
 #include "shell/FileOutput.h"
 #include "shell/Messages.h"
+#include "shell/OutputName.h"
 #include "shell/SingleFileRun.h"
 #include "tests/support/BmpBuilder.h"
 #include "tests/support/RecordingInterface.h"

@@ -1,6 +1,6 @@
 #include "shell/window/MainWindow.h"
 
-#include "image/LoadByExtension.h"
+#include "codec/FormatRegistry.h"
 #include "shell/BatchRun.h"
 #include "shell/FileSystem.h"
 #include "shell/Messages.h"

@@ -3,7 +3,7 @@
 // the form designer; their places are absolute, so they stay put when the
 // window is resized. The window is also the runs' UserInterface.
 
-#include "image/Template.h"
+#include "codec/Template.h"
 #include "shell/Program.h"
 #include "shell/UserInterface.h"
 #include "shell/window/Dialogs.h"

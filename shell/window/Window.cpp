@@ -1,6 +1,6 @@
 #include "shell/window/Window.h"
 
-#include "image/Template.h"
+#include "shell/TemplateLookup.h"
 #include "shell/window/Dialogs.h"
 #include "shell/window/MainWindow.h"
 #include "shell/window/WindowLook.h"
@@ -31,7 +31,7 @@ int runWindow(const Program& program, int argc, char** argv) {
     prepareApplication(program);
 
     QtDialogs dialogs;
-    MainWindow window(program, variantOf(program), Template::besideExecutable(), dialogs);
+    MainWindow window(program, variantOf(program), templateBesideExecutable(), dialogs);
     centreOnScreen(window);
     window.show();
     return app.exec();

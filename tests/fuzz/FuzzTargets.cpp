@@ -1,11 +1,11 @@
 #include "tests/fuzz/FuzzTargets.h"
 
 #include "charchip/CharChipConverter.h"
-#include "image/ImageError.h"
-#include "image/LoadByExtension.h"
-#include "image/PixelArtDeflate.h"
-#include "image/PngReader.h"
-#include "image/PngWriter.h"
+#include "codec/FormatRegistry.h"
+#include "codec/ImageError.h"
+#include "codec/PngReader.h"
+#include "codec/PngWriter.h"
+#include "deflate/PixelArtDeflate.h"
 #include "mapchip/MapChipConverter.h"
 #include "shell/SingleFileRun.h"
 

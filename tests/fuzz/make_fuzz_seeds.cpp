@@ -5,7 +5,7 @@
 // sheets of seeded pixel art as 8-bit bitmaps, palette PNGs and 24-bit PNGs,
 // on the default 24-bit white template and on an 8-bit one with a palette.
 #include "bench/SheetArt.h"
-#include "image/PngWriter.h"
+#include "codec/PngWriter.h"
 #include "tests/fuzz/FuzzTargets.h"
 #include "tests/support/TestSupport.h"
 

@@ -2,7 +2,7 @@
 
 #include "tests/window/WindowTestSupport.h"
 
-#include "image/PngWriter.h"
+#include "codec/PngWriter.h"
 #include "shell/Messages.h"
 #include "tests/support/TestSupport.h"
 

@@ -32,7 +32,7 @@ struct DeflateTuning {
 enum class Deflater {
     // zlib at `level` with `tuning`.
     Zlib,
-    // The project's own encoder (image/PixelArtDeflate.h), whose matcher
+    // The project's own encoder (deflate/PixelArtDeflate.h), whose matcher
     // tries the distances where pixel-doubled rows repeat before a short
     // hash chain; level and tuning do not apply.
     PixelArt,

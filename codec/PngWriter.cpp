@@ -1,10 +1,10 @@
-#include "image/PngWriter.h"
+#include "codec/PngWriter.h"
 
-#include "image/ImageError.h"
-#include "image/PngChunkWriter.h"
-#include "image/PngSettings.h"
-#include "image/PixelArtDeflate.h"
-#include "image/ReplacingFile.h"
+#include "codec/ImageError.h"
+#include "codec/PngChunkWriter.h"
+#include "codec/PngSettings.h"
+#include "codec/ReplacingFile.h"
+#include "deflate/PixelArtDeflate.h"
 
 #include <zlib.h>
 

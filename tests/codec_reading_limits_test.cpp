@@ -3,12 +3,12 @@
 // data that would make a reader hang or work without bound. What could hang
 // runs in a child process under a generous deadline.
 
-#include "image/BmpReader.h"
-#include "image/ImageError.h"
-#include "image/LoadByExtension.h"
-#include "image/PngReader.h"
-#include "image/PngWriter.h"
-#include "image/Template.h"
+#include "codec/BmpReader.h"
+#include "codec/FormatRegistry.h"
+#include "codec/ImageError.h"
+#include "codec/PngReader.h"
+#include "codec/PngWriter.h"
+#include "codec/Template.h"
 #include "tests/support/BmpBuilder.h"
 #include "tests/support/TestSupport.h"
 

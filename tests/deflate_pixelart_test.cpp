@@ -1,14 +1,10 @@
 // The writer's own deflate encoder: every stream inflates with zlib to
 // exactly its input (empty, runs, random bytes, sizes around the block and
 // buffer boundaries, pixel-doubled rows, input given in pieces), its codes
-// stay within deflate's length limits, and PNG files written with it read
-// back pixel for pixel in every format.
+// stay within deflate's length limits.
 
-#include "image/DeflateBlocks.h"
-#include "image/PixelArtDeflate.h"
-#include "image/PngReader.h"
-#include "image/PngWriter.h"
-#include "tests/support/TestSupport.h"
+#include "deflate/DeflateBlocks.h"
+#include "deflate/PixelArtDeflate.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -229,40 +225,6 @@ TEST(PixelArtDeflate, CodeLengthsTakeOnlyWhatTheirTablesHold) {
             EXPECT_DOUBLE_EQ(kraft, 1.0);
         }
         EXPECT_EQ(lengths[static_cast<std::size_t>(c.n)], 0xAA) << "written past the symbols";
-    }
-}
-
-// Pixel-doubled tiles in each format, large enough for several IDAT chunks
-// and more than one input buffer of the encoder.
-TEST(PixelArtDeflate, PngFilesReadBackInEveryFormat) {
-    test::TempDir dir;
-    const PixelFormat formats[] = {PixelFormat::Indexed1, PixelFormat::Indexed4, PixelFormat::Indexed8,
-                                   PixelFormat::Rgb555,   PixelFormat::Rgb565,   PixelFormat::Rgb24,
-                                   PixelFormat::Rgb32};
-    for (const PixelFormat f : formats) {
-        const std::uint32_t mask = traitsOf(f).allBits;
-        const int entries = isIndexed(f) ? traitsOf(f).maxPaletteEntries : 0;
-        std::mt19937 rng(11);
-        const Image image = test::makeImage(610, 330, f, test::rampPalette(entries), [&](int x, int y) {
-            // Doubled 16-pixel tiles, with a noisy band that defeats the matcher.
-            if (y > 200 && y < 240) return static_cast<std::uint32_t>(rng()) & mask;
-            const std::uint32_t v = static_cast<std::uint32_t>((x / 2 % 16) * 37 + (y / 2 % 16) * 11 + x / 32);
-            return (v * 0x9E3779B1u) & mask;
-        });
-        const std::string path = dir / ("out" + std::to_string(static_cast<int>(f)) + ".png");
-        writePng(image, path);
-        Image back;
-        readPng(back, path);
-        ASSERT_EQ(back.width(), image.width()) << static_cast<int>(f);
-        ASSERT_EQ(back.height(), image.height());
-        if (isIndexed(f)) {
-            EXPECT_EQ(back.format(), f);
-            EXPECT_TRUE(back.pixels() == image.pixels()) << static_cast<int>(f);
-        } else {
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x)
-                    ASSERT_EQ(back.colorAt(x, y), image.colorAt(x, y)) << static_cast<int>(f) << " at " << x << "," << y;
-        }
     }
 }
 

@@ -1,10 +1,10 @@
 // PNG output read back with libpng itself, decoding round trips, decoding
 // failures the conformance corpus lacks, and the safety of replacing files.
 
-#include "image/ImageError.h"
-#include "image/LoadByExtension.h"
-#include "image/PngReader.h"
-#include "image/PngWriter.h"
+#include "codec/FormatRegistry.h"
+#include "codec/ImageError.h"
+#include "codec/PngReader.h"
+#include "codec/PngWriter.h"
 #include "tests/support/RawPng.h"
 #include "tests/support/TestSupport.h"
 

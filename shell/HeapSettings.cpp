@@ -1,4 +1,4 @@
-#include "image/HeapSettings.h"
+#include "shell/HeapSettings.h"
 
 #include <malloc.h>
 

@@ -1,7 +1,7 @@
 // Decoding the pixel data of a Windows bitmap: uncompressed rows padded to
 // four bytes, and the run-length codings of 8- and 4-bit files.
 
-#include "image/BmpFormat.h"
+#include "codec/BmpFormat.h"
 
 #include <algorithm>
 

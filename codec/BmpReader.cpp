@@ -2,11 +2,11 @@
 // are checked, its pixels decoded into locals, and only then does the image
 // take them, so a failure leaves the image as it was.
 
-#include "image/BmpReader.h"
+#include "codec/BmpReader.h"
 
-#include "image/BmpFormat.h"
-#include "image/ImageError.h"
-#include "image/ImageFile.h"
+#include "codec/BmpFormat.h"
+#include "codec/ImageError.h"
+#include "codec/ImageFile.h"
 
 #include <new>
 

@@ -2,9 +2,9 @@
 // exactly as its 8-bit bitmap twin, and the damaged and hostile files it must
 // refuse without inflating more than the picture can hold.
 
-#include "image/BmpReader.h"
-#include "image/ImageError.h"
-#include "image/XyzReader.h"
+#include "codec/BmpReader.h"
+#include "codec/ImageError.h"
+#include "codec/XyzReader.h"
 #include "tests/support/BmpBuilder.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/XyzBuilder.h"

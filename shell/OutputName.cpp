@@ -1,6 +1,6 @@
-#include "image/OutputName.h"
+#include "shell/OutputName.h"
 
-#include "image/ImageError.h"
+#include "codec/ImageError.h"
 
 namespace chipshift {
 

@@ -9,11 +9,6 @@ namespace chipshift {
 
 class Template {
 public:
-    // The moto.bmp beside the running executable, found through the
-    // executable's resolved path, so a copy of the program in another folder
-    // uses the template beside that copy.
-    static Template besideExecutable();
-
     explicit Template(std::string path) : path_(std::move(path)) {}
 
     const std::string& path() const { return path_; }
@@ -26,8 +21,5 @@ public:
 private:
     std::string path_;
 };
-
-// The folder of the running executable, ending in "/".
-std::string executableFolder();
 
 }  // namespace chipshift

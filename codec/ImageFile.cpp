@@ -1,6 +1,6 @@
-#include "image/ImageFile.h"
+#include "codec/ImageFile.h"
 
-#include "image/ImageError.h"
+#include "codec/ImageError.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "image/DeflateBlocks.h"
+#include "deflate/DeflateBlocks.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,8 @@
 // the reference size, format, palette and colours; every damaged file fails
 // and leaves the image as it was.
 
-#include "image/ImageError.h"
-#include "image/LoadByExtension.h"
+#include "codec/FormatRegistry.h"
+#include "codec/ImageError.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The Windows bitmap reader: every header variant, depth and coding it
 // accepts, and the damaged files it must refuse or clip without harm.
 
-#include "image/BmpReader.h"
-#include "image/ImageError.h"
-#include "image/LoadByExtension.h"
+#include "codec/BmpReader.h"
+#include "codec/FormatRegistry.h"
+#include "codec/ImageError.h"
 #include "tests/support/BmpBuilder.h"
 #include "tests/support/TestSupport.h"
 

@@ -8,7 +8,7 @@
 // doubled tiles to the left. Any input compresses correctly; only the
 // ratio depends on the layout.
 
-#include "image/DeflateBlocks.h"
+#include "deflate/DeflateBlocks.h"
 
 #include <cstddef>
 #include <cstdint>

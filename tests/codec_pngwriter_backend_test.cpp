@@ -1,9 +1,11 @@
 // The PNG writer's own chunk writer and row filters, read back by libpng:
 // pixel-doubled pictures (every second row a repeat, written as filter Up),
 // rows that repeat only in part, images whose data spans several IDAT
-// chunks, and the order and kinds of the chunks written.
+// chunks, the order and kinds of the chunks written, and large pixel art
+// in every format (the own deflate encoder over many IDAT chunks).
 
-#include "image/PngWriter.h"
+#include "codec/PngReader.h"
+#include "codec/PngWriter.h"
 #include "tests/support/RawPng.h"
 #include "tests/support/TestSupport.h"
 
@@ -11,6 +13,7 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -104,6 +107,40 @@ TEST(PngWriterBackend, DataBeyondOneIdatChunkIsSplitAndReadsBack) {
     RawPng d;
     ASSERT_NO_FATAL_FAILURE(readRaw(path, d));
     ASSERT_NO_FATAL_FAILURE(test::expectPixelsAsWritten(image, d));
+}
+
+// Pixel-doubled tiles in each format, large enough for several IDAT chunks
+// and more than one input buffer of the encoder.
+TEST(PngWriterBackend, LargePixelArtReadsBackInEveryFormat) {
+    test::TempDir dir;
+    const PixelFormat formats[] = {PixelFormat::Indexed1, PixelFormat::Indexed4, PixelFormat::Indexed8,
+                                   PixelFormat::Rgb555,   PixelFormat::Rgb565,   PixelFormat::Rgb24,
+                                   PixelFormat::Rgb32};
+    for (const PixelFormat f : formats) {
+        const std::uint32_t mask = traitsOf(f).allBits;
+        const int entries = isIndexed(f) ? traitsOf(f).maxPaletteEntries : 0;
+        std::mt19937 rng(11);
+        const Image image = test::makeImage(610, 330, f, test::rampPalette(entries), [&](int x, int y) {
+            // Doubled 16-pixel tiles, with a noisy band that defeats the matcher.
+            if (y > 200 && y < 240) return static_cast<std::uint32_t>(rng()) & mask;
+            const std::uint32_t v = static_cast<std::uint32_t>((x / 2 % 16) * 37 + (y / 2 % 16) * 11 + x / 32);
+            return (v * 0x9E3779B1u) & mask;
+        });
+        const std::string path = dir / ("out" + std::to_string(static_cast<int>(f)) + ".png");
+        writePng(image, path);
+        Image back;
+        readPng(back, path);
+        ASSERT_EQ(back.width(), image.width()) << static_cast<int>(f);
+        ASSERT_EQ(back.height(), image.height());
+        if (isIndexed(f)) {
+            EXPECT_EQ(back.format(), f);
+            EXPECT_TRUE(back.pixels() == image.pixels()) << static_cast<int>(f);
+        } else {
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    ASSERT_EQ(back.colorAt(x, y), image.colorAt(x, y)) << static_cast<int>(f) << " at " << x << "," << y;
+        }
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-#include "image/ReplacingFile.h"
+#include "codec/ReplacingFile.h"
 
-#include "image/ImageError.h"
-#include "image/WriteHook.h"
+#include "codec/ImageError.h"
+#include "codec/WriteHook.h"
 
 #include <atomic>
 #include <cerrno>

@@ -3,7 +3,7 @@
 // window runs several threads, and a umask changed for a moment would give
 // their files the wrong mode). The test program puts its own fsync and umask
 // in front of the C library's to watch the calls.
-#include "image/PngWriter.h"
+#include "codec/PngWriter.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

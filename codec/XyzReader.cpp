@@ -2,9 +2,9 @@
 // buffer that can never grow beyond the expected size plus one byte, and only
 // a stream that ends with exactly the expected size becomes the image.
 
-#include "image/XyzReader.h"
+#include "codec/XyzReader.h"
 
-#include "image/ImageError.h"
+#include "codec/ImageError.h"
 
 #include <zlib.h>
 
@@ -34,7 +34,7 @@ std::uint32_t le16(const std::uint8_t* p) { return std::uint32_t(p[0]) | std::ui
 
 // ---------------------------------------------------------------------------
 // STAND-IN: a local whole-file read, to be replaced by the shared bounded
-// whole-file read of the image workspace (image/ImageFile.h) once that is in.
+// whole-file read of the image workspace (codec/ImageFile.h) once that is in.
 // Regular files only; the open does not block on a FIFO or device; a file
 // larger than the cap is refused before anything is allocated for it.
 

@@ -4,10 +4,10 @@
 // 64-bit arithmetic, so a damaged header gives a clear error and never an
 // out-of-bounds read or a huge allocation.
 
-#include "image/BmpFormat.h"
+#include "codec/BmpFormat.h"
 
+#include "codec/ImageError.h"
 #include "image/Image.h"
-#include "image/ImageError.h"
 
 #include <algorithm>
 

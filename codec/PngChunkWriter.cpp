@@ -1,6 +1,6 @@
-#include "image/PngChunkWriter.h"
+#include "codec/PngChunkWriter.h"
 
-#include "image/ImageError.h"
+#include "codec/ImageError.h"
 
 #include <zlib.h>
 

@@ -1,4 +1,4 @@
-#include "image/PixelArtDeflate.h"
+#include "deflate/PixelArtDeflate.h"
 
 #include <zlib.h>
 

@@ -1,7 +1,7 @@
-#include "image/PngReader.h"
+#include "codec/PngReader.h"
 
-#include "image/ImageError.h"
-#include "image/ImageFile.h"
+#include "codec/ImageError.h"
+#include "codec/ImageFile.h"
 
 #include <png.h>
 

@@ -1,9 +1,6 @@
-#include "image/Template.h"
-
-#include "image/BmpReader.h"
+#include "shell/TemplateLookup.h"
 
 #include <climits>
-#include <stdexcept>
 #include <unistd.h>
 
 namespace chipshift {
@@ -16,8 +13,6 @@ std::string executableFolder() {
     return buffer.substr(0, buffer.rfind('/') + 1);
 }
 
-Template Template::besideExecutable() { return Template(executableFolder() + "moto.bmp"); }
-
-void Template::loadInto(Image& image) const { readBmp(image, path_); }
+Template templateBesideExecutable() { return Template(executableFolder() + "moto.bmp"); }
 
 }  // namespace chipshift

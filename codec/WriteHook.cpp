@@ -1,4 +1,4 @@
-#include "image/WriteHook.h"
+#include "codec/WriteHook.h"
 
 namespace chipshift {
 namespace {
