@@ -4,6 +4,7 @@
 #include "shell/ConsoleInterface.h"
 #include "shell/InterruptRequest.h"
 #include "shell/SingleFileRun.h"
+#include "shell/Version.h"
 
 #include <csignal>
 #include <cstdio>
@@ -141,7 +142,7 @@ int runCommandLine(const Program& program, const Template& templ, const std::vec
         return kExitCompleted;
     }
     if (args.size() == 1 && args[0] == "--version") {
-        std::printf("%s %s\n", program.name.c_str(), CHIPSHIFT_VERSION);
+        std::printf("%s %s\n", program.name.c_str(), projectVersion());
         return kExitCompleted;
     }
     const Parsed parsed = parse(args);

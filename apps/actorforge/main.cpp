@@ -1,5 +1,5 @@
 // actorforge: character sheets of 288 x 256 into eight character sheets each.
-#include "apps/Programs.h"
+#include "apps/actorforge/Program.h"
 #include "shell/ProgramMain.h"
 
 #ifdef CHIPSHIFT_HAVE_WINDOW

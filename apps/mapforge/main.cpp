@@ -1,5 +1,5 @@
 // mapforge: map chipsets of 480 x 256 into tilesets, autotiles and animation strips.
-#include "apps/Programs.h"
+#include "apps/mapforge/Program.h"
 #include "shell/ProgramMain.h"
 
 #ifdef CHIPSHIFT_HAVE_WINDOW

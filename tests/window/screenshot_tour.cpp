@@ -12,7 +12,8 @@
 // into FOLDER/<program>-outputs. Any failure is a message on standard error
 // naming what failed, and exit status 1.
 
-#include "apps/Programs.h"
+#include "apps/actorforge/Program.h"
+#include "apps/mapforge/Program.h"
 #include "codec/PngWriter.h"
 #include "image/Image.h"
 #include "shell/Messages.h"

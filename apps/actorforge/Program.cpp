@@ -1,21 +1,8 @@
-#include "apps/Programs.h"
+#include "apps/actorforge/Program.h"
 
 #include "charchip/CharChipConverter.h"
-#include "mapchip/MapChipConverter.h"
 
 namespace chipshift {
-
-Program mapForgeProgram() {
-    return Program{
-        .name = "mapforge",
-        .title = "Chipshift マップチップ",
-        .sheetWidth = mapchip::kSheetWidth,
-        .sheetHeight = mapchip::kSheetHeight,
-        .convertSheet = &mapchip::convertSheet,
-        .outputSuffixes = mapchip::outputSuffixes(),
-        .reportsWrongSizeInBatch = false,
-    };
-}
 
 Program actorForgeProgram() {
     return Program{
