@@ -6,8 +6,6 @@
 #include "codec/ReplacingFile.h"
 #include "deflate/PixelArtDeflate.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -123,58 +121,6 @@ private:
     std::vector<std::uint8_t> buffer_;
 };
 
-// zlib's compressor for one IDAT stream.
-class ZlibStream {
-public:
-    ZlibStream(DeflateSink& out, const PngWriteSettings& s, const std::string& path)
-        : out_(out), path_(path), buffer_(kIdatChunkBytes) {
-        if (deflateInit2(&z_, s.level, Z_DEFLATED, 15, 9, Z_DEFAULT_STRATEGY) != Z_OK) fail();
-        open_ = true;
-        const DeflateTuning& t = s.tuning;
-        if (deflateTune(&z_, t.goodLength, t.lazyLength, t.niceLength, t.chainLength) != Z_OK) fail();
-        z_.next_out = buffer_.data();
-        z_.avail_out = static_cast<uInt>(buffer_.size());
-    }
-    ~ZlibStream() {
-        if (open_) deflateEnd(&z_);
-    }
-    ZlibStream(const ZlibStream&) = delete;
-    ZlibStream& operator=(const ZlibStream&) = delete;
-
-    void add(const std::uint8_t* data, std::size_t n) {
-        z_.next_in = const_cast<Bytef*>(data);
-        z_.avail_in = static_cast<uInt>(n);
-        while (z_.avail_in != 0) {
-            if (deflate(&z_, Z_NO_FLUSH) != Z_OK) fail();
-            if (z_.avail_out == 0) emit();
-        }
-    }
-
-    void finish() {
-        for (;;) {
-            const int status = deflate(&z_, Z_FINISH);
-            if (status != Z_OK && status != Z_STREAM_END) fail();
-            if (status == Z_STREAM_END) break;
-            if (z_.avail_out == 0) emit();
-        }
-        if (z_.avail_out != buffer_.size()) emit();
-    }
-
-private:
-    void emit() {
-        out_.write(buffer_.data(), buffer_.size() - z_.avail_out);
-        z_.next_out = buffer_.data();
-        z_.avail_out = static_cast<uInt>(buffer_.size());
-    }
-    [[noreturn]] void fail() { throw ImageError(path_ + ": cannot write PNG file (the compressor failed)"); }
-
-    DeflateSink& out_;
-    const std::string& path_;
-    std::vector<std::uint8_t> buffer_;
-    z_stream z_{};
-    bool open_ = false;
-};
-
 void bigEndian(std::uint32_t v, std::uint8_t* out) {
     out[0] = static_cast<std::uint8_t>(v >> 24);
     out[1] = static_cast<std::uint8_t>(v >> 16);
@@ -197,8 +143,7 @@ void writeHeader(PngChunkWriter& out, const Image& image, const PngLayout& layou
 // The rows, each with its filter type byte in front. Two row buffers take
 // turns; a row equal to the one above goes out as a ready row of zeros with
 // filter Up, and the row above stays the one to compare with.
-template <typename Compressor>
-void writeRows(Compressor& idat, const Image& image, const PngLayout& layout, RowFilterRule rule) {
+void writeRows(PixelArtDeflate& idat, const Image& image, const PngLayout& layout, RowFilterRule rule) {
     const std::size_t n = layout.rowBytes;
     std::vector<std::uint8_t> current(n + 1), previous(n + 1), repeat(n + 1, 0);
     repeat[0] = kFilterUp;
@@ -221,24 +166,18 @@ void writePng(const Image& image, const std::string& path) {
     if (image.empty() || image.format() == PixelFormat::None)
         throw ImageError(path + ": cannot write an empty image as PNG");
     const PngLayout layout = layoutOf(image, path);
-    const PngWriteSettings settings = pngWriteSettingsFor(image.format());
+    const PngWriteSettings& settings = kPngWriteSettings;
 
     ReplacingFile file(path);
     PngChunkWriter out(file.stream(), path);
     writeHeader(out, image, layout);
     IdatChunks chunks(out);
-    if (settings.deflater == Deflater::PixelArt) {
-        const std::size_t rowBytes = layout.rowBytes + 1;
-        PixelArtDeflate idat({rowBytes, isIndexed(image.format()) ? 1u : 3u,
-                              rowBytes * static_cast<std::size_t>(image.height())},
-                             chunks);
-        writeRows(idat, image, layout, settings.rows);
-        idat.finish();
-    } else {
-        ZlibStream idat(chunks, settings, path);
-        writeRows(idat, image, layout, settings.rows);
-        idat.finish();
-    }
+    const std::size_t rowBytes = layout.rowBytes + 1;
+    PixelArtDeflate idat({rowBytes, isIndexed(image.format()) ? 1u : 3u,
+                          rowBytes * static_cast<std::size_t>(image.height())},
+                         chunks, settings.chainDepth);
+    writeRows(idat, image, layout, settings.rows);
+    idat.finish();
     chunks.finish();
     out.chunk("IEND", nullptr, 0);
     file.commit();
