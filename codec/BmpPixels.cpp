@@ -9,41 +9,6 @@ namespace chipshift::bmp {
 
 namespace {
 
-std::uint32_t sampleAt(const std::uint8_t* row, int x, int bitsPerPixel) {
-    switch (bitsPerPixel) {
-        case 1: return (row[x >> 3] >> (7 - (x & 7))) & 1u;
-        case 4: return (row[x >> 1] >> ((x & 1) ? 0 : 4)) & 15u;
-        case 8: return row[x];
-        case 16: return le16(row + 2 * x);
-        case 24: {
-            const std::uint8_t* p = row + 3 * x;  // blue, green, red
-            return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16;
-        }
-        default: return le32(row + 4 * x);  // blue, green, red, fourth byte
-    }
-}
-
-// One stored row; the depth is fixed per instance so that the per-pixel
-// switch above folds away. A template is read from disk at every load, so
-// this loop runs for every output a converter writes.
-template <int BitsPerPixel>
-void decodeRow(const std::uint8_t* row, int width, std::uint32_t* out) {
-    for (int x = 0; x < width; ++x) out[x] = sampleAt(row, x, BitsPerPixel);
-}
-
-using RowDecoder = void (*)(const std::uint8_t*, int, std::uint32_t*);
-
-RowDecoder rowDecoderFor(int bitsPerPixel) {
-    switch (bitsPerPixel) {
-        case 1: return decodeRow<1>;
-        case 4: return decodeRow<4>;
-        case 8: return decodeRow<8>;
-        case 16: return decodeRow<16>;
-        case 24: return decodeRow<24>;
-        default: return decodeRow<32>;
-    }
-}
-
 std::vector<std::uint32_t> decodeRows(const Layout& l, const std::uint8_t* data, std::size_t size,
                                       const std::string& path) {
     const std::uint64_t w = static_cast<std::uint64_t>(l.width);
@@ -56,13 +21,17 @@ std::vector<std::uint32_t> decodeRows(const Layout& l, const std::uint8_t* data,
     if (needed > size - l.pixelOffset) fail(path, "pixel data cut short");
 
     std::vector<std::uint32_t> pixels(w * h);
-    const RowDecoder decode = rowDecoderFor(l.bitsPerPixel);
-    for (std::uint64_t stored = 0; stored < h; ++stored) {
-        const std::uint8_t* row = data + l.pixelOffset + stored * rowBytes;
-        const std::uint64_t y = l.topDown ? stored : h - 1 - stored;
-        std::uint32_t* out = pixels.data() + y * w;
-        decode(row, l.width, out);
-    }
+    // A stored row is the format's packed row plus padding; the format is
+    // dispatched once, so the row loop runs on the format's own unpacking.
+    // A template is read from disk at every load, so this loop runs for
+    // every output a converter writes.
+    visitFormat(l.format, [&]<class T>(T) {
+        for (std::uint64_t stored = 0; stored < h; ++stored) {
+            const std::uint8_t* row = data + l.pixelOffset + stored * rowBytes;
+            const std::uint64_t y = l.topDown ? stored : h - 1 - stored;
+            T::unpackRow(row, l.width, pixels.data() + y * w);
+        }
+    });
     return pixels;
 }
 

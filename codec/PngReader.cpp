@@ -128,13 +128,17 @@ void chooseFormat(Decode& d, int colorType, int bitDepth) {
 // 0xRRGGBB. Of a 16-bit sample only the high byte counts, never rounded;
 // alpha is skipped.
 void convertRow(Decode& d, const png_byte* raw, std::uint32_t* out) {
+    // One sample of at most 8 bits a pixel: the row of an 8-bit indexed image.
+    if (d.channels == 1 && d.bitDepth <= 8) {
+        FormatTraits<PixelFormat::Indexed8>::unpackRow(raw, d.width, out);
+        return;
+    }
     const int step = d.bitDepth == 16 ? 2 : 1;
     const int stride = d.channels * step;
     const bool rgb = d.format == PixelFormat::Rgb24;
     for (int x = 0; x < d.width; ++x) {
         const png_byte* p = raw + static_cast<std::size_t>(x) * static_cast<std::size_t>(stride);
-        out[x] = rgb ? (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[step]) << 8) | p[2 * step]
-                     : p[0];
+        out[x] = rgb ? FormatTraits<PixelFormat::Rgb24>::valueOf(Color{p[0], p[step], p[2 * step]}) : p[0];
     }
 }
 

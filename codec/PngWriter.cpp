@@ -44,7 +44,7 @@ PngLayout layoutOf(const Image& image, const std::string& path) {
     const PixelFormatTraits t = traitsOf(f);
     layout.bitDepth = t.bitsPerPixel;
     layout.colorType = kColourTypePalette;
-    layout.rowBytes = (width * static_cast<std::size_t>(t.bitsPerPixel) + 7) / 8;
+    layout.rowBytes = visitFormat(f, [&]<class T>(T) { return T::rowBytes(image.width()); });
     const std::uint32_t highest = *std::max_element(image.pixels().begin(), image.pixels().end());
     if (highest > t.allBits || image.palette().size() > t.maxPaletteEntries)
         throw ImageError(path + ": cannot write PNG: the image holds more colours than its pixel format allows");
@@ -57,41 +57,14 @@ PngLayout layoutOf(const Image& image, const std::string& path) {
     return layout;
 }
 
-// One row in PNG order: indices packed from the highest bit down, or red,
-// green and blue bytes (16-bit channels widened, a 32-bit pixel's fourth
-// byte dropped). The format is decided once per row, not per pixel.
-void packRow(const Image& image, int y, int bitDepth, std::uint8_t* out) {
-    const std::uint32_t* px = image.row(y);
-    const int w = image.width();
-    switch (image.format()) {
-        case PixelFormat::Indexed8:
-            for (int x = 0; x < w; ++x) out[x] = static_cast<std::uint8_t>(px[x]);
-            break;
-        case PixelFormat::Indexed1:
-        case PixelFormat::Indexed4: {
-            const int perByte = 8 / bitDepth;
-            std::memset(out, 0, (static_cast<std::size_t>(w) + static_cast<std::size_t>(perByte) - 1) / perByte);
-            for (int x = 0; x < w; ++x)
-                out[x / perByte] |= static_cast<std::uint8_t>(px[x] << (8 - bitDepth * (x % perByte + 1)));
-            break;
-        }
-        case PixelFormat::Rgb24:
-        case PixelFormat::Rgb32:
-            for (int x = 0; x < w; ++x) {
-                out[3 * x] = static_cast<std::uint8_t>(px[x] >> 16);
-                out[3 * x + 1] = static_cast<std::uint8_t>(px[x] >> 8);
-                out[3 * x + 2] = static_cast<std::uint8_t>(px[x]);
-            }
-            break;
-        default:  // 16-bit formats
-            for (int x = 0; x < w; ++x) {
-                const Color c = colorOfDirect(image.format(), px[x]);
-                out[3 * x] = c.r;
-                out[3 * x + 1] = c.g;
-                out[3 * x + 2] = c.b;
-            }
-            break;
-    }
+// One row in PNG order: an indexed format's packed row (indices from the
+// highest bit down), or red, green and blue bytes (16-bit channels widened,
+// a 32-bit pixel's fourth byte dropped).
+void packRow(const Image& image, int y, std::uint8_t* out) {
+    visitFormat(image.format(), [&]<class T>(T) {
+        if constexpr (T::indexed) T::packRow(image.row(y), image.width(), out);
+        else T::packRgbRow(image.row(y), image.width(), out);
+    });
 }
 
 // Compressed bytes gathered into IDAT chunks of kIdatChunkBytes.
@@ -148,7 +121,7 @@ void writeRows(PixelArtDeflate& idat, const Image& image, const PngLayout& layou
     std::vector<std::uint8_t> current(n + 1), previous(n + 1), repeat(n + 1, 0);
     repeat[0] = kFilterUp;
     for (int y = 0; y < image.height(); ++y) {
-        packRow(image, y, layout.bitDepth, current.data() + 1);
+        packRow(image, y, current.data() + 1);
         if (rule == RowFilterRule::UpForRepeatedRows && y > 0 &&
             std::memcmp(current.data() + 1, previous.data() + 1, n) == 0) {
             idat.add(repeat.data(), repeat.size());
