@@ -20,8 +20,6 @@ namespace chipshift {
 
 namespace {
 
-constexpr std::uint16_t kAnyAttribute = 0x3F;
-
 // The source files of the work list by file identity, taken once, so that
 // the check before every entry costs a few look-ups rather than a walk over
 // the whole list.
@@ -132,6 +130,14 @@ EntryResult convertEntry(const Program& program, const Template& templ, UserInte
 
 }  // namespace
 
+std::vector<std::string> listSources(const std::string& sourceFolder) {
+    std::vector<std::string> list;
+    for (const ImageFormat& format : imageFormats())
+        listFiles(sourceFolder, {.nameMask = "*" + std::string(format.extension), .recursive = true, .markFolders = true},
+                  list);
+    return list;
+}
+
 BatchOutcome runBatch(const Program& program, const Template& templ, UserInterface& ui,
                       const std::string& sourceFolderText) {
     ui.cancelRequest = 0;
@@ -144,9 +150,7 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
         return BatchOutcome::Refused;
     }
 
-    std::vector<std::string> list;
-    ListFiles(sourceFolderText, kAnyAttribute, true, true, list, true, true, false, "*.png");
-    ListFiles(sourceFolderText, kAnyAttribute, true, false, list, true, true, false, "*.bmp");
+    const std::vector<std::string> list = listSources(sourceFolderText);
     const SourceFiles sources(list);
     std::string count = "/";
     count += std::to_string(list.size());

@@ -7,6 +7,7 @@
 #include "shell/UserInterface.h"
 
 #include <string>
+#include <vector>
 
 namespace chipshift {
 
@@ -19,6 +20,12 @@ enum class BatchOutcome {
     // beep), and "変換先ﾌｫﾙﾀﾞがありません" was shown.
     TargetFolderLost,
 };
+
+// The batch's work list: every entry of the folder (and of its sub-folders
+// whose names match, folders marked with the delimiter) that ends in one of
+// the extensions read, letter case ignored, for each extension in the
+// registry's order.
+std::vector<std::string> listSources(const std::string& sourceFolder);
 
 // Runs the batch. The source folder is the text of the source-folder field;
 // the target folder is read through ui.targetFolderText(), at the check and

@@ -1,5 +1,6 @@
 #include "shell/CommandLine.h"
 
+#include "codec/FormatRegistry.h"
 #include "shell/BatchRun.h"
 #include "shell/ConsoleInterface.h"
 #include "shell/InterruptRequest.h"
@@ -19,7 +20,7 @@ std::string usageText(const Program& program) {
            "  " + n + "                                   open the window\n"
            "  " + n + " SOURCE_FILE TARGET_FOLDER         convert one sheet\n"
            "  " + n + " --folder SOURCE_FOLDER TARGET_FOLDER\n"
-           "                                            convert every .png and .bmp of a folder\n"
+           "                                            convert every " + readExtensionsText("") + " of a folder\n"
            "  " + n + " --help                            show this text\n"
            "  " + n + " --version                         show the version\n"
            "\n"
