@@ -2,6 +2,7 @@
 // The inner parts of the Windows bitmap reader: what the headers say about a
 // file, and the decoding of its pixel data. Only BmpReader.cpp uses these.
 
+#include "codec/ByteOrder.h"
 #include "image/Palette.h"
 #include "image/PixelFormat.h"
 
@@ -39,7 +40,7 @@ std::vector<std::uint32_t> decodePixels(const Layout& layout, const std::uint8_t
 // Every reading failure names the file.
 [[noreturn]] void fail(const std::string& path, const std::string& what);
 
-inline std::uint32_t le16(const std::uint8_t* p) { return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8; }
-inline std::uint32_t le32(const std::uint8_t* p) { return le16(p) | le16(p + 2) << 16; }
+using bytes::le16;
+using bytes::le32;
 
 }  // namespace chipshift::bmp

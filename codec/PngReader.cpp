@@ -1,5 +1,6 @@
 #include "codec/PngReader.h"
 
+#include "codec/ByteOrder.h"
 #include "codec/ImageError.h"
 #include "codec/ImageFile.h"
 
@@ -259,8 +260,7 @@ bool decode(Decode& d) {
 void checkChunkLengths(const std::uint8_t* data, std::size_t size, const std::string& path) {
     std::size_t at = 8;
     while (at + 8 <= size) {
-        const std::uint32_t length = (std::uint32_t(data[at]) << 24) | (std::uint32_t(data[at + 1]) << 16) |
-                                     (std::uint32_t(data[at + 2]) << 8) | data[at + 3];
+        const std::uint32_t length = bytes::be32(data + at);
         const std::string type(reinterpret_cast<const char*>(data + at + 4), 4);
         if (length > 0x7FFFFFFFu || length > size - at - 8)
             throw ImageError(path + ": PNG image data is damaged or ends early (chunk longer than the file)");

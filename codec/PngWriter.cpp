@@ -1,5 +1,6 @@
 #include "codec/PngWriter.h"
 
+#include "codec/ByteOrder.h"
 #include "codec/ImageError.h"
 #include "codec/PngChunkWriter.h"
 #include "codec/PngSettings.h"
@@ -94,17 +95,10 @@ private:
     std::vector<std::uint8_t> buffer_;
 };
 
-void bigEndian(std::uint32_t v, std::uint8_t* out) {
-    out[0] = static_cast<std::uint8_t>(v >> 24);
-    out[1] = static_cast<std::uint8_t>(v >> 16);
-    out[2] = static_cast<std::uint8_t>(v >> 8);
-    out[3] = static_cast<std::uint8_t>(v);
-}
-
 void writeHeader(PngChunkWriter& out, const Image& image, const PngLayout& layout) {
     std::uint8_t ihdr[13] = {};
-    bigEndian(static_cast<std::uint32_t>(image.width()), ihdr);
-    bigEndian(static_cast<std::uint32_t>(image.height()), ihdr + 4);
+    bytes::putBe32(static_cast<std::uint32_t>(image.width()), ihdr);
+    bytes::putBe32(static_cast<std::uint32_t>(image.height()), ihdr + 4);
     ihdr[8] = static_cast<std::uint8_t>(layout.bitDepth);
     ihdr[9] = static_cast<std::uint8_t>(layout.colorType);
     // compression 0 (deflate), filter method 0, interlace 0 (none)

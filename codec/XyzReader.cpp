@@ -4,18 +4,16 @@
 
 #include "codec/XyzReader.h"
 
+#include "codec/ByteOrder.h"
 #include "codec/ImageError.h"
+#include "codec/ImageFile.h"
 
 #include <zlib.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstring>
-#include <fcntl.h>
 #include <new>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace chipshift {
@@ -29,60 +27,6 @@ constexpr std::size_t kPaletteBytes = kPaletteEntries * 3;
 [[noreturn]] void fail(const std::string& path, const std::string& what) {
     throw ImageError("cannot read XYZ picture " + path + ": " + what);
 }
-
-std::uint32_t le16(const std::uint8_t* p) { return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8; }
-
-// ---------------------------------------------------------------------------
-// STAND-IN: a local whole-file read, to be replaced by the shared bounded
-// whole-file read of the image workspace (codec/ImageFile.h) once that is in.
-// Regular files only; the open does not block on a FIFO or device; a file
-// larger than the cap is refused before anything is allocated for it.
-
-// The largest legal file: the palette and the indices of the largest image
-// stored without compression, plus generous room for the stream's framing.
-constexpr std::uint64_t kMaxFileBytes = std::uint64_t{64} << 20;
-
-class OpenFile {
-public:
-    explicit OpenFile(const std::string& path)
-        : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
-    ~OpenFile() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-std::string systemError(const char* what, const std::string& path) {
-    return std::string(what) + " " + path + ": " + std::strerror(errno);
-}
-
-std::vector<std::uint8_t> readWholeFileLocal(const std::string& path) {
-    OpenFile file(path);
-    if (file.fd() < 0) throw ImageError(systemError("cannot open", path));
-    struct stat info {};
-    if (::fstat(file.fd(), &info) != 0) throw ImageError(systemError("cannot read", path));
-    if (!S_ISREG(info.st_mode)) throw ImageError("cannot read " + path + ": not a regular file");
-    const auto size = static_cast<std::uint64_t>(info.st_size);
-    if (size > kMaxFileBytes) fail(path, "the file is too large (" + std::to_string(size) + " bytes)");
-
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(file.fd(), bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw ImageError(systemError("cannot read", path));
-        if (n == 0) break;  // the file shrank meanwhile: decode what is there
-        got += static_cast<std::size_t>(n);
-    }
-    bytes.resize(got);
-    return bytes;
-}
-// --- end of STAND-IN ---------------------------------------------------------
 
 // Ends the inflate state on every way out.
 class Inflater {
@@ -145,8 +89,8 @@ std::size_t inflateBounded(const std::uint8_t* data, std::size_t size, std::vect
 void decode(Image& image, const std::uint8_t* data, std::size_t size, const std::string& path) {
     if (size < 4 || std::memcmp(data, "XYZ1", 4) != 0) fail(path, "the file does not begin with \"XYZ1\"");
     if (size < kHeaderBytes) fail(path, "header cut short");
-    const int width = static_cast<int>(le16(data + 4));
-    const int height = static_cast<int>(le16(data + 6));
+    const int width = static_cast<int>(bytes::le16(data + 4));
+    const int height = static_cast<int>(bytes::le16(data + 6));
     const std::string sizeText = std::to_string(width) + " x " + std::to_string(height);
     if (width == 0 || height == 0) fail(path, "invalid size " + sizeText);
     if (width > kMaxImageSide || height > kMaxImageSide)
@@ -174,12 +118,7 @@ void decode(Image& image, const std::uint8_t* data, std::size_t size, const std:
 }  // namespace
 
 void readXyz(Image& image, const std::string& path) {
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes = readWholeFileLocal(path);
-    } catch (const std::bad_alloc&) {
-        fail(path, "out of memory");
-    }
+    const std::vector<std::uint8_t> bytes = readImageFile(path);
     readXyzBytes(image, bytes.data(), bytes.size(), path);
 }
 
@@ -187,7 +126,7 @@ void readXyzBytes(Image& image, const std::uint8_t* data, std::size_t size, cons
     try {
         decode(image, data, size, path);
     } catch (const std::bad_alloc&) {
-        fail(path, "out of memory");
+        throw ImageError(outOfMemoryMessage(path));
     }
 }
 
