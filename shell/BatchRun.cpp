@@ -140,7 +140,6 @@ std::vector<std::string> listSources(const std::string& sourceFolder) {
 
 BatchOutcome runBatch(const Program& program, const Template& templ, UserInterface& ui,
                       const std::string& sourceFolderText) {
-    ui.cancelRequest = 0;
     if (!isExistingFolder(sourceFolderText)) {
         ui.showMessage(msg::kNoSourceFolder);
         return BatchOutcome::Refused;
@@ -157,6 +156,10 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
 
     BatchSummary summary;
     summary.entries = list.size();
+    // The run's own cancel request, which the user interface asks through
+    // while the batch runs.
+    CancelToken cancel;
+    ui.batchStarted(cancel);
     enterRunning(ui);
     try {
         ui.pumpEvents();
@@ -164,7 +167,7 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
         // entry; the command line also before the first and after every
         // entry passed over.
         const bool everyEntry = ui.cancelsAtEveryEntry();
-        bool cancelled = everyEntry && ui.cancelRequest == 1;
+        bool cancelled = everyEntry && cancel.requested();
         for (std::size_t i = 0; i < list.size() && !cancelled; ++i) {
             ui.setStatus(msg::kBatchRunning + std::to_string(i) + count);
             const EntryResult result = convertEntry(program, templ, ui, sources, list[i]);
@@ -176,7 +179,7 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
             else ++summary.passedOver;
             if (result == EntryResult::PassedOver && !everyEntry) continue;
             ui.pumpEvents();
-            cancelled = ui.cancelRequest == 1;
+            cancelled = cancel.requested();
         }
         if (cancelled && summary.converted + summary.passedOver < summary.entries)
             summary.ending = BatchSummary::Ending::Cancelled;

@@ -111,7 +111,7 @@ void ConsoleInterface::setRunning(bool running) {
 }
 
 void ConsoleInterface::pumpEvents() {
-    if (interruptRequested()) cancelRequest = 1;
+    if (interruptRequested() && cancel_) cancel_->request();
 }
 
 }  // namespace chipshift

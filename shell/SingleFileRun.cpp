@@ -47,7 +47,6 @@ void checkOutputNames(const Program& program, const std::string& targetFolder, c
 
 RunOutcome runSingleFile(const Program& program, const Template& templ, UserInterface& ui,
                          const std::string& sourceText, const std::string& targetText) {
-    ui.cancelRequest = 0;
     if (!isExistingFile(sourceText)) {
         ui.showMessage(msg::kNoFile);
         return RunOutcome::Refused;

@@ -229,7 +229,7 @@ TEST_F(BatchRun, CancelStopsAfterTheEntryInWork) {
         {"cancel before the first entry", {"1.png", "2.png", "3.png"}, 1, false, {"1.png"}, 1, true},
         {"the request is looked at only after a converted entry", {"1w.png", "2w.png", "3.png", "4.png"}, 1, false,
          {"3.png"}, 3, true},
-        {"a stale request is cleared at the start", {"1.png", "2.png"}, -1, false, {"1.png", "2.png"}, 2, false},
+        {"a request before the run asks nothing of it", {"1.png", "2.png"}, -1, false, {"1.png", "2.png"}, 2, false},
         {"cancel after the last entry is no early stop", {"1.png", "2.png"}, 3, false, {"1.png", "2.png"}, 2, false},
         // The command line looks after every entry, passed over or not,
         // and before the first.
@@ -247,9 +247,10 @@ TEST_F(BatchRun, CancelStopsAfterTheEntryInWork) {
         for (const std::string& e : c.entries) (e.find('w') != std::string::npos ? wrong(e) : good(e));
         RecordingInterface ui(dst);
         ui.cancelAtEveryEntry = c.everyEntry;
-        if (c.cancelAtPump < 0) ui.cancelRequest = 1;
+        if (c.cancelAtPump < 0) ui.requestCancel();
         ui.onPump = [&](RecordingInterface& r, int pump) {
-            if (pump == c.cancelAtPump) r.cancelRequest = 1;
+            EXPECT_TRUE(r.cancelTokenHeld());
+            if (pump == c.cancelAtPump) r.requestCancel();
         };
         EXPECT_EQ(runBatch(fakeProgram(true), templ, ui, src), BatchOutcome::Completed);
         std::vector<std::string> converted;
@@ -262,6 +263,7 @@ TEST_F(BatchRun, CancelStopsAfterTheEntryInWork) {
         EXPECT_EQ(ui.summaries[0].converted + ui.summaries[0].passedOver, c.visited);
         EXPECT_EQ(ui.summaries[0].ending,
                   c.stoppedEarly ? BatchSummary::Ending::Cancelled : BatchSummary::Ending::Completed);
+        EXPECT_FALSE(ui.cancelTokenHeld());  // the run took its token back
     }
 }
 
@@ -395,10 +397,10 @@ TEST_F(BatchRun, FolderChecksRefuseWithoutTouchingTheWindow) {
     good("a.png");
     for (const Case& c : cases) {
         RecordingInterface ui(c.target);
-        ui.cancelRequest = 1;
         EXPECT_EQ(runBatch(fakeProgram(true), templ, ui, c.source), BatchOutcome::Refused);
         EXPECT_EQ(ui.log, std::vector<std::string>{std::string("message ") + c.message});
-        EXPECT_EQ(ui.cancelRequest, 0);
+        // A refused batch never ran: no token was handed over, no end reported.
+        EXPECT_TRUE(ui.summaries.empty());
     }
     EXPECT_TRUE(FakeConverter::sources.empty());
 }

@@ -82,12 +82,10 @@ TEST(SingleFileRun, ChecksInTheirOrderWithOneMessageEach) {
     };
     for (const Case& c : cases) {
         RecordingInterface ui;
-        ui.cancelRequest = 1;
         EXPECT_EQ(runSingleFile(fakeMapforge(), Template(dir / "moto.bmp"), ui, c.source, c.target),
                   RunOutcome::Refused)
             << c.source;
         EXPECT_EQ(ui.log, std::vector<std::string>{std::string("message ") + c.message}) << c.source;
-        EXPECT_EQ(ui.cancelRequest, 0);
     }
     EXPECT_TRUE(converted.empty());
     EXPECT_TRUE(isEmptyFolder(out));

@@ -120,8 +120,8 @@ void MainWindow::pickFolderInto(QLineEdit* field) {
 }
 
 void MainWindow::startSingleFile() {
-    // Inside a batch (which serves window events between its entries) a
-    // single-file run would clear the batch's cancel request: none starts.
+    // Inside a batch (which serves window events between its entries) no
+    // other run starts.
     if (batchRunning()) return;
     runSingleFile(program_, templ_, *this, fieldPath(txtLoad), fieldPath(txtSave));
 }
@@ -146,7 +146,7 @@ void MainWindow::lockRunStarters(bool locked) {
 }
 
 void MainWindow::requestCancel() {
-    cancelRequest = 1;
+    if (cancel_) cancel_->request();
     btnCancel->hide();
 }
 

@@ -55,6 +55,8 @@ public:
     void pumpEvents() override;
     void beep() override;
     std::string targetFolderText() override;
+    void batchStarted(CancelToken& token) override { cancel_ = &token; }
+    void batchEnded(const BatchSummary&) override { cancel_ = nullptr; }
 
 private slots:
     // The start buttons' handlers; slots, so that a test reaches them by name
@@ -118,6 +120,7 @@ private:
 
     const Program& program_;
     Template templ_;
+    CancelToken* cancel_ = nullptr;  // the running batch's, which the cancel button asks through
     Dialogs& dialogs_;
     int batchDepth_ = 0;
     bool closeAfterRun_ = false;
