@@ -2,6 +2,7 @@
 
 #include "codec/BmpReader.h"
 #include "codec/PngReader.h"
+#include "codec/XyzReader.h"
 
 namespace chipshift {
 
@@ -10,6 +11,7 @@ namespace {
 constexpr ImageFormat kFormats[] = {
     {".png", &readPng},
     {".bmp", &readBmp},
+    {".xyz", &readXyz},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// The folder batch run: every ".png" and ".bmp" of a source folder (and of
-// its sub-folders whose names match) into the target folder.
+// The folder batch run: every picture of a source folder (and of its
+// sub-folders whose names match) whose extension is one of the formats read
+// (".png", ".bmp", ".xyz") into the target folder.
 
 #include "codec/Template.h"
 #include "shell/Program.h"

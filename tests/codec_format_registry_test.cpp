@@ -11,13 +11,14 @@ namespace {
 TEST(FormatRegistry, FormatsInListingOrderFoundByExactExtension) {
     std::vector<std::string_view> extensions;
     for (const ImageFormat& format : imageFormats()) extensions.push_back(format.extension);
-    EXPECT_EQ(extensions, (std::vector<std::string_view>{".png", ".bmp"}));
+    EXPECT_EQ(extensions, (std::vector<std::string_view>{".png", ".bmp", ".xyz"}));
     for (const std::string_view ext : extensions) {
         ASSERT_NE(formatOfExtension(ext), nullptr) << ext;
         EXPECT_EQ(formatOfExtension(ext)->extension, ext);
     }
-    for (const char* other : {".PNG", ".Bmp", "png", ".png ", "", ".gif"}) EXPECT_EQ(formatOfExtension(other), nullptr) << other;
-    EXPECT_EQ(readExtensionsText(), "\".png\" and \".bmp\"");
+    for (const char* other : {".PNG", ".Bmp", ".XYZ", "png", ".png ", "", ".gif"}) EXPECT_EQ(formatOfExtension(other), nullptr) << other;
+    EXPECT_EQ(readExtensionsText(), "\".png\", \".bmp\" and \".xyz\"");
+    EXPECT_EQ(readExtensionsText(""), ".png, .bmp and .xyz");
 }
 
 TEST(LoadByExtension, OnlyExactLowerCaseExtensionsAreRead) {
@@ -25,7 +26,7 @@ TEST(LoadByExtension, OnlyExactLowerCaseExtensionsAreRead) {
     EXPECT_EQ(extensionOf("/a.d/b"), "");
     EXPECT_EQ(extensionOf("b"), "");
     test::TempDir dir;
-    for (const char* name : {"x.PNG", "x.Bmp", "x.gif", "x"}) {
+    for (const char* name : {"x.PNG", "x.Bmp", "x.Xyz", "x.gif", "x"}) {
         test::writeFile(dir / name, {1, 2, 3});
         Image img = test::makeImage(1, 1, PixelFormat::Indexed8, test::rampPalette(4), [](int, int) { return 3u; });
         EXPECT_FALSE(loadByExtension(img, dir / name));  // reads nothing, raises nothing

@@ -11,6 +11,7 @@
 #include "tests/support/BmpBuilder.h"
 #include "tests/support/RecordingInterface.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/XyzBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -69,11 +70,17 @@ Image sheet(int w, int h) {
     return test::makeImage(w, h, PixelFormat::Rgb24, {}, [](int x, int y) { return test::distinctRgb(x, y, 3); });
 }
 
-// A picture of the given size in the format its extension claims (bitmap
-// bytes for any other extension, which the run never reads).
+// A picture of the given size in the format its extension claims (an 8-bit
+// one for ".xyz"; bitmap bytes for any other extension, which the run never
+// reads).
 void writeSheet(const std::string& path, int w, int h) {
-    if (path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0)
+    const auto endsWith = [&](const char* ext) { return path.size() > 4 && path.compare(path.size() - 4, 4, ext) == 0; };
+    if (endsWith(".png"))
         writePng(sheet(w, h), path);
+    else if (endsWith(".xyz"))
+        test::writeXyz(test::makeImage(w, h, PixelFormat::Indexed8, test::rampPalette(256),
+                                       [](int x, int y) { return std::uint32_t(x + 3 * y) & 0xFF; }),
+                       path);
     else
         test::writeBmp(sheet(w, h), path);
 }
@@ -168,6 +175,17 @@ TEST_F(BatchRun, CountsConversionsAndPassedOverEntries) {
              t.good("c.txt");
          },
          true, {"a.png", "b.bmp"}, completedRun({running(0, 2), "pump", running(1, 2), "pump"})},
+        {"all png, then all bmp, then all xyz, whatever the names",
+         [](BatchRun& t) {
+             t.good("a.xyz");
+             t.good("b.bmp");
+             t.good("c.png");
+             t.good("d.xyz");
+             t.good("e.bmp");
+         },
+         true, {"c.png", "b.bmp", "e.bmp", "a.xyz", "d.xyz"},
+         completedRun({running(0, 5), "pump", running(1, 5), "pump", running(2, 5), "pump", running(3, 5), "pump",
+                       running(4, 5), "pump"})},
         {"an empty folder", [](BatchRun&) {}, true, {}, completedRun({})},
         {"wrong size between two good ones, silently", goodWrongGood, false, {"a.png", "c.png"},
          completedRun({running(0, 3), "pump", running(1, 3), running(2, 3), "pump"})},
@@ -204,13 +222,14 @@ TEST_F(BatchRun, CountsConversionsAndPassedOverEntries) {
 }
 
 TEST_F(BatchRun, ALaterEntryOfTheSameBaseNameReplacesTheOutputs) {
+    good("a.xyz");
     good("a.png");
     good("a.bmp");
     RecordingInterface ui(dst);
     runBatch(fakeProgram(true), templ, ui, src);
-    EXPECT_EQ(FakeConverter::sources, inSource({"a.png", "a.bmp"}));
+    EXPECT_EQ(FakeConverter::sources, inSource({"a.png", "a.bmp", "a.xyz"}));
     const auto written = test::readFile(dst + "/a.png");
-    EXPECT_EQ(std::string(written.begin(), written.end()), src + "/a.bmp");
+    EXPECT_EQ(std::string(written.begin(), written.end()), src + "/a.xyz");
 }
 
 TEST_F(BatchRun, CancelStopsAfterTheEntryInWork) {

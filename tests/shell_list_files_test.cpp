@@ -33,13 +33,14 @@ struct ListingCase {
 
 TEST(ListFiles, BatchListingCases) {
     const auto abc = [](const std::string& r) {
+        touch(r + "/0.xyz");
         touch(r + "/a.png");
         touch(r + "/b.bmp");
         touch(r + "/c.txt");
     };
     const ListingCase cases[] = {
-        {"png entries before bmp entries, others absent", abc, "", {"R/a.png", "R/b.bmp"}},
-        {"a trailing delimiter gives the same paths", abc, "/", {"R/a.png", "R/b.bmp"}},
+        {"png entries, then bmp entries, then xyz entries, others absent", abc, "", {"R/a.png", "R/b.bmp", "R/0.xyz"}},
+        {"a trailing delimiter gives the same paths", abc, "/", {"R/a.png", "R/b.bmp", "R/0.xyz"}},
         {"a sub-folder whose name matches is listed, then entered with the same mask",
          [](const std::string& r) {
              fs::create_directory(r + "/tiles.png");

@@ -101,8 +101,7 @@ void MainWindow::switchMode(Mode mode) {
 }
 
 void MainWindow::takeSourceFile(const std::string& path) {
-    const std::string extension = extensionOf(path);
-    if (extension == ".bmp" || extension == ".png")
+    if (formatOfExtension(extensionOf(path)))
         setFieldPath(txtLoad, path);
     else
         showMessage(msg::kNotBmpOrPng);
