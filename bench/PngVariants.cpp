@@ -1,6 +1,6 @@
 #include "bench/PngVariants.h"
 
-#include "image/PixelArtDeflate.h"
+#include "deflate/PixelArtDeflate.h"
 
 #include <png.h>
 #include <zlib.h>
@@ -45,25 +45,13 @@ Layout layoutOf(const Image& image) {
     return l;
 }
 
-void packRow(const Image& image, int y, const Layout& l, std::uint8_t* out) {
-    const std::uint32_t* px = image.row(y);
-    const PixelFormat f = image.format();
-    const int w = image.width();
-    if (l.colorType == 3 && l.bitDepth == 8) {
-        for (int x = 0; x < w; ++x) out[x] = static_cast<std::uint8_t>(px[x]);
-    } else if (l.colorType == 3) {
-        std::memset(out, 0, l.rowBytes);
-        const int perByte = 8 / l.bitDepth;
-        for (int x = 0; x < w; ++x)
-            out[x / perByte] |= static_cast<std::uint8_t>(px[x] << (8 - l.bitDepth * (x % perByte + 1)));
-    } else {
-        for (int x = 0; x < w; ++x) {
-            const Color c = colorOfDirect(f, px[x]);
-            out[3 * x] = c.r;
-            out[3 * x + 1] = c.g;
-            out[3 * x + 2] = c.b;
-        }
-    }
+// One row as the project's writer packs it: the indexed formats' packed
+// rows, red, green and blue bytes for the others.
+void packRow(const Image& image, int y, const Layout&, std::uint8_t* out) {
+    visitFormat(image.format(), [&]<class T>(T) {
+        if constexpr (T::indexed) T::packRow(image.row(y), image.width(), out);
+        else T::packRgbRow(image.row(y), image.width(), out);
+    });
 }
 
 // ---- libpng ------------------------------------------------------------

@@ -13,7 +13,7 @@
 
 namespace chipshift::bench {
 
-// ChunkPixelArt: the project's own deflate encoder (image/PixelArtDeflate.h).
+// ChunkPixelArt: the project's own deflate encoder (deflate/PixelArtDeflate.h).
 enum class Encoder { Libpng, ChunkZlib, ChunkLibdeflate, ChunkPixelArt };
 
 // How the chunk writer picks each row's filter.

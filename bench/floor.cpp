@@ -10,11 +10,11 @@
 // work (decoding and writing only).
 
 #include "charchip/CharChipConverter.h"
-#include "image/HeapSettings.h"
-#include "image/LoadByExtension.h"
-#include "image/PngReader.h"
-#include "image/PngWriter.h"
+#include "codec/FormatRegistry.h"
+#include "codec/PngReader.h"
+#include "codec/PngWriter.h"
 #include "mapchip/MapChipConverter.h"
+#include "shell/HeapSettings.h"
 
 #include <algorithm>
 #include <chrono>

@@ -8,7 +8,7 @@
 
 #include "bench/BmpOut.h"
 #include "bench/SheetArt.h"
-#include "image/PngWriter.h"
+#include "codec/PngWriter.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -10,8 +10,8 @@
 // --baseline-dir D also writes the libpng-default encodings to D (for optipng)
 
 #include "bench/PngVariants.h"
-#include "image/PngReader.h"
-#include "image/PngWriter.h"
+#include "codec/PngReader.h"
+#include "codec/PngWriter.h"
 
 #include <png.h>
 #include <zlib.h>

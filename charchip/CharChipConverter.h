@@ -2,9 +2,9 @@
 // The character-sheet converter: a 288 x 256 sheet of eight characters into
 // eight 192 x 256 character sheets.
 
+#include "codec/Template.h"
 #include "convert/Converter.h"
 #include "image/Image.h"
-#include "image/Template.h"
 
 #include <array>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 // The contract both converters implement.
 
+#include "codec/Template.h"
 #include "convert/OutputSink.h"
 #include "image/Image.h"
-#include "image/Template.h"
 
 namespace chipshift {
 

@@ -1,5 +1,5 @@
 #pragma once
-// The pixel formats of the image workspace, each described in one place: the
+// The pixel formats of the image model, each described in one place: the
 // traits type FormatTraits<F> says how many bits a pixel has, whether it is an
 // index into the palette, what the fill of a resize without a drawing surface
 // is, which colour a pixel value shows and which value a colour gets, and how

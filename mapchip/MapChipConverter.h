@@ -2,9 +2,9 @@
 // The map-chip converter: a 480 x 256 chipset into the tileset sheet, three
 // water autotiles, eleven terrain autotiles and three animation strips.
 
+#include "codec/Template.h"
 #include "convert/Converter.h"
 #include "image/Image.h"
-#include "image/Template.h"
 
 #include <array>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 // The steps of one map-chip conversion, called in order by convertSheet.
 
+#include "codec/Template.h"
 #include "convert/OutputSink.h"
 #include "image/Image.h"
-#include "image/Template.h"
 #include "mapchip/MapChipConverter.h"
 
 #include <cstddef>

@@ -1,8 +1,8 @@
 #pragma once
 // The two builders of one water autotile frame (96 x 128).
 
+#include "codec/Template.h"
 #include "image/Image.h"
-#include "image/Template.h"
 
 namespace chipshift::mapchip {
 

@@ -1,13 +1,13 @@
 #include "shell/BatchRun.h"
 
+#include "codec/FormatRegistry.h"
 #include "image/Image.h"
-#include "image/LoadByExtension.h"
-#include "image/OutputName.h"
 #include "shell/FileOutput.h"
 #include "shell/FileSystem.h"
 #include "shell/ListFiles.h"
 #include "shell/LoadSheet.h"
 #include "shell/Messages.h"
+#include "shell/OutputName.h"
 #include "shell/SingleFileRun.h"
 
 #include <map>
@@ -19,8 +19,6 @@
 namespace chipshift {
 
 namespace {
-
-constexpr std::uint16_t kAnyAttribute = 0x3F;
 
 // The source files of the work list by file identity, taken once, so that
 // the check before every entry costs a few look-ups rather than a walk over
@@ -132,9 +130,16 @@ EntryResult convertEntry(const Program& program, const Template& templ, UserInte
 
 }  // namespace
 
+std::vector<std::string> listSources(const std::string& sourceFolder) {
+    std::vector<std::string> list;
+    for (const ImageFormat& format : imageFormats())
+        listFiles(sourceFolder, {.nameMask = "*" + std::string(format.extension), .recursive = true, .markFolders = true},
+                  list);
+    return list;
+}
+
 BatchOutcome runBatch(const Program& program, const Template& templ, UserInterface& ui,
                       const std::string& sourceFolderText) {
-    ui.cancelRequest = 0;
     if (!isExistingFolder(sourceFolderText)) {
         ui.showMessage(msg::kNoSourceFolder);
         return BatchOutcome::Refused;
@@ -144,15 +149,17 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
         return BatchOutcome::Refused;
     }
 
-    std::vector<std::string> list;
-    ListFiles(sourceFolderText, kAnyAttribute, true, true, list, true, true, false, "*.png");
-    ListFiles(sourceFolderText, kAnyAttribute, true, false, list, true, true, false, "*.bmp");
+    const std::vector<std::string> list = listSources(sourceFolderText);
     const SourceFiles sources(list);
     std::string count = "/";
     count += std::to_string(list.size());
 
     BatchSummary summary;
     summary.entries = list.size();
+    // The run's own cancel request, which the user interface asks through
+    // while the batch runs.
+    CancelToken cancel;
+    ui.batchStarted(cancel);
     enterRunning(ui);
     try {
         ui.pumpEvents();
@@ -160,7 +167,7 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
         // entry; the command line also before the first and after every
         // entry passed over.
         const bool everyEntry = ui.cancelsAtEveryEntry();
-        bool cancelled = everyEntry && ui.cancelRequest == 1;
+        bool cancelled = everyEntry && cancel.requested();
         for (std::size_t i = 0; i < list.size() && !cancelled; ++i) {
             ui.setStatus(msg::kBatchRunning + std::to_string(i) + count);
             const EntryResult result = convertEntry(program, templ, ui, sources, list[i]);
@@ -172,7 +179,7 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
             else ++summary.passedOver;
             if (result == EntryResult::PassedOver && !everyEntry) continue;
             ui.pumpEvents();
-            cancelled = ui.cancelRequest == 1;
+            cancelled = cancel.requested();
         }
         if (cancelled && summary.converted + summary.passedOver < summary.entries)
             summary.ending = BatchSummary::Ending::Cancelled;

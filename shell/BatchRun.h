@@ -1,12 +1,14 @@
 #pragma once
-// The folder batch run: every ".png" and ".bmp" of a source folder (and of
-// its sub-folders whose names match) into the target folder.
+// The folder batch run: every picture of a source folder (and of its
+// sub-folders whose names match) whose extension is one of the formats read
+// (".png", ".bmp", ".xyz") into the target folder.
 
-#include "image/Template.h"
+#include "codec/Template.h"
 #include "shell/Program.h"
 #include "shell/UserInterface.h"
 
 #include <string>
+#include <vector>
 
 namespace chipshift {
 
@@ -19,6 +21,12 @@ enum class BatchOutcome {
     // beep), and "変換先ﾌｫﾙﾀﾞがありません" was shown.
     TargetFolderLost,
 };
+
+// The batch's work list: every entry of the folder (and of its sub-folders
+// whose names match, folders marked with the delimiter) that ends in one of
+// the extensions read, letter case ignored, for each extension in the
+// registry's order.
+std::vector<std::string> listSources(const std::string& sourceFolder);
 
 // Runs the batch. The source folder is the text of the source-folder field;
 // the target folder is read through ui.targetFolderText(), at the check and

@@ -1,9 +1,11 @@
 #include "shell/CommandLine.h"
 
+#include "codec/FormatRegistry.h"
 #include "shell/BatchRun.h"
 #include "shell/ConsoleInterface.h"
 #include "shell/InterruptRequest.h"
 #include "shell/SingleFileRun.h"
+#include "shell/Version.h"
 
 #include <csignal>
 #include <cstdio>
@@ -19,7 +21,7 @@ std::string usageText(const Program& program) {
            "  " + n + " SHEET_FILE                        open the window with the sheet's preview\n"
            "  " + n + " SOURCE_FILE TARGET_FOLDER         convert one sheet\n"
            "  " + n + " --folder SOURCE_FOLDER TARGET_FOLDER\n"
-           "                                            convert every .png and .bmp of a folder\n"
+           "                                            convert every " + readExtensionsText("") + " of a folder\n"
            "  " + n + " --help                            show this text\n"
            "  " + n + " --version                         show the version\n"
            "\n"
@@ -142,7 +144,7 @@ int runCommandLine(const Program& program, const Template& templ, const std::vec
         return kExitCompleted;
     }
     if (args.size() == 1 && args[0] == "--version") {
-        std::printf("%s %s\n", program.name.c_str(), CHIPSHIFT_VERSION);
+        std::printf("%s %s\n", program.name.c_str(), projectVersion());
         return kExitCompleted;
     }
     const Parsed parsed = parse(args);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "image/Template.h"
+#include "codec/Template.h"
 #include "shell/Program.h"
 
 #include <string>

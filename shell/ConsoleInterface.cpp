@@ -1,5 +1,6 @@
 #include "shell/ConsoleInterface.h"
 
+#include "codec/FormatRegistry.h"
 #include "shell/InterruptRequest.h"
 
 #include <unistd.h>
@@ -54,9 +55,9 @@ std::string passedOverLine(const PassedOverEntry& entry) {
             if (!entry.path.empty() && entry.path.back() == '/')
                 why = "a folder";
             else if (entry.extension.empty())
-                why = "no extension (only \".png\" and \".bmp\" are read)";
+                why = "no extension (only " + readExtensionsText() + " are read)";
             else
-                why = "extension \"" + entry.extension + "\" (only \".png\" and \".bmp\" are read)";
+                why = "extension \"" + entry.extension + "\" (only " + readExtensionsText() + " are read)";
             break;
         case PassedOverEntry::Reason::WouldReplaceSource:
             why = "an output would replace the source file " + entry.replacedSource;
@@ -110,7 +111,7 @@ void ConsoleInterface::setRunning(bool running) {
 }
 
 void ConsoleInterface::pumpEvents() {
-    if (interruptRequested()) cancelRequest = 1;
+    if (interruptRequested() && cancel_) cancel_->request();
 }
 
 }  // namespace chipshift

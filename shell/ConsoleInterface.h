@@ -32,8 +32,12 @@ public:
 
     // One line on standard error naming the entry and why.
     void entryPassedOver(const PassedOverEntry& entry) override;
+    void batchStarted(CancelToken& token) override { cancel_ = &token; }
     // Kept for the summary line that ends the command line's batch.
-    void batchEnded(const BatchSummary& summary) override { lastBatch_ = summary; }
+    void batchEnded(const BatchSummary& summary) override {
+        cancel_ = nullptr;
+        lastBatch_ = summary;
+    }
     const std::optional<BatchSummary>& lastBatch() const { return lastBatch_; }
     // A signal is acted on at the next entry, whether the entry in work was
     // converted or passed over.
@@ -46,6 +50,7 @@ private:
     bool running_ = false;
     bool statusOnLine_ = false;  // a running count is drawn on the terminal's current line
     std::optional<BatchSummary> lastBatch_;
+    CancelToken* cancel_ = nullptr;  // the running batch's
 };
 
 // The text with its control characters made visible: "\n", "\t", "\r", and

@@ -81,10 +81,4 @@ std::vector<DirectoryEntry> searchDirectory(const std::string& folder, std::stri
     return entries;
 }
 
-bool clearReadOnly(const std::string& path) {
-    struct stat st{};
-    if (::stat(path.c_str(), &st) != 0) return false;
-    return ::chmod(path.c_str(), (st.st_mode & 07777) | S_IWUSR) == 0;
-}
-
 }  // namespace chipshift

@@ -22,6 +22,8 @@ inline constexpr std::uint16_t kArchive = 0x20;
 // carries this bit alone, so that no attribute test for files takes it and
 // the batch never opens something that could block or has no content.
 inline constexpr std::uint16_t kOther = 0x80;
+// Every bit a file or a folder can carry; never kOther.
+inline constexpr std::uint16_t kAnyFileOrFolder = 0x3F;
 }  // namespace attr
 
 struct DirectoryEntry {
@@ -42,9 +44,5 @@ std::uint16_t attributesOf(const std::string& path, std::string_view name);
 // ignored (ties by the raw bytes) so that a batch is reproducible. A folder
 // that is missing or cannot be read gives no entries.
 std::vector<DirectoryEntry> searchDirectory(const std::string& folder, std::string_view mask);
-
-// Clears the read-only state of the file at path by giving its owner write
-// permission. Returns false when that failed.
-bool clearReadOnly(const std::string& path);
 
 }  // namespace chipshift

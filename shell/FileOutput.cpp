@@ -1,7 +1,7 @@
 #include "shell/FileOutput.h"
 
-#include "image/OutputName.h"
-#include "image/PngWriter.h"
+#include "codec/PngWriter.h"
+#include "shell/OutputName.h"
 
 namespace chipshift {
 

@@ -1,6 +1,6 @@
 #include "shell/InterruptRequest.h"
 
-#include "image/ReplacingFile.h"
+#include "codec/ReplacingFile.h"
 
 #include <csignal>
 #include <unistd.h>

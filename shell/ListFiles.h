@@ -1,28 +1,35 @@
 #pragma once
 // The folder listing that builds the batch run's work list.
 
+#include "shell/DirectorySearch.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace chipshift {
 
-// The path delimiter of this platform, ensured once after Folder and after
-// every folder entry when MarkFolders is set.
+// The path delimiter of this platform, ensured once after the folder and
+// after every folder entry when folders are marked.
 inline constexpr char kPathDelimiter = '/';
 
-// Appends to List the path of every entry of Folder whose name matches
-// NameMask and whose attribute value shares a bit with AttrMask (or is 0,
-// when TakeZeroAttr is set). ClearFirst empties List first. MarkFolders ends
-// folder entries with the delimiter. ResetAttr clears the read-only state of
-// every entry found (failures ignored). Recursive descends into the folder
-// entries found, with the same mask and MarkFolders forced on, so the list
-// is in depth-first pre-order. Missing or unreadable folders (and an empty
-// Folder text, which names none) add nothing, and a folder reached again
-// through a link to one of its ancestors is listed but not searched a
-// second time. Nothing is raised or reported.
-void ListFiles(const std::string& Folder, std::uint16_t AttrMask, bool TakeZeroAttr, bool ClearFirst,
-               std::vector<std::string>& List, bool Recursive, bool MarkFolders, bool ResetAttr,
-               const std::string& NameMask);
+struct ListOptions {
+    // The names listed: "*" and "?" wildcards, ASCII letter case ignored.
+    std::string nameMask = "*";
+    // An entry is listed when its attribute value shares a bit with these.
+    std::uint16_t attributes = attr::kAnyFileOrFolder;
+    // Descend into the folder entries found, with the same mask and with
+    // folders marked, so the list is in depth-first pre-order.
+    bool recursive = false;
+    // End folder entries with the delimiter.
+    bool markFolders = false;
+};
+
+// Appends to list the path of every entry of folder that the options take.
+// Missing or unreadable folders (and an empty folder text, which names none)
+// add nothing, and a folder reached again through a link to one of its
+// ancestors is listed but not searched a second time. Nothing is raised or
+// reported, and nothing listed is changed.
+void listFiles(const std::string& folder, const ListOptions& options, std::vector<std::string>& list);
 
 }  // namespace chipshift

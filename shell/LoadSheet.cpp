@@ -1,15 +1,13 @@
 #include "shell/LoadSheet.h"
 
-#include "image/ImageError.h"
-#include "image/LoadByExtension.h"
+#include "codec/FormatRegistry.h"
+#include "codec/ImageError.h"
 
 namespace chipshift {
 
 SheetCheck loadSheet(const Program& program, Image& source, const std::string& path) {
-    const std::string ext = extensionOf(path);
-    if (ext != ".png" && ext != ".bmp") return {};
     try {
-        loadByExtension(source, path);
+        if (!loadByExtension(source, path)) return {};
     } catch (const ImageTooLarge& e) {
         source = Image();
         return {SheetCheck::Verdict::WrongSize, e.width(), e.height()};

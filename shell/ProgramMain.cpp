@@ -1,8 +1,8 @@
 #include "shell/ProgramMain.h"
 
-#include "image/HeapSettings.h"
-#include "image/Template.h"
 #include "shell/CommandLine.h"
+#include "shell/HeapSettings.h"
+#include "shell/TemplateLookup.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +31,7 @@ int programMain(const Program& program, int argc, char** argv, WindowFn window) 
     // A sheet alone without a window to show it in is the command line's
     // usage error (the target folder is missing).
     if (!start || (!args.empty() && (!window || !display)))
-        return runCommandLine(program, Template::besideExecutable(), args);
+        return runCommandLine(program, templateBesideExecutable(), args);
     if (window) {
         // Without a display the toolkit would abort with a message about
         // platform plugins; say plainly what the user can do instead.

@@ -1,6 +1,6 @@
 #include "shell/SheetPreview.h"
 
-#include "image/OutputName.h"
+#include "shell/OutputName.h"
 #include "shell/FileSystem.h"
 #include "shell/LoadSheet.h"
 #include "shell/MemoryOutput.h"

@@ -4,7 +4,7 @@
 // own converter makes every output into a MemoryOutput. Nothing is written.
 
 #include "image/Image.h"
-#include "image/Template.h"
+#include "codec/Template.h"
 #include "shell/Program.h"
 
 #include <functional>

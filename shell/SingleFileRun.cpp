@@ -1,12 +1,12 @@
 #include "shell/SingleFileRun.h"
 
+#include "codec/ImageError.h"
 #include "image/Image.h"
-#include "image/ImageError.h"
-#include "image/OutputName.h"
 #include "shell/FileOutput.h"
 #include "shell/FileSystem.h"
 #include "shell/LoadSheet.h"
 #include "shell/Messages.h"
+#include "shell/OutputName.h"
 
 #include <cerrno>
 #include <climits>
@@ -47,7 +47,6 @@ void checkOutputNames(const Program& program, const std::string& targetFolder, c
 
 RunOutcome runSingleFile(const Program& program, const Template& templ, UserInterface& ui,
                          const std::string& sourceText, const std::string& targetText) {
-    ui.cancelRequest = 0;
     if (!isExistingFile(sourceText)) {
         ui.showMessage(msg::kNoFile);
         return RunOutcome::Refused;

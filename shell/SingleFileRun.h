@@ -1,7 +1,7 @@
 #pragma once
 // The single-file run: one source sheet into the program's full set of outputs.
 
-#include "image/Template.h"
+#include "codec/Template.h"
 #include "shell/Program.h"
 #include "shell/UserInterface.h"
 

@@ -3,6 +3,8 @@
 // it with Qt, the command-line mode with standard output, the tests with a
 // recorder.
 
+#include "shell/CancelToken.h"
+
 #include <cstddef>
 #include <string>
 
@@ -60,6 +62,10 @@ public:
     // made between entries applies from the next one on.
     virtual std::string targetFolderText() = 0;
 
+    // A batch entering the running state hands over its cancel token: a
+    // request to stop made until batchEnded goes through it. The token
+    // belongs to the run and is not to be used after batchEnded.
+    virtual void batchStarted(CancelToken&) {}
     // What a batch did, as values, for a user interface that reports more
     // than the messages (the command line); the window shows nothing more.
     virtual void entryPassedOver(const PassedOverEntry&) {}
@@ -71,9 +77,6 @@ public:
     // first entry and after every entry, passed-over ones included, so a
     // request never waits for a sheet of the right size.
     virtual bool cancelsAtEveryEntry() const { return false; }
-
-    // The cancel request: 0 none, 1 stop requested.
-    int cancelRequest = 0;
 };
 
 }  // namespace chipshift

@@ -1,8 +1,8 @@
 // Both programs end to end through their command-line mode: exit statuses,
 // messages, the template beside the executable and the protection of the
 // source file.
+#include "codec/PngWriter.h"
 #include "image/Image.h"
-#include "image/PngWriter.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Both programs as real child processes, stopped by SIGINT, SIGTERM and SIGHUP
 // at random points: no temporary file is ever left behind, and a batch
 // stopped by one signal leaves every entry with all of its outputs or none.
+#include "codec/PngWriter.h"
 #include "image/Image.h"
-#include "image/PngWriter.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

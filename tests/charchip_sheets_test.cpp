@@ -9,8 +9,8 @@
 // (48, 192)-(50, 194), and no template pixel is left.
 
 #include "charchip/CharChipConverter.h"
-#include "image/ImageError.h"
-#include "image/Template.h"
+#include "codec/ImageError.h"
+#include "codec/Template.h"
 #include "mapchip/MapChipConverter.h"
 #include "shell/FileOutput.h"
 #include "shell/Messages.h"

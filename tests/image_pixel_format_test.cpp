@@ -3,9 +3,9 @@
 // against the rows the PNG writer writes, colours there and back, the run-time
 // dispatch, and the fill of a resize.
 
+#include "codec/PngWriter.h"
 #include "image/Image.h"
 #include "image/PixelFormat.h"
-#include "image/PngWriter.h"
 #include "tests/support/BmpBuilder.h"
 #include "tests/support/RawPng.h"
 #include "tests/support/TestSupport.h"

@@ -1,7 +1,4 @@
-// Resizes, region copies, draws and output names of the image workspace.
-#include "image/ImageError.h"
-#include "image/LoadByExtension.h"
-#include "image/OutputName.h"
+// Resizes, region copies and draws of the image model.
 #include "image/RegionCopy.h"
 #include "tests/support/TestSupport.h"
 
@@ -189,45 +186,6 @@ TEST(RegionCopy, ThirtyTwoAndTwentyFourBitGiveTheSameColours) {
     Image d24 = makeImage(2, 1, PixelFormat::Rgb24, {}, [](int, int) { return 0u; });
     copyRect(s32, {0, 0, 2, 1}, d24, {0, 0, 2, 1});
     EXPECT_EQ(d24.pixel(1, 0), 0x102030u);
-}
-
-// ---- names ----------------------------------------------------------------
-
-TEST(OutputName, FolderBaseNameAndSuffix) {
-    struct Case {
-        const char* folder;
-        const char* source;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"/out", "/maps/town.png", "/out/town.png"},
-        {"/out/", "town.png", "/out/town.png"},
-        {"/out", "/maps/a.b.png", "/out/a.b.png"},
-        {"/out", "/maps/.png", "/out/.png"},
-        {"/out", "/maps/noext", "/out/noext.png"},
-        {"/out", "/ma.ps/town", "/out/town.png"},
-        // Names that are not UTF-8 (Shift JIS "表" = 0x95 0x5C) pass through as bytes.
-        {"/out/\x95\x5c", "/maps/\x83\x5c.bmp", "/out/\x95\x5c/\x83\x5c.png"},
-        {"/出力", "/地図/町.bmp", "/出力/町.png"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(outputName(c.folder, c.source, ".png"), c.expected) << c.source;
-    EXPECT_EQ(outputName("/o", "/m/t.png", "_Auto00.png"), "/o/t_Auto00.png");
-    // An empty folder text is no folder, never the root folder.
-    EXPECT_THROW(outputName("", "town.png", ".png"), ImageError);
-}
-
-TEST(LoadByExtension, OnlyExactLowerCaseExtensionsAreRead) {
-    EXPECT_EQ(extensionOf("/a/b.png"), ".png");
-    EXPECT_EQ(extensionOf("/a.d/b"), "");
-    EXPECT_EQ(extensionOf("b"), "");
-    test::TempDir dir;
-    for (const char* name : {"x.PNG", "x.Bmp", "x.gif", "x"}) {
-        test::writeFile(dir / name, {1, 2, 3});
-        Image img = grey8(1, 1, test::rampPalette(4), 3);
-        loadByExtension(img, dir / name);  // reads nothing, raises nothing
-        EXPECT_EQ(img.width(), 1) << name;
-        EXPECT_EQ(img.pixel(0, 0), 3u) << name;
-    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // from the converter's own copy tables: each output pixel is either a
 // chipset pixel, a template pixel or a resize fill.
 
-#include "image/Template.h"
+#include "codec/Template.h"
 #include "mapchip/MapChipConverter.h"
 #include "tests/support/MemoryOutput.h"
 #include "tests/support/TestSupport.h"

@@ -2,8 +2,8 @@
 // a failure stops it, how often the template is read, and that the source
 // stays as it was.
 
-#include "image/ImageError.h"
-#include "image/Template.h"
+#include "codec/ImageError.h"
+#include "codec/Template.h"
 #include "mapchip/MapChipConverter.h"
 #include "shell/FileOutput.h"
 #include "tests/support/FileOpenCounter.h"

@@ -1,16 +1,17 @@
 // The folder batch run, driven through the recording user interface: with a
 // small stand-in converter for the frame, and with the two real converters.
 #include "charchip/CharChipConverter.h"
-#include "image/ImageError.h"
-#include "image/OutputName.h"
-#include "image/PngWriter.h"
+#include "codec/ImageError.h"
+#include "codec/PngWriter.h"
 #include "mapchip/MapChipConverter.h"
 #include "shell/BatchRun.h"
 #include "shell/FileOutput.h"
 #include "shell/Messages.h"
+#include "shell/OutputName.h"
 #include "tests/support/BmpBuilder.h"
 #include "tests/support/RecordingInterface.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/XyzBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -69,11 +70,17 @@ Image sheet(int w, int h) {
     return test::makeImage(w, h, PixelFormat::Rgb24, {}, [](int x, int y) { return test::distinctRgb(x, y, 3); });
 }
 
-// A picture of the given size in the format its extension claims (bitmap
-// bytes for any other extension, which the run never reads).
+// A picture of the given size in the format its extension claims (an 8-bit
+// one for ".xyz"; bitmap bytes for any other extension, which the run never
+// reads).
 void writeSheet(const std::string& path, int w, int h) {
-    if (path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0)
+    const auto endsWith = [&](const char* ext) { return path.size() > 4 && path.compare(path.size() - 4, 4, ext) == 0; };
+    if (endsWith(".png"))
         writePng(sheet(w, h), path);
+    else if (endsWith(".xyz"))
+        test::writeXyz(test::makeImage(w, h, PixelFormat::Indexed8, test::rampPalette(256),
+                                       [](int x, int y) { return std::uint32_t(x + 3 * y) & 0xFF; }),
+                       path);
     else
         test::writeBmp(sheet(w, h), path);
 }
@@ -168,6 +175,17 @@ TEST_F(BatchRun, CountsConversionsAndPassedOverEntries) {
              t.good("c.txt");
          },
          true, {"a.png", "b.bmp"}, completedRun({running(0, 2), "pump", running(1, 2), "pump"})},
+        {"all png, then all bmp, then all xyz, whatever the names",
+         [](BatchRun& t) {
+             t.good("a.xyz");
+             t.good("b.bmp");
+             t.good("c.png");
+             t.good("d.xyz");
+             t.good("e.bmp");
+         },
+         true, {"c.png", "b.bmp", "e.bmp", "a.xyz", "d.xyz"},
+         completedRun({running(0, 5), "pump", running(1, 5), "pump", running(2, 5), "pump", running(3, 5), "pump",
+                       running(4, 5), "pump"})},
         {"an empty folder", [](BatchRun&) {}, true, {}, completedRun({})},
         {"wrong size between two good ones, silently", goodWrongGood, false, {"a.png", "c.png"},
          completedRun({running(0, 3), "pump", running(1, 3), running(2, 3), "pump"})},
@@ -204,13 +222,14 @@ TEST_F(BatchRun, CountsConversionsAndPassedOverEntries) {
 }
 
 TEST_F(BatchRun, ALaterEntryOfTheSameBaseNameReplacesTheOutputs) {
+    good("a.xyz");
     good("a.png");
     good("a.bmp");
     RecordingInterface ui(dst);
     runBatch(fakeProgram(true), templ, ui, src);
-    EXPECT_EQ(FakeConverter::sources, inSource({"a.png", "a.bmp"}));
+    EXPECT_EQ(FakeConverter::sources, inSource({"a.png", "a.bmp", "a.xyz"}));
     const auto written = test::readFile(dst + "/a.png");
-    EXPECT_EQ(std::string(written.begin(), written.end()), src + "/a.bmp");
+    EXPECT_EQ(std::string(written.begin(), written.end()), src + "/a.xyz");
 }
 
 TEST_F(BatchRun, CancelStopsAfterTheEntryInWork) {
@@ -229,7 +248,7 @@ TEST_F(BatchRun, CancelStopsAfterTheEntryInWork) {
         {"cancel before the first entry", {"1.png", "2.png", "3.png"}, 1, false, {"1.png"}, 1, true},
         {"the request is looked at only after a converted entry", {"1w.png", "2w.png", "3.png", "4.png"}, 1, false,
          {"3.png"}, 3, true},
-        {"a stale request is cleared at the start", {"1.png", "2.png"}, -1, false, {"1.png", "2.png"}, 2, false},
+        {"a request before the run asks nothing of it", {"1.png", "2.png"}, -1, false, {"1.png", "2.png"}, 2, false},
         {"cancel after the last entry is no early stop", {"1.png", "2.png"}, 3, false, {"1.png", "2.png"}, 2, false},
         // The command line looks after every entry, passed over or not,
         // and before the first.
@@ -247,9 +266,10 @@ TEST_F(BatchRun, CancelStopsAfterTheEntryInWork) {
         for (const std::string& e : c.entries) (e.find('w') != std::string::npos ? wrong(e) : good(e));
         RecordingInterface ui(dst);
         ui.cancelAtEveryEntry = c.everyEntry;
-        if (c.cancelAtPump < 0) ui.cancelRequest = 1;
+        if (c.cancelAtPump < 0) ui.requestCancel();
         ui.onPump = [&](RecordingInterface& r, int pump) {
-            if (pump == c.cancelAtPump) r.cancelRequest = 1;
+            EXPECT_TRUE(r.cancelTokenHeld());
+            if (pump == c.cancelAtPump) r.requestCancel();
         };
         EXPECT_EQ(runBatch(fakeProgram(true), templ, ui, src), BatchOutcome::Completed);
         std::vector<std::string> converted;
@@ -262,6 +282,7 @@ TEST_F(BatchRun, CancelStopsAfterTheEntryInWork) {
         EXPECT_EQ(ui.summaries[0].converted + ui.summaries[0].passedOver, c.visited);
         EXPECT_EQ(ui.summaries[0].ending,
                   c.stoppedEarly ? BatchSummary::Ending::Cancelled : BatchSummary::Ending::Completed);
+        EXPECT_FALSE(ui.cancelTokenHeld());  // the run took its token back
     }
 }
 
@@ -395,10 +416,10 @@ TEST_F(BatchRun, FolderChecksRefuseWithoutTouchingTheWindow) {
     good("a.png");
     for (const Case& c : cases) {
         RecordingInterface ui(c.target);
-        ui.cancelRequest = 1;
         EXPECT_EQ(runBatch(fakeProgram(true), templ, ui, c.source), BatchOutcome::Refused);
         EXPECT_EQ(ui.log, std::vector<std::string>{std::string("message ") + c.message});
-        EXPECT_EQ(ui.cancelRequest, 0);
+        // A refused batch never ran: no token was handed over, no end reported.
+        EXPECT_TRUE(ui.summaries.empty());
     }
     EXPECT_TRUE(FakeConverter::sources.empty());
 }

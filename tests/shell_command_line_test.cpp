@@ -1,10 +1,10 @@
 // The command-line mode in process: argument forms, exit statuses, where the
 // texts go, and Ctrl-C as the cancel button of a folder run.
-#include "image/OutputName.h"
 #include "shell/CommandLine.h"
 #include "shell/ConsoleInterface.h"
 #include "shell/FileOutput.h"
 #include "shell/Messages.h"
+#include "shell/OutputName.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +87,7 @@ TEST_F(CommandLine, FolderRunStatusesAndWhereTheTextsGo) {
     const Outcome ok = run({"--folder", src, dst});
     EXPECT_EQ(ok.status, kExitCompleted);
     EXPECT_EQ(ok.out, std::string(msg::kBatchDone) + "\n");
-    EXPECT_EQ(ok.err, count + "0/4\n" + src + "/c.PNG: passed over: extension \".PNG\" (only \".png\" and \".bmp\" are read)\n" +
+    EXPECT_EQ(ok.err, count + "0/4\n" + src + "/c.PNG: passed over: extension \".PNG\" (only \".png\", \".bmp\" and \".xyz\" are read)\n" +
                           count + "1/4\n" + src + "/d.png/: passed over: a folder\n" + count + "2/4\n" + count + "3/4\n" +
                           src + "/b.bmp: passed over: 3 x 2 pixels, a sheet is 4 x 2\n" +
                           "fake: 4 entries: 1 converted, 3 passed over, completed\n");

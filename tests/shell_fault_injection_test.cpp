@@ -3,8 +3,8 @@
 // source removed between listing and conversion. Each ends with the error
 // report; what was written before stays intact, no temporary file remains in
 // the target folder and no file descriptor stays open.
-#include "image/ImageError.h"
-#include "image/WriteHook.h"
+#include "codec/ImageError.h"
+#include "codec/WriteHook.h"
 #include "mapchip/MapChipConverter.h"
 #include "shell/BatchRun.h"
 #include "shell/SingleFileRun.h"

@@ -4,11 +4,12 @@
 // preview that keeps the outputs in memory shows what a run would write.
 
 #include "charchip/CharChipConverter.h"
-#include "image/OutputName.h"
-#include "image/PngReader.h"
-#include "image/Template.h"
+#include "codec/ImageError.h"
+#include "codec/PngReader.h"
+#include "codec/Template.h"
 #include "mapchip/MapChipConverter.h"
 #include "shell/FileOutput.h"
+#include "shell/OutputName.h"
 #include "tests/support/MemoryOutput.h"
 #include "tests/support/TestSupport.h"
 
@@ -100,6 +101,31 @@ INSTANTIATE_TEST_SUITE_P(
         SinkCase{"CharchipIndexed4", &charchip::convertSheet, &charchip::outputSuffixes, 288, PixelFormat::Indexed4},
         SinkCase{"CharchipRgb555", &charchip::convertSheet, &charchip::outputSuffixes, 288, PixelFormat::Rgb555}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- names ----------------------------------------------------------------
+
+TEST(OutputName, FolderBaseNameAndSuffix) {
+    struct Case {
+        const char* folder;
+        const char* source;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/out", "/maps/town.png", "/out/town.png"},
+        {"/out/", "town.png", "/out/town.png"},
+        {"/out", "/maps/a.b.png", "/out/a.b.png"},
+        {"/out", "/maps/.png", "/out/.png"},
+        {"/out", "/maps/noext", "/out/noext.png"},
+        {"/out", "/ma.ps/town", "/out/town.png"},
+        // Names that are not UTF-8 (Shift JIS "表" = 0x95 0x5C) pass through as bytes.
+        {"/out/\x95\x5c", "/maps/\x83\x5c.bmp", "/out/\x95\x5c/\x83\x5c.png"},
+        {"/出力", "/地図/町.bmp", "/出力/町.png"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(outputName(c.folder, c.source, ".png"), c.expected) << c.source;
+    EXPECT_EQ(outputName("/o", "/m/t.png", "_Auto00.png"), "/o/t_Auto00.png");
+    // An empty folder text is no folder, never the root folder.
+    EXPECT_THROW(outputName("", "town.png", ".png"), ImageError);
+}
 
 }  // namespace
 }  // namespace chipshift

@@ -2,7 +2,7 @@
 // every case ends cleanly, converts what it should, opens nothing it should
 // not, and loses no file.
 #include "charchip/CharChipConverter.h"
-#include "image/PngWriter.h"
+#include "codec/PngWriter.h"
 #include "mapchip/MapChipConverter.h"
 #include "shell/BatchRun.h"
 #include "shell/Messages.h"

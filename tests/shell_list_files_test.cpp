@@ -1,4 +1,6 @@
-// The folder listing and the directory search under it.
+// The folder listing, the batch's work list made with it, and the directory
+// search under it.
+#include "shell/BatchRun.h"
 #include "shell/DirectorySearch.h"
 #include "shell/ListFiles.h"
 #include "tests/support/TestSupport.h"
@@ -22,49 +24,38 @@ using test::TempDir;
 
 void touch(const std::string& path) { test::writeFile(path, {0}); }
 
-// The two calls the batch makes: "*.png" (clearing when told), then "*.bmp".
-std::vector<std::string> batchListing(const std::string& folder, std::vector<std::string> list,
-                                      bool clearFirst = true) {
-    ListFiles(folder, 0x3F, true, clearFirst, list, true, true, false, "*.png");
-    ListFiles(folder, 0x3F, true, false, list, true, true, false, "*.bmp");
-    return list;
-}
-
 struct ListingCase {
     const char* what;
     std::function<void(const std::string& root)> make;
-    std::string folder;  // appended to the temporary root
-    std::vector<std::string> before;
-    bool clearFirst;
+    std::string folder;                 // appended to the temporary root
     std::vector<std::string> expected;  // "R" stands for the root
 };
 
 TEST(ListFiles, BatchListingCases) {
     const auto abc = [](const std::string& r) {
+        touch(r + "/0.xyz");
         touch(r + "/a.png");
         touch(r + "/b.bmp");
         touch(r + "/c.txt");
     };
     const ListingCase cases[] = {
-        {"png entries before bmp entries, others absent, old entries cleared", abc, "", {"old"}, true,
-         {"R/a.png", "R/b.bmp"}},
-        {"a trailing delimiter gives the same paths", abc, "/", {}, true, {"R/a.png", "R/b.bmp"}},
-        {"without ClearFirst old entries stay ahead", abc, "", {"old"}, false, {"old", "R/a.png", "R/b.bmp"}},
+        {"png entries, then bmp entries, then xyz entries, others absent", abc, "", {"R/a.png", "R/b.bmp", "R/0.xyz"}},
+        {"a trailing delimiter gives the same paths", abc, "/", {"R/a.png", "R/b.bmp", "R/0.xyz"}},
         {"a sub-folder whose name matches is listed, then entered with the same mask",
          [](const std::string& r) {
              fs::create_directory(r + "/tiles.png");
              touch(r + "/tiles.png/x.png");
              touch(r + "/tiles.png/y.bmp");
          },
-         "", {}, true, {"R/tiles.png/", "R/tiles.png/x.png"}},
+         "", {"R/tiles.png/", "R/tiles.png/x.png"}},
         {"a sub-folder whose name does not match is not entered",
          [](const std::string& r) {
              fs::create_directory(r + "/tiles");
              touch(r + "/tiles/x.png");
          },
-         "", {}, true, {}},
+         "", {}},
         {"the mask ignores letter case; the name is kept as spelled",
-         [](const std::string& r) { touch(r + "/A.PNG"); }, "", {}, true, {"R/A.PNG"}},
+         [](const std::string& r) { touch(r + "/A.PNG"); }, "", {"R/A.PNG"}},
         {"names in order with letter case ignored, folders before their contents",
          [](const std::string& r) {
              touch(r + "/c.png");
@@ -73,11 +64,9 @@ TEST(ListFiles, BatchListingCases) {
              touch(r + "/a.png/z.png");
              touch(r + "/a.png/Y.png");
          },
-         "", {}, true, {"R/a.png/", "R/a.png/Y.png", "R/a.png/z.png", "R/B.png", "R/c.png"}},
-        {"an empty folder adds nothing", [](const std::string&) {}, "", {"old"}, true, {}},
-        {"a missing folder adds nothing", [](const std::string&) {}, "/missing", {"old"}, true, {}},
-        {"a missing folder keeps the list without ClearFirst", [](const std::string&) {}, "/missing", {"old"},
-         false, {"old"}},
+         "", {"R/a.png/", "R/a.png/Y.png", "R/a.png/z.png", "R/B.png", "R/c.png"}},
+        {"an empty folder lists nothing", [](const std::string&) {}, "", {}},
+        {"a missing folder lists nothing", [](const std::string&) {}, "/missing", {}},
         {"links back to an ancestor are listed but not entered again",
          [](const std::string& r) {
              fs::create_directory(r + "/loop.png");
@@ -85,7 +74,7 @@ TEST(ListFiles, BatchListingCases) {
              fs::create_directory_symlink(r, r + "/loop.png/back.png");
              fs::create_directory_symlink(".", r + "/self.png");
          },
-         "", {}, true, {"R/loop.png/", "R/loop.png/back.png/", "R/loop.png/x.png", "R/self.png/"}},
+         "", {"R/loop.png/", "R/loop.png/back.png/", "R/loop.png/x.png", "R/self.png/"}},
         {"a FIFO and a dangling link are never listed; a link to a file is",
          [](const std::string& r) {
              ASSERT_EQ(::mkfifo((r + "/x.png").c_str(), 0600), 0);
@@ -93,7 +82,7 @@ TEST(ListFiles, BatchListingCases) {
              touch(r + "/real.bmp");
              fs::create_symlink(r + "/real.bmp", r + "/link.png");
          },
-         "", {}, true, {"R/link.png", "R/real.bmp"}},
+         "", {"R/link.png", "R/real.bmp"}},
         {"hidden and read-only files are listed; names that are not UTF-8 keep their bytes",
          [](const std::string& r) {
              touch(r + "/.h.png");
@@ -101,7 +90,7 @@ TEST(ListFiles, BatchListingCases) {
              fs::permissions(r + "/ro.png", fs::perms::owner_read);
              touch(r + "/\x83\x5c.png");
          },
-         "", {}, true, {"R/.h.png", "R/ro.png", "R/\x83\x5c.png"}},
+         "", {"R/.h.png", "R/ro.png", "R/\x83\x5c.png"}},
     };
     for (const ListingCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -109,35 +98,33 @@ TEST(ListFiles, BatchListingCases) {
         c.make(dir.path());
         std::vector<std::string> expected;
         for (const std::string& e : c.expected) expected.push_back(e[0] == 'R' ? dir.path() + e.substr(1) : e);
-        EXPECT_EQ(batchListing(dir.path() + c.folder, c.before, c.clearFirst), expected);
+        EXPECT_EQ(listSources(dir.path() + c.folder), expected);
     }
 }
 
-TEST(ListFiles, AttributeMaskMarkFoldersAndRecursionFlags) {
+TEST(ListFiles, AttributesMarkedFoldersAndRecursion) {
     TempDir dir;
     fs::create_directory(dir / "sub");
     touch(dir / "sub/x.txt");
     touch(dir / "f.txt");
+    touch(dir / "ro.txt");
+    fs::permissions(dir / "ro.txt", fs::perms::owner_read);
     std::vector<std::string> list;
     // Folders only, not marked, not entered.
-    ListFiles(dir.path(), 0x10, false, true, list, false, false, false, "*");
+    listFiles(dir.path(), {.attributes = attr::kFolder}, list);
     EXPECT_EQ(list, std::vector<std::string>{dir / "sub"});
-    // Recursion marks the folders below the top whatever the caller passed.
-    ListFiles(dir.path(), 0x20, false, true, list, true, false, false, "*");
-    EXPECT_EQ(list, (std::vector<std::string>{dir / "f.txt", dir / "sub/x.txt"}));
-    // An empty folder text names no folder: not the root folder.
-    ListFiles("", 0x3F, true, true, list, false, true, false, "*");
-    EXPECT_EQ(list, std::vector<std::string>{});
-}
-
-TEST(ListFiles, ResetAttrGivesTheOwnerWritePermission) {
-    TempDir dir;
-    touch(dir / "ro.png");
-    fs::permissions(dir / "ro.png", fs::perms::owner_read);
-    std::vector<std::string> list;
-    ListFiles(dir.path(), 0x3F, true, true, list, false, true, true, "*.png");
-    EXPECT_EQ(list, std::vector<std::string>{dir / "ro.png"});
-    EXPECT_NE(fs::status(dir / "ro.png").permissions() & fs::perms::owner_write, fs::perms::none);
+    // Files only, appended after what the list holds; recursion marks the
+    // folders below the top whatever the options say. A read-only file is
+    // listed and stays read-only.
+    listFiles(dir.path(), {.attributes = attr::kArchive, .recursive = true}, list);
+    EXPECT_EQ(list, (std::vector<std::string>{dir / "sub", dir / "f.txt", dir / "ro.txt", dir / "sub/x.txt"}));
+    EXPECT_EQ(fs::status(dir / "ro.txt").permissions() & fs::perms::owner_write, fs::perms::none);
+    // An empty folder text names no folder, not the root folder; neither it
+    // nor a missing folder adds anything.
+    list = {"old"};
+    listFiles("", {.markFolders = true}, list);
+    listFiles(dir / "missing", {.recursive = true}, list);
+    EXPECT_EQ(list, std::vector<std::string>{"old"});
 }
 
 TEST(ListFiles, AnUnreadableSubFolderAddsNothingBelowItsOwnEntry) {
@@ -147,7 +134,7 @@ TEST(ListFiles, AnUnreadableSubFolderAddsNothingBelowItsOwnEntry) {
     // Root reads every folder, so the listing runs as an ordinary user.
     EXPECT_TRUE(test::runUnprivileged(dir.path(), [&] {
         fs::permissions(dir / "locked.png", fs::perms::none);
-        EXPECT_EQ(batchListing(dir.path(), {}), std::vector<std::string>{dir / "locked.png/"});
+        EXPECT_EQ(listSources(dir.path()), std::vector<std::string>{dir / "locked.png/"});
     }));
 }
 

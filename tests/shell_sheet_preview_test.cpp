@@ -4,7 +4,7 @@
 // the run's order, holding what the converter handed over.
 
 #include "charchip/CharChipConverter.h"
-#include "image/Template.h"
+#include "codec/Template.h"
 #include "mapchip/MapChipConverter.h"
 #include "shell/SheetPreview.h"
 #include "tests/support/BmpBuilder.h"

@@ -1,15 +1,17 @@
 // The single-file run: its checks in their order, its messages, and the
 // protection of the source file.
-#include "image/ImageError.h"
-#include "image/OutputName.h"
-#include "image/PngWriter.h"
+#include "charchip/CharChipConverter.h"
+#include "codec/ImageError.h"
+#include "codec/PngWriter.h"
 #include "mapchip/MapChipConverter.h"
 #include "shell/FileOutput.h"
 #include "shell/Messages.h"
+#include "shell/OutputName.h"
 #include "shell/SingleFileRun.h"
 #include "tests/support/BmpBuilder.h"
 #include "tests/support/RecordingInterface.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/XyzBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -82,12 +84,10 @@ TEST(SingleFileRun, ChecksInTheirOrderWithOneMessageEach) {
     };
     for (const Case& c : cases) {
         RecordingInterface ui;
-        ui.cancelRequest = 1;
         EXPECT_EQ(runSingleFile(fakeMapforge(), Template(dir / "moto.bmp"), ui, c.source, c.target),
                   RunOutcome::Refused)
             << c.source;
         EXPECT_EQ(ui.log, std::vector<std::string>{std::string("message ") + c.message}) << c.source;
-        EXPECT_EQ(ui.cancelRequest, 0);
     }
     EXPECT_TRUE(converted.empty());
     EXPECT_TRUE(isEmptyFolder(out));
@@ -165,6 +165,51 @@ TEST(SingleFileRun, AnOutputNameTooLongForTheFileSystemWritesNothing) {
     EXPECT_TRUE(converted.empty());
     EXPECT_TRUE(isEmptyFolder(out));
     suffixes = {".png"};
+}
+
+// A sheet as ".xyz" converts exactly as the same sheet as an 8-bit bitmap:
+// every output of both programs the same bytes, on a 24-bit template and on
+// an 8-bit one.
+TEST(SingleFileRun, AnXyzSheetGivesTheOutputsOfItsEightBitBitmapTwin) {
+    const Program programs[] = {
+        {"mapforge", "", mapchip::kSheetWidth, mapchip::kSheetHeight, &mapchip::convertSheet,
+         mapchip::outputSuffixes(), false},
+        {"actorforge", "", charchip::kSheetWidth, charchip::kSheetHeight, &charchip::convertSheet,
+         charchip::outputSuffixes(), true},
+    };
+    TempDir dir;
+    test::writeBmp(test::makeImage(256, 256, PixelFormat::Rgb24, {}, [](int, int) { return 0xFFFFFFu; }),
+                   dir / "t24.bmp");
+    test::writeBmp(test::makeImage(256, 256, PixelFormat::Indexed8, test::rampPalette(256, 5),
+                                   [](int x, int y) { return std::uint32_t(x * 7 + y) & 0xFF; }),
+                   dir / "t8.bmp");
+    for (const Program& program : programs) {
+        const Image sheet = test::makeImage(program.sheetWidth, program.sheetHeight, PixelFormat::Indexed8,
+                                            test::rampPalette(256, 3),
+                                            [](int x, int y) { return std::uint32_t(x / 3 * 17 + y / 5 * 29) & 0xFF; });
+        fs::create_directories(dir / "in");
+        test::writeBmp(sheet, dir / "in/sheet.bmp");
+        test::writeXyz(sheet, dir / "in/sheet.xyz");
+        for (const char* templ : {"t24.bmp", "t8.bmp"}) {
+            SCOPED_TRACE(program.name + " on " + templ);
+            for (const char* out : {"out-bmp", "out-xyz"}) {
+                fs::remove_all(dir / out);
+                fs::create_directory(dir / out);
+            }
+            RecordingInterface ui;
+            ASSERT_EQ(runSingleFile(program, Template(dir / templ), ui, dir / "in/sheet.bmp", dir / "out-bmp"),
+                      RunOutcome::Completed);
+            ASSERT_EQ(runSingleFile(program, Template(dir / templ), ui, dir / "in/sheet.xyz", dir / "out-xyz"),
+                      RunOutcome::Completed);
+            for (const std::string& suffix : program.outputSuffixes) {
+                const auto fromBmp = test::readFile(dir / ("out-bmp/sheet" + suffix));
+                ASSERT_FALSE(fromBmp.empty()) << suffix;
+                EXPECT_TRUE(fromBmp == test::readFile(dir / ("out-xyz/sheet" + suffix))) << suffix;
+            }
+            EXPECT_EQ(std::distance(fs::directory_iterator(dir / "out-xyz"), fs::directory_iterator()),
+                      static_cast<std::ptrdiff_t>(program.outputSuffixes.size()));
+        }
+    }
 }
 
 }  // namespace

@@ -18,9 +18,11 @@ else
   commands=$(ninja -C "$build" -t commands $targets) || fail "ninja cannot list the commands for: $targets"
   others=$(grep -E '(^|[ /])(tests|bench)/' <<<"$commands" | head -3)
   [ -z "$others" ] || fail "scripts/start would build more than the programs: $others"
-  for output in apps/mapforge apps/actorforge apps/make_template; do
+  for output in apps/mapforge apps/actorforge; do
     grep -qE -- "-o $output( |$)" <<<"$commands" || fail "scripts/start does not build $output"
   done
+  grep -qE -- "copy_if_different \S*/apps/moto\.bmp \S*/apps/moto\.bmp" <<<"$commands" ||
+    fail "scripts/start does not put the default template beside the programs"
 fi
 
 for script in scripts/start scripts/test bench/run.sh; do

@@ -35,12 +35,14 @@ struct FileChoice {
     const char* patterns;  // separated by blanks, as the Qt dialog wants them
 };
 
-// The first choice is selected whenever the dialog opens. "All files" is "*"
+// The first choice is selected whenever the dialog opens; its text stays as
+// it always was, its patterns take every format read. "All files" is "*"
 // rather than "*.*", so files without an extension are listed too.
-inline constexpr std::array<FileChoice, 4> kFileChoices{{
-    {"対応しているﾌｧｲﾙ(*.bmp:*.png)", "*.bmp *.png"},
+inline constexpr std::array<FileChoice, 5> kFileChoices{{
+    {"対応しているﾌｧｲﾙ(*.bmp:*.png)", "*.bmp *.png *.xyz"},
     {"Windowsﾋﾞｯﾄﾏｯﾌﾟ(*.bmp)", "*.bmp"},
     {"PortableNetworkGraphic(*.png)", "*.png"},
+    {"XYZ(*.xyz)", "*.xyz"},
     {"すべてのﾌｧｲﾙ(*.*)", "*"},
 }};
 

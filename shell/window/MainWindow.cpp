@@ -1,6 +1,6 @@
 #include "shell/window/MainWindow.h"
 
-#include "image/LoadByExtension.h"
+#include "codec/FormatRegistry.h"
 #include "shell/BatchRun.h"
 #include "shell/FileSystem.h"
 #include "shell/Messages.h"
@@ -111,8 +111,7 @@ void MainWindow::switchMode(Mode mode) {
 }
 
 void MainWindow::takeSourceFile(const std::string& path) {
-    const std::string extension = extensionOf(path);
-    if (extension == ".bmp" || extension == ".png") {
+    if (formatOfExtension(extensionOf(path))) {
         setFieldPath(txtLoad, path);
         pnlPreview->setSource(path);
     } else
@@ -138,8 +137,8 @@ void MainWindow::pickFolderInto(QLineEdit* field) {
 }
 
 void MainWindow::startSingleFile() {
-    // Inside a batch (which serves window events between its entries) a
-    // single-file run would clear the batch's cancel request: none starts.
+    // Inside a batch (which serves window events between its entries) no
+    // other run starts.
     if (batchRunning()) return;
     const std::string target = fieldPath(txtSave);
     if (runSingleFile(program_, templ_, *this, fieldPath(txtLoad), target) == RunOutcome::Completed)
@@ -169,7 +168,7 @@ void MainWindow::lockRunStarters(bool locked) {
 }
 
 void MainWindow::requestCancel() {
-    cancelRequest = 1;
+    if (cancel_) cancel_->request();
     btnCancel->hide();
 }
 

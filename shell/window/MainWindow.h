@@ -3,7 +3,7 @@
 // the form designer; their places are absolute, so they stay put when the
 // window is resized. The window is also the runs' UserInterface.
 
-#include "image/Template.h"
+#include "codec/Template.h"
 #include "shell/Program.h"
 #include "shell/UserInterface.h"
 #include "shell/window/Dialogs.h"
@@ -64,6 +64,8 @@ public:
     void pumpEvents() override;
     void beep() override;
     std::string targetFolderText() override;
+    void batchStarted(CancelToken& token) override { cancel_ = &token; }
+    void batchEnded(const BatchSummary&) override { cancel_ = nullptr; }
 
 private slots:
     // The start buttons' handlers; slots, so that a test reaches them by name
@@ -147,6 +149,7 @@ private:
 
     const Program& program_;
     Template templ_;
+    CancelToken* cancel_ = nullptr;  // the running batch's, which the cancel button asks through
     Dialogs& dialogs_;
     int batchDepth_ = 0;
     bool closeAfterRun_ = false;

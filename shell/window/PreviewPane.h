@@ -6,7 +6,7 @@
 // refuse gives one line that says why. The pane follows the window's width
 // and fills it from its top edge down.
 
-#include "image/Template.h"
+#include "codec/Template.h"
 #include "shell/Program.h"
 #include "shell/window/PreviewWorker.h"
 

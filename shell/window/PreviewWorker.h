@@ -4,7 +4,7 @@
 // being worked on stops at its next output, and a stale result is dropped on
 // arrival, so the window only ever sees the preview of its latest request.
 
-#include "image/Template.h"
+#include "codec/Template.h"
 #include "shell/Program.h"
 #include "shell/SheetPreview.h"
 

@@ -1,6 +1,6 @@
 #include "shell/window/Window.h"
 
-#include "image/Template.h"
+#include "shell/TemplateLookup.h"
 #include "shell/window/Dialogs.h"
 #include "shell/window/MainWindow.h"
 #include "shell/window/WindowSettings.h"
@@ -35,7 +35,7 @@ int runWindow(const Program& program, int argc, char** argv, const WindowStart& 
 
     QtDialogs dialogs;
     const std::unique_ptr<WindowSettings> settings = WindowSettings::forProgram(program);
-    MainWindow window(program, variantOf(program), Template::besideExecutable(), dialogs, nullptr,
+    MainWindow window(program, variantOf(program), templateBesideExecutable(), dialogs, nullptr,
                       settings.get());
     if (!start.sheet.empty()) window.openSheet(start.sheet);
     centreOnScreen(window);

@@ -1,5 +1,6 @@
 #include "shell/window/WindowLook.h"
 
+#include "shell/Version.h"
 #include "shell/window/Captions.h"
 
 #include <QPalette>
@@ -43,7 +44,7 @@ QString creditsText() {
         return QString::fromUtf8(caption) + QString::fromLatin1(name) + QLatin1Char(' ') + version;
     };
     const QString separator = QStringLiteral(" / ");
-    return part(caption::kCreditWriter, "Chipshift", QStringLiteral(CHIPSHIFT_CREDITS_VERSION)) +
+    return part(caption::kCreditWriter, "Chipshift", QString::fromUtf8(projectVersion())) +
            QLatin1Char(' ') + QString::fromUtf8(caption::kCreditOwnWork) + separator +
            part(caption::kCreditReader, "libpng", QString::fromLatin1(png_get_libpng_ver(nullptr))) +
            QLatin1Char('\n') +

@@ -1,11 +1,11 @@
 #include "tests/fuzz/FuzzTargets.h"
 
 #include "charchip/CharChipConverter.h"
-#include "image/ImageError.h"
-#include "image/LoadByExtension.h"
-#include "image/PixelArtDeflate.h"
-#include "image/PngReader.h"
-#include "image/PngWriter.h"
+#include "codec/FormatRegistry.h"
+#include "codec/ImageError.h"
+#include "codec/PngReader.h"
+#include "codec/PngWriter.h"
+#include "deflate/PixelArtDeflate.h"
 #include "mapchip/MapChipConverter.h"
 #include "shell/SingleFileRun.h"
 
@@ -137,7 +137,8 @@ void expectDecodableByLibpng(const std::string& path) {
 
 void loadByExtensionInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return;
-    const std::string path = workFolder() + ((data[0] & 1) ? "/input.png" : "/input.bmp");
+    const char* const name = (data[0] & 1) ? "/input.png" : (data[0] & 2) ? "/input.xyz" : "/input.bmp";
+    const std::string path = workFolder() + name;
     writeBytes(path, data + 1, size - 1);
     Image image;
     try {

@@ -8,8 +8,9 @@
 
 namespace chipshift::fuzz {
 
-// The first byte picks the extension (".png" or ".bmp"), the rest is the
-// file's content, loaded by extension from a real file.
+// The first byte picks the extension (odd ".png"; even: ".xyz" when its
+// second bit is set, ".bmp" otherwise), the rest is the file's content,
+// loaded by extension from a real file.
 void loadByExtensionInput(const std::uint8_t* data, std::size_t size);
 
 // A whole single-file run of either program: the input holds a template and

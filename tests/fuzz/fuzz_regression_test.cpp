@@ -1,6 +1,6 @@
 // Replays every saved fuzz input (crashes and hangs found, kept as regression
 // cases) through both fuzzed entry points.
-#include "image/PngWriter.h"
+#include "codec/PngWriter.h"
 #include "tests/fuzz/FuzzTargets.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,13 +1,15 @@
 // Writes seed inputs for the loading and conversion fuzz targets into two
-// folders: small bitmaps and PNGs of every depth made by the tests' own
-// writers ("bmpN", "pngN"), and real sheets and templates ("sheet-…",
-// "template-…", "convert-…"): 480 x 256 chipsets and 288 x 256 character
-// sheets of seeded pixel art as 8-bit bitmaps, palette PNGs and 24-bit PNGs,
-// on the default 24-bit white template and on an 8-bit one with a palette.
+// folders: small bitmaps and PNGs of every depth and an 8-bit ".xyz" picture
+// made by the tests' own writers ("bmpN", "pngN", "xyzN"), and real sheets
+// and templates ("sheet-…", "template-…", "convert-…"): 480 x 256 chipsets
+// and 288 x 256 character sheets of seeded pixel art as 8-bit bitmaps,
+// palette PNGs, 24-bit PNGs and ".xyz" pictures, on the default 24-bit white
+// template and on an 8-bit one with a palette.
 #include "bench/SheetArt.h"
-#include "image/PngWriter.h"
+#include "codec/PngWriter.h"
 #include "tests/fuzz/FuzzTargets.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/XyzBuilder.h"
 
 #include <cstdio>
 #include <string>
@@ -33,11 +35,12 @@ Image asRgb24(const Image& image) {
     });
 }
 
-// A load input: the extension byte (odd ".png", even ".bmp"), then the file.
-void writeLoadSeed(const std::string& path, bool png, const Bytes& file) {
+// A load input: the extension byte (see loadByExtensionInput), then the file.
+enum class Ext : std::uint8_t { Bmp = 0, Png = 1, Xyz = 2 };
+void writeLoadSeed(const std::string& path, Ext ext, const Bytes& file) {
     Bytes input;
     input.reserve(1 + file.size());
-    input.push_back(png ? 1 : 0);
+    input.push_back(static_cast<std::uint8_t>(ext));
     input.insert(input.end(), file.begin(), file.end());
     test::writeFile(path, input);
 }
@@ -63,8 +66,9 @@ int main(int argc, char** argv) {
         const PixelFormatTraits t = traitsOf(f);
         const Image img = test::makeImage(9, 7, f, t.indexed ? test::rampPalette(t.maxPaletteEntries) : Palette(),
                                           [&](int x, int y) { return std::uint32_t(x * 31 + y * 7) & t.allBits; });
-        writeLoadSeed(loadDir + "/bmp" + std::to_string(n), false, test::encodeBmp(img));
-        writeLoadSeed(loadDir + "/png" + std::to_string(n), true, pngBytes(img, loadDir));
+        writeLoadSeed(loadDir + "/bmp" + std::to_string(n), Ext::Bmp, test::encodeBmp(img));
+        writeLoadSeed(loadDir + "/png" + std::to_string(n), Ext::Png, pngBytes(img, loadDir));
+        if (f == PixelFormat::Indexed8) writeLoadSeed(loadDir + "/xyz" + std::to_string(n), Ext::Xyz, test::encodeXyz(img));
 
         // Conversions: well-formed template of this depth, each program.
         for (std::uint8_t program : {0, 1}) {
@@ -83,8 +87,8 @@ int main(int argc, char** argv) {
     const Bytes smallTemplate8 = test::encodeBmp(test::makeImage(
         32, 32, PixelFormat::Indexed8, test::rampPalette(256), [](int x, int y) { return std::uint32_t(x ^ y); }));
 
-    writeLoadSeed(loadDir + "/template-8bit", false, template8);
-    writeLoadSeed(loadDir + "/template-24bit", false, template24);
+    writeLoadSeed(loadDir + "/template-8bit", Ext::Bmp, template8);
+    writeLoadSeed(loadDir + "/template-24bit", Ext::Bmp, template24);
     struct Sheet {
         const char* name;
         bool actor;
@@ -95,9 +99,10 @@ int main(int argc, char** argv) {
         const Bytes bmp8 = test::encodeBmp(s.image);
         const Bytes png8 = pngBytes(s.image, loadDir);
         const Bytes png24 = pngBytes(asRgb24(s.image), loadDir);
-        writeLoadSeed(loadDir + "/sheet-" + stem + "-8bit.bmp", false, bmp8);
-        writeLoadSeed(loadDir + "/sheet-" + stem + "-8bit.png", true, png8);
-        writeLoadSeed(loadDir + "/sheet-" + stem + "-24bit.png", true, png24);
+        writeLoadSeed(loadDir + "/sheet-" + stem + "-8bit.bmp", Ext::Bmp, bmp8);
+        writeLoadSeed(loadDir + "/sheet-" + stem + "-8bit.png", Ext::Png, png8);
+        writeLoadSeed(loadDir + "/sheet-" + stem + "-24bit.png", Ext::Png, png24);
+        writeLoadSeed(loadDir + "/sheet-" + stem + "-8bit.xyz", Ext::Xyz, test::encodeXyz(s.image));
 
         const std::string at = convertDir + "/convert-" + stem;
         writeConversionSeed(at + "-bmp8-on-8bit", s.actor, template8, bmp8, false);

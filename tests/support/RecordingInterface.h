@@ -28,7 +28,11 @@ public:
         return targetFolder;
     }
     void entryPassedOver(const PassedOverEntry& entry) override { passedOver.push_back(entry); }
-    void batchEnded(const BatchSummary& summary) override { summaries.push_back(summary); }
+    void batchStarted(CancelToken& token) override { cancel_ = &token; }
+    void batchEnded(const BatchSummary& summary) override {
+        cancel_ = nullptr;
+        summaries.push_back(summary);
+    }
     bool cancelsAtEveryEntry() const override { return cancelAtEveryEntry; }
 
     // Every call but the target-folder reads, e.g. "status 処理中...0/2",
@@ -44,11 +48,20 @@ public:
     // The command line's rule for the cancel request instead of the window's.
     bool cancelAtEveryEntry = false;
 
+    // Asks the running batch to stop, as a click on cancel does; without a
+    // running batch it asks nothing of anyone.
+    void requestCancel() {
+        if (cancel_) cancel_->request();
+    }
+    // Whether a batch's cancel token is in hand, from batchStarted to batchEnded.
+    bool cancelTokenHeld() const { return cancel_ != nullptr; }
+
     // The log entries that start with prefix.
     std::vector<std::string> entriesStartingWith(const std::string& prefix) const;
 
 private:
     int pumps_ = 0;
+    CancelToken* cancel_ = nullptr;
 };
 
 }  // namespace chipshift::test

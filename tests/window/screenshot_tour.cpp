@@ -15,11 +15,12 @@
 // failure is a message on standard error naming what failed, and exit
 // status 1.
 
-#include "apps/Programs.h"
+#include "apps/actorforge/Program.h"
+#include "apps/mapforge/Program.h"
+#include "codec/PngWriter.h"
 #include "image/Image.h"
-#include "image/PngWriter.h"
-#include "image/Template.h"
 #include "shell/Messages.h"
+#include "shell/TemplateLookup.h"
 #include "shell/window/Dialogs.h"
 #include "shell/window/MainWindow.h"
 #include "shell/window/PathText.h"
@@ -131,7 +132,7 @@ public:
             writeSampleSheet(program_, samples + QStringLiteral("/sheet%1.png").arg(i), 60 * i);
 
         PhotographingDialogs dialogs;
-        MainWindow window(program_, variantOf(program_), Template::besideExecutable(), dialogs);
+        MainWindow window(program_, variantOf(program_), templateBesideExecutable(), dialogs);
         const test::Controls ui(window);
         centreOnScreen(window);
         window.show();

@@ -217,10 +217,10 @@ private slots:
         QVERIFY(od.testOption(QFileDialog::HideNameFilterDetails));
         // Qt shows each choice by the text before its pattern list.
         const QStringList shown{"対応しているﾌｧｲﾙ(*.bmp:*.png)", "Windowsﾋﾞｯﾄﾏｯﾌﾟ(*.bmp)",
-                                "PortableNetworkGraphic(*.png)", "すべてのﾌｧｲﾙ(*.*)"};
-        const QStringList patterns{"(*.bmp *.png)", "(*.bmp)", "(*.png)", "(*)"};
-        QCOMPARE(od.nameFilters().size(), 4);
-        for (int i = 0; i < 4; ++i)
+                                "PortableNetworkGraphic(*.png)", "XYZ(*.xyz)", "すべてのﾌｧｲﾙ(*.*)"};
+        const QStringList patterns{"(*.bmp *.png *.xyz)", "(*.bmp)", "(*.png)", "(*.xyz)", "(*)"};
+        QCOMPARE(od.nameFilters().size(), 5);
+        for (int i = 0; i < 5; ++i)
             QCOMPARE(od.nameFilters()[i], shown[i] + QLatin1Char(' ') + patterns[i]);
     }
 

@@ -2,7 +2,7 @@
 
 #include "tests/window/WindowTestSupport.h"
 
-#include "image/PngWriter.h"
+#include "codec/PngWriter.h"
 #include "shell/Messages.h"
 #include "tests/support/TestSupport.h"
 
@@ -38,6 +38,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("png") << std::optional<std::string>("/pics/town.png") << "/pics/town.png" << "";
         QTest::newRow("bmp") << std::optional<std::string>("/pics/a.b.bmp") << "/pics/a.b.bmp" << "";
+        QTest::newRow("xyz") << std::optional<std::string>("/pics/old.xyz") << "/pics/old.xyz" << "";
         QTest::newRow("upper-case extension") << std::optional<std::string>("/pics/TILE.BMP") << "/old.png" << kRefused;
         QTest::newRow("gif") << std::optional<std::string>("/pics/a.gif") << "/old.png" << kRefused;
         QTest::newRow("dot in a folder only") << std::optional<std::string>("/pics.png/a") << "/old.png" << kRefused;
@@ -51,11 +52,11 @@ private slots:
         const Controls& ui = f.ui;
         ui.txtLoad->setText(QStringLiteral("/old.png"));
         f.dialogs.fileAnswers.push_back(answer);
-        ui.od->selectNameFilter(ui.od->nameFilters().value(3));  // left over from an earlier opening
+        ui.od->selectNameFilter(ui.od->nameFilters().value(4));  // left over from an earlier opening
         ui.btnLoad->click();
 
         QCOMPARE(f.dialogs.fileDialogOpenings, 1);
-        QCOMPARE(f.dialogs.openedFilters.size(), 4);
+        QCOMPARE(f.dialogs.openedFilters.size(), 5);
         QCOMPARE(f.dialogs.openedSelectedFilter, QStringLiteral("対応しているﾌｧｲﾙ(*.bmp:*.png)"));
         QCOMPARE(ui.txtLoad->text(), field);
         if (message.isEmpty()) {

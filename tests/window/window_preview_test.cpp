@@ -6,9 +6,10 @@
 
 #include "tests/window/WindowTestSupport.h"
 
-#include "apps/Programs.h"
-#include "image/LoadByExtension.h"
-#include "image/OutputName.h"
+#include "apps/actorforge/Program.h"
+#include "apps/mapforge/Program.h"
+#include "codec/FormatRegistry.h"
+#include "shell/OutputName.h"
 #include "shell/Messages.h"
 #include "shell/window/PreviewPane.h"
 #include "tests/support/TestSupport.h"

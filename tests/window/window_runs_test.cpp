@@ -87,7 +87,7 @@ private slots:
         const Controls& ui = f.ui;
         w.show();
         prepareBatch(ui, in.path(), out.path());
-        w.cancelRequest = 1;  // left from before: the run clears it
+        ui.btnCancel->click();  // before the run: asks nothing of it
 
         std::vector<Seen> seen;
         convertHook = [&](const std::string&) {
@@ -105,7 +105,6 @@ private slots:
 
         expectIdle(ui);
         QCOMPARE(ui.lblNow->text(), text(msg::kBatchDone));
-        QCOMPARE(w.cancelRequest, 1);
         QVERIFY(f.dialogs.messages.empty());
         QVERIFY(f.dialogs.errors.empty());
     }
@@ -159,7 +158,6 @@ private slots:
         QCOMPARE(afterCancel, switchesOnly);
         QCOMPARE(inFileMode, switchesOnly);
         QVERIFY(startShownInFileMode);
-        QCOMPARE(w.cancelRequest, 1);
         QCOMPARE(ui.lblNow->text(), text(msg::kBatchDone));
         QVERIFY(f.dialogs.messages.empty());
         QVERIFY(f.dialogs.errors.empty());

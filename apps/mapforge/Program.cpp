@@ -1,0 +1,19 @@
+#include "apps/mapforge/Program.h"
+
+#include "mapchip/MapChipConverter.h"
+
+namespace chipshift {
+
+Program mapForgeProgram() {
+    return Program{
+        .name = "mapforge",
+        .title = "Chipshift マップチップ",
+        .sheetWidth = mapchip::kSheetWidth,
+        .sheetHeight = mapchip::kSheetHeight,
+        .convertSheet = &mapchip::convertSheet,
+        .outputSuffixes = mapchip::outputSuffixes(),
+        .reportsWrongSizeInBatch = false,
+    };
+}
+
+}  // namespace chipshift

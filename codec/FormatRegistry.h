@@ -1,0 +1,42 @@
+#pragma once
+// The image formats read, by the exact extension of a file's name. A new
+// format joins with one row in the table of FormatRegistry.cpp.
+
+#include "image/Image.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace chipshift {
+
+// Reads the file at path into image; failures throw ImageError naming path
+// and leave the image as it was.
+using ReadImageFn = void (*)(Image& image, const std::string& path);
+
+struct ImageFormat {
+    std::string_view extension;  // lower case, with its dot: ".png"
+    ReadImageFn read;
+};
+
+// Every format read, in the order a folder batch lists them.
+std::span<const ImageFormat> imageFormats();
+
+// The format whose extension is exactly ext (letter case counts); null when
+// none is.
+const ImageFormat* formatOfExtension(std::string_view ext);
+
+// The extension of a path: from its last "." to the end, provided no "/"
+// stands after it; otherwise empty.
+std::string extensionOf(const std::string& path);
+
+// Reads path into image when its extension is exactly one of the formats'
+// and returns true; any other extension reads nothing, leaves the image as
+// it was and returns false.
+bool loadByExtension(Image& image, const std::string& path);
+
+// The extensions read, for messages, each between two quotes:
+// "\".png\" and \".bmp\"" (or ".png and .bmp" with an empty quote).
+std::string readExtensionsText(std::string_view quote = "\"");
+
+}  // namespace chipshift

@@ -1,0 +1,98 @@
+#include "codec/ImageFile.h"
+
+#include "codec/ImageError.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace chipshift {
+
+namespace {
+
+// Closes the descriptor on every way out.
+class OpenFile {
+public:
+    explicit OpenFile(int fd) : fd_(fd) {}
+    ~OpenFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+std::string systemError(const char* what, const std::string& path, int error) {
+    return std::string(what) + " " + path + ": " + std::strerror(error);
+}
+
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "not a plain file";
+}
+
+[[noreturn]] void notRegular(const std::string& path, mode_t mode) {
+    throw ImageError("cannot read " + path + ": not a regular file (" + kindOf(mode) + ")");
+}
+
+std::vector<std::uint8_t> readAll(const std::string& path) {
+    // O_NONBLOCK: opening a FIFO with no writer returns at once instead of
+    // waiting for one; O_NOCTTY: a terminal never becomes the program's.
+    OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (file.fd() < 0) {
+        const int error = errno;
+        // A socket cannot be opened at all; say what it is rather than ENXIO.
+        struct stat info {};
+        if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) notRegular(path, info.st_mode);
+        throw ImageError(systemError("cannot open", path, error));
+    }
+    struct stat info {};
+    if (::fstat(file.fd(), &info) != 0) throw ImageError(systemError("cannot read", path, errno));
+    if (!S_ISREG(info.st_mode)) notRegular(path, info.st_mode);
+    const int flags = ::fcntl(file.fd(), F_GETFL);
+    if (flags >= 0) ::fcntl(file.fd(), F_SETFL, flags & ~O_NONBLOCK);
+
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    if (size > kMaxImageFileBytes)
+        throw ImageError("cannot read " + path + ": the file is too large for an image (" + std::to_string(size) +
+                         " bytes, at most " + std::to_string(kMaxImageFileBytes) + ")");
+
+    // Never more than the size found: a file that grows meanwhile is read
+    // as far as it was, one that shrinks as far as it goes.
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(file.fd(), bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw ImageError(systemError("cannot read", path, errno));
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+}  // namespace
+
+std::string outOfMemoryMessage(const std::string& path) {
+    return "cannot read " + path + ": not enough memory";
+}
+
+std::vector<std::uint8_t> readImageFile(const std::string& path) {
+    try {
+        return readAll(path);
+    } catch (const std::bad_alloc&) {
+        throw ImageError(outOfMemoryMessage(path));
+    }
+}
+
+}  // namespace chipshift

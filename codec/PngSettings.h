@@ -1,0 +1,35 @@
+#pragma once
+// How the PNG writer compresses: the rule that picks each row's filter and
+// the depth of the own encoder's hash chains, kept in this one place so that
+// they can be tuned without touching the writer itself. They change only the
+// size of the files and the time taken to write them, never the pixels, bit
+// depth, colour type or palette. bench/README.md has the measurements behind
+// these values; the benchmark also keeps the comparison with zlib.
+
+#include "deflate/PixelArtDeflate.h"
+
+namespace chipshift {
+
+enum class RowFilterRule {
+    // Every row unfiltered.
+    None,
+    // A row equal to the one above it is written with filter Up, which makes
+    // it all zeros; every other row unfiltered. The outputs are enlarged by
+    // pixel doubling, so every second row repeats the one above exactly, and
+    // an unfiltered row keeps the exact repeats of tiles and flat runs that
+    // deflate finds best.
+    UpForRepeatedRows,
+};
+
+struct PngWriteSettings {
+    RowFilterRule rows;
+    // The own encoder (deflate/PixelArtDeflate.h) tries the distances where
+    // pixel-doubled rows repeat before a hash chain this deep. It is both
+    // faster and smaller than zlib at any tuning on pixel-doubled sheets,
+    // direct-colour and indexed alike.
+    int chainDepth;
+};
+
+constexpr PngWriteSettings kPngWriteSettings{RowFilterRule::UpForRepeatedRows, kPixelArtChainDepth};
+
+}  // namespace chipshift

@@ -1,0 +1,153 @@
+#include "codec/PngWriter.h"
+
+#include "codec/ByteOrder.h"
+#include "codec/ImageError.h"
+#include "codec/PngChunkWriter.h"
+#include "codec/PngSettings.h"
+#include "codec/ReplacingFile.h"
+#include "deflate/PixelArtDeflate.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace chipshift {
+
+namespace {
+
+constexpr int kColourTypeRgb = 2;
+constexpr int kColourTypePalette = 3;
+constexpr std::uint8_t kFilterNone = 0;
+constexpr std::uint8_t kFilterUp = 2;
+// Compressed data goes out in IDAT chunks of at most this size.
+constexpr std::size_t kIdatChunkBytes = 64 * 1024;
+
+// The PNG layout of one image: bit depth, colour type, the PLTE entries and
+// the bytes of one packed row.
+struct PngLayout {
+    int bitDepth = 8;
+    int colorType = kColourTypeRgb;
+    std::vector<std::uint8_t> plte;  // red, green, blue of each entry
+    std::size_t rowBytes = 0;
+};
+
+// An indexed image may hold an index beyond its palette (a bitmap may); the
+// PLTE is then padded with black entries up to the highest index used, so
+// the file stays valid and shows those pixels black, as the image does.
+PngLayout layoutOf(const Image& image, const std::string& path) {
+    PngLayout layout;
+    const PixelFormat f = image.format();
+    const auto width = static_cast<std::size_t>(image.width());
+    if (!isIndexed(f)) {
+        layout.rowBytes = 3 * width;
+        return layout;
+    }
+    const PixelFormatTraits t = traitsOf(f);
+    layout.bitDepth = t.bitsPerPixel;
+    layout.colorType = kColourTypePalette;
+    layout.rowBytes = visitFormat(f, [&]<class T>(T) { return T::rowBytes(image.width()); });
+    const std::uint32_t highest = *std::max_element(image.pixels().begin(), image.pixels().end());
+    if (highest > t.allBits || image.palette().size() > t.maxPaletteEntries)
+        throw ImageError(path + ": cannot write PNG: the image holds more colours than its pixel format allows");
+    const std::size_t entries = std::max<std::size_t>(image.palette().entries().size(), highest + 1);
+    layout.plte.reserve(3 * entries);
+    for (std::size_t i = 0; i < entries; ++i) {
+        const Color c = image.palette().colorAt(static_cast<std::uint32_t>(i));
+        layout.plte.insert(layout.plte.end(), {c.r, c.g, c.b});
+    }
+    return layout;
+}
+
+// One row in PNG order: an indexed format's packed row (indices from the
+// highest bit down), or red, green and blue bytes (16-bit channels widened,
+// a 32-bit pixel's fourth byte dropped).
+void packRow(const Image& image, int y, std::uint8_t* out) {
+    visitFormat(image.format(), [&]<class T>(T) {
+        if constexpr (T::indexed) T::packRow(image.row(y), image.width(), out);
+        else T::packRgbRow(image.row(y), image.width(), out);
+    });
+}
+
+// Compressed bytes gathered into IDAT chunks of kIdatChunkBytes.
+class IdatChunks : public DeflateSink {
+public:
+    explicit IdatChunks(PngChunkWriter& out) : out_(out) { buffer_.reserve(kIdatChunkBytes); }
+    void write(const std::uint8_t* data, std::size_t n) override {
+        while (n != 0) {
+            const std::size_t take = std::min(n, kIdatChunkBytes - buffer_.size());
+            buffer_.insert(buffer_.end(), data, data + take);
+            data += take;
+            n -= take;
+            if (buffer_.size() == kIdatChunkBytes) emit();
+        }
+    }
+    void finish() {
+        if (!buffer_.empty()) emit();
+    }
+
+private:
+    void emit() {
+        out_.chunk("IDAT", buffer_.data(), buffer_.size());
+        buffer_.clear();
+    }
+
+    PngChunkWriter& out_;
+    std::vector<std::uint8_t> buffer_;
+};
+
+void writeHeader(PngChunkWriter& out, const Image& image, const PngLayout& layout) {
+    std::uint8_t ihdr[13] = {};
+    bytes::putBe32(static_cast<std::uint32_t>(image.width()), ihdr);
+    bytes::putBe32(static_cast<std::uint32_t>(image.height()), ihdr + 4);
+    ihdr[8] = static_cast<std::uint8_t>(layout.bitDepth);
+    ihdr[9] = static_cast<std::uint8_t>(layout.colorType);
+    // compression 0 (deflate), filter method 0, interlace 0 (none)
+    out.signature();
+    out.chunk("IHDR", ihdr, sizeof ihdr);
+    if (!layout.plte.empty()) out.chunk("PLTE", layout.plte.data(), layout.plte.size());
+}
+
+// The rows, each with its filter type byte in front. Two row buffers take
+// turns; a row equal to the one above goes out as a ready row of zeros with
+// filter Up, and the row above stays the one to compare with.
+void writeRows(PixelArtDeflate& idat, const Image& image, const PngLayout& layout, RowFilterRule rule) {
+    const std::size_t n = layout.rowBytes;
+    std::vector<std::uint8_t> current(n + 1), previous(n + 1), repeat(n + 1, 0);
+    repeat[0] = kFilterUp;
+    for (int y = 0; y < image.height(); ++y) {
+        packRow(image, y, current.data() + 1);
+        if (rule == RowFilterRule::UpForRepeatedRows && y > 0 &&
+            std::memcmp(current.data() + 1, previous.data() + 1, n) == 0) {
+            idat.add(repeat.data(), repeat.size());
+            continue;
+        }
+        current[0] = kFilterNone;
+        idat.add(current.data(), current.size());
+        std::swap(current, previous);
+    }
+}
+
+}  // namespace
+
+void writePng(const Image& image, const std::string& path) {
+    if (image.empty() || image.format() == PixelFormat::None)
+        throw ImageError(path + ": cannot write an empty image as PNG");
+    const PngLayout layout = layoutOf(image, path);
+    const PngWriteSettings& settings = kPngWriteSettings;
+
+    ReplacingFile file(path);
+    PngChunkWriter out(file.stream(), path);
+    writeHeader(out, image, layout);
+    IdatChunks chunks(out);
+    const std::size_t rowBytes = layout.rowBytes + 1;
+    PixelArtDeflate idat({rowBytes, isIndexed(image.format()) ? 1u : 3u,
+                          rowBytes * static_cast<std::size_t>(image.height())},
+                         chunks, settings.chainDepth);
+    writeRows(idat, image, layout, settings.rows);
+    idat.finish();
+    chunks.finish();
+    out.chunk("IEND", nullptr, 0);
+    file.commit();
+}
+
+}  // namespace chipshift

@@ -1,0 +1,133 @@
+// The ".xyz" reader: the header is checked, the stream inflated into a
+// buffer that can never grow beyond the expected size plus one byte, and only
+// a stream that ends with exactly the expected size becomes the image.
+
+#include "codec/XyzReader.h"
+
+#include "codec/ByteOrder.h"
+#include "codec/ImageError.h"
+#include "codec/ImageFile.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <new>
+#include <vector>
+
+namespace chipshift {
+
+namespace {
+
+constexpr std::size_t kHeaderBytes = 8;
+constexpr std::size_t kPaletteEntries = 256;
+constexpr std::size_t kPaletteBytes = kPaletteEntries * 3;
+
+[[noreturn]] void fail(const std::string& path, const std::string& what) {
+    throw ImageError("cannot read XYZ picture " + path + ": " + what);
+}
+
+// Ends the inflate state on every way out.
+class Inflater {
+public:
+    explicit Inflater(const std::string& path) {
+        const int ret = inflateInit(&stream_);
+        if (ret == Z_MEM_ERROR) throw std::bad_alloc();
+        if (ret != Z_OK) fail(path, "the decompressor could not be set up");
+    }
+    ~Inflater() { inflateEnd(&stream_); }
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+    z_stream& stream() { return stream_; }
+
+private:
+    z_stream stream_{};
+};
+
+// Inflates the stream in [data, data + size) into out, which holds exactly
+// one byte more than expected: a stream that fills it says more than it
+// should and is refused at that point, however much more it would give.
+// Returns the number of bytes produced when the stream ended.
+std::size_t inflateBounded(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>& out,
+                           std::size_t expected, const std::string& path) {
+    Inflater inflater(path);
+    z_stream& z = inflater.stream();
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    std::size_t fed = 0;
+    for (;;) {
+        if (z.avail_in == 0 && fed < size) {
+            const std::size_t chunk = std::min<std::size_t>(size - fed, UINT_MAX);
+            z.next_in = const_cast<Bytef*>(data + fed);
+            z.avail_in = static_cast<uInt>(chunk);
+            fed += chunk;
+        }
+        const int ret = inflate(&z, Z_NO_FLUSH);
+        const std::size_t produced = out.size() - z.avail_out;
+        if (produced > expected)
+            fail(path, "the picture data inflates to more than the " + std::to_string(expected) +
+                           " bytes expected");
+        if (ret == Z_STREAM_END) return produced;
+        switch (ret) {
+            case Z_OK:
+                break;
+            case Z_BUF_ERROR:  // no progress possible: the output has room, so the input ran out
+                fail(path, "the compressed picture data is cut short");
+            case Z_MEM_ERROR:
+                throw std::bad_alloc();
+            case Z_NEED_DICT:
+                fail(path, "the compressed picture data is damaged (it asks for a preset dictionary)");
+            default:
+                fail(path, std::string("the compressed picture data is damaged (") +
+                               (z.msg ? z.msg : "unknown error") + ")");
+        }
+        if (z.avail_in == 0 && fed == size) fail(path, "the compressed picture data is cut short");
+    }
+}
+
+void decode(Image& image, const std::uint8_t* data, std::size_t size, const std::string& path) {
+    if (size < 4 || std::memcmp(data, "XYZ1", 4) != 0) fail(path, "the file does not begin with \"XYZ1\"");
+    if (size < kHeaderBytes) fail(path, "header cut short");
+    const int width = static_cast<int>(bytes::le16(data + 4));
+    const int height = static_cast<int>(bytes::le16(data + 6));
+    const std::string sizeText = std::to_string(width) + " x " + std::to_string(height);
+    if (width == 0 || height == 0) fail(path, "invalid size " + sizeText);
+    if (width > kMaxImageSide || height > kMaxImageSide)
+        throw ImageTooLarge("cannot read XYZ picture " + path + ": size " + sizeText + " exceeds the limit of " +
+                                std::to_string(kMaxImageSide) + " pixels a side",
+                            width, height);
+
+    const std::size_t pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    const std::size_t expected = kPaletteBytes + pixelCount;
+    std::vector<std::uint8_t> raw(expected + 1);
+    const std::size_t produced =
+        inflateBounded(data + kHeaderBytes, size - kHeaderBytes, raw, expected, path);
+    if (produced < expected)
+        fail(path, "the picture data inflates to " + std::to_string(produced) + " bytes instead of " +
+                       std::to_string(expected));
+
+    std::vector<Color> colours(kPaletteEntries);
+    for (std::size_t i = 0; i < kPaletteEntries; ++i)
+        colours[i] = Color{raw[i * 3], raw[i * 3 + 1], raw[i * 3 + 2]};
+    const std::uint8_t* indices = raw.data() + kPaletteBytes;
+    std::vector<std::uint32_t> pixels(indices, indices + pixelCount);
+    image.assign(width, height, PixelFormat::Indexed8, Palette(std::move(colours)), std::move(pixels));
+}
+
+}  // namespace
+
+void readXyz(Image& image, const std::string& path) {
+    const std::vector<std::uint8_t> bytes = readImageFile(path);
+    readXyzBytes(image, bytes.data(), bytes.size(), path);
+}
+
+void readXyzBytes(Image& image, const std::uint8_t* data, std::size_t size, const std::string& path) {
+    try {
+        decode(image, data, size, path);
+    } catch (const std::bad_alloc&) {
+        throw ImageError(outOfMemoryMessage(path));
+    }
+}
+
+}  // namespace chipshift

@@ -1,0 +1,26 @@
+#include "shell/OutputName.h"
+
+#include "codec/ImageError.h"
+
+namespace chipshift {
+
+std::string baseNameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const auto dot = name.rfind('.');
+    if (dot != std::string::npos) name.erase(dot);
+    return name;
+}
+
+std::string outputName(const std::string& targetFolder, const std::string& sourcePath,
+                       const std::string& suffix) {
+    // An empty folder text names no folder; with a delimiter added it would
+    // name the root folder.
+    if (targetFolder.empty())
+        throw ImageError(baseNameOf(sourcePath) + suffix + ": cannot create the file: no target folder given");
+    std::string out = targetFolder;
+    if (out.back() != '/') out += '/';
+    return out + baseNameOf(sourcePath) + suffix;
+}
+
+}  // namespace chipshift

@@ -1,0 +1,7 @@
+#include "shell/Version.h"
+
+namespace chipshift {
+
+const char* projectVersion() { return CHIPSHIFT_VERSION; }
+
+}  // namespace chipshift

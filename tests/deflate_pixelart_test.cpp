@@ -1,0 +1,232 @@
+// The writer's own deflate encoder: every stream inflates with zlib to
+// exactly its input (empty, runs, random bytes, sizes around the block and
+// buffer boundaries, pixel-doubled rows, input given in pieces), its codes
+// stay within deflate's length limits.
+
+#include "deflate/DeflateBlocks.h"
+#include "deflate/PixelArtDeflate.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace chipshift {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// windowBits 15: a zlib stream; -15: bare deflate blocks.
+Bytes inflateAll(const Bytes& stream, std::size_t expected, int windowBits = 15) {
+    Bytes out(expected + 1);  // one spare byte shows output beyond the input
+    z_stream z{};
+    EXPECT_EQ(inflateInit2(&z, windowBits), Z_OK);
+    z.next_in = const_cast<Bytef*>(stream.data());
+    z.avail_in = static_cast<uInt>(stream.size());
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    const int status = inflate(&z, Z_FINISH);
+    EXPECT_EQ(status, Z_STREAM_END) << (z.msg ? z.msg : "");
+    EXPECT_EQ(z.avail_in, 0u) << "bytes after the end of the stream";
+    out.resize(z.total_out);
+    inflateEnd(&z);
+    return out;
+}
+
+Bytes randomBytes(std::size_t n, unsigned seed, int range = 256) {
+    std::mt19937 rng(seed);
+    Bytes b(n);
+    for (auto& v : b) v = static_cast<std::uint8_t>(rng() % static_cast<unsigned>(range));
+    return b;
+}
+
+// Runs of every length from 1 to 300, each of a new byte.
+Bytes runsOfEveryLength() {
+    Bytes b;
+    for (int len = 1; len <= 300; ++len) b.insert(b.end(), static_cast<std::size_t>(len), static_cast<std::uint8_t>(len * 7));
+    return b;
+}
+
+// Filtered rows of a pixel-doubled RGB sheet: tiles of 16 pixels doubled to
+// 32, each unique row unfiltered and followed by an all-zero Up row.
+Bytes doubledSheetRows(int tilesAcross, int rows, std::size_t& rowBytes) {
+    const int width = tilesAcross * 32;
+    rowBytes = 1 + 3 * static_cast<std::size_t>(width);
+    const Bytes tile = randomBytes(16 * 16 * 3, 9, 6);
+    Bytes b;
+    for (int y = 0; y < rows; ++y) {
+        if (y % 2 == 1) {
+            b.push_back(2);
+            b.insert(b.end(), rowBytes - 1, 0);
+            continue;
+        }
+        b.push_back(0);
+        for (int x = 0; x < width; ++x) {
+            const int tx = (x / 2) % 16, ty = (y / 2) % 16, t = x / 32;
+            for (int c = 0; c < 3; ++c)
+                b.push_back(static_cast<std::uint8_t>(tile[static_cast<std::size_t>((ty * 16 + tx) * 3 + c)] + (t % 3)));
+        }
+    }
+    return b;
+}
+
+struct StreamCase {
+    std::string name;
+    Bytes input;
+    PixelArtLayout layout;
+};
+
+std::vector<StreamCase> streamCases() {
+    // A block closes after 32768 symbols; the input buffer holds 32 KB of
+    // history plus 128 KB of new bytes.
+    const std::size_t buffer = 32768 + 128 * 1024;
+    std::size_t sheetRow = 0;
+    Bytes sheet = doubledSheetRows(8, 320, sheetRow);
+    std::size_t wideRow = 0;
+    Bytes wide = doubledSheetRows(180, 12, wideRow);  // two rows up lies beyond the window
+    std::vector<StreamCase> cases = {
+        {"empty", {}, {1, 1, 0}},
+        {"one byte", {42}, {1, 1, 1}},
+        {"two bytes", {0, 0}, {1, 1, 2}},
+        {"zeros", Bytes(300000, 0), {769, 3, 300000}},
+        {"runs 1 to 300", runsOfEveryLength(), {97, 3, 0}},
+        {"random 32767", randomBytes(32767, 1), {301, 3, 32767}},
+        {"random 32768", randomBytes(32768, 2), {301, 3, 32768}},
+        {"random 32769", randomBytes(32769, 3), {301, 3, 32769}},
+        {"random buffer - 1", randomBytes(buffer - 1, 4), {769, 3, 0}},
+        {"random buffer + 1", randomBytes(buffer + 1, 5), {769, 3, 0}},
+        {"few values, 1 MB", randomBytes(1 << 20, 6, 3), {1537, 3, 1 << 20}},
+        {"doubled sheet", sheet, {sheetRow, 3, sheet.size()}},
+        {"doubled sheet, size hint too small", sheet, {sheetRow, 3, 1000}},
+        {"rows wider than half the window", wide, {wideRow, 3, wide.size()}},
+    };
+    return cases;
+}
+
+TEST(PixelArtDeflate, EveryStreamInflatesToItsInput) {
+    for (const StreamCase& c : streamCases()) {
+        const Bytes stream = pixelArtCompress(c.input.data(), c.input.size(), c.layout);
+        ASSERT_GE(stream.size(), 6u) << c.name;
+        EXPECT_EQ((stream[0] << 8 | stream[1]) % 31, 0) << c.name << ": zlib header check";
+        EXPECT_TRUE(inflateAll(stream, c.input.size()) == c.input) << c.name;
+    }
+}
+
+TEST(PixelArtDeflate, InputInPiecesGivesTheSameStream) {
+    std::size_t rowBytes = 0;
+    const Bytes sheet = doubledSheetRows(30, 400, rowBytes);  // beyond one input buffer
+    const PixelArtLayout layout{rowBytes, 3, sheet.size()};
+    const Bytes whole = pixelArtCompress(sheet.data(), sheet.size(), layout);
+    for (std::size_t piece : {std::size_t{1}, std::size_t{7}, rowBytes, std::size_t{70000}}) {
+        Bytes stream;
+        struct Collect : DeflateSink {
+            Bytes& out;
+            explicit Collect(Bytes& o) : out(o) {}
+            void write(const std::uint8_t* d, std::size_t n) override { out.insert(out.end(), d, d + n); }
+        } sink(stream);
+        PixelArtDeflate encoder(layout, sink);
+        for (std::size_t at = 0; at < sheet.size(); at += piece)
+            encoder.add(sheet.data() + at, std::min(piece, sheet.size() - at));
+        encoder.finish();
+        EXPECT_TRUE(stream == whole) << "pieces of " << piece;
+    }
+    EXPECT_TRUE(inflateAll(whole, sheet.size()) == sheet);
+    EXPECT_LT(whole.size(), sheet.size() / 20) << "the doubled rows and tiles were not found";
+}
+
+// A block whose literals and distance codes have Fibonacci frequencies,
+// the deepest Huffman trees there are (24 and 20 levels before the limit).
+TEST(PixelArtDeflate, BlockWithDeepestTreesInflates) {
+    static const int kDistBase[20] = {1, 2, 3, 4, 5, 7, 9, 13, 17, 25, 33, 49, 65, 97, 129, 193, 257, 385, 513, 769};
+    flate::SymbolBlock block;
+    Bytes expected;
+    std::uint32_t a = 1, b = 1;
+    for (int k = 0; k < 24; ++k, b += a, a = b - a)
+        for (std::uint32_t i = 0; i < a; ++i) {
+            block.literal(static_cast<std::uint8_t>(k * 10));
+            expected.push_back(static_cast<std::uint8_t>(k * 10));
+        }
+    a = b = 1;
+    for (int code = 0; code < 20; ++code, b += a, a = b - a)
+        for (std::uint32_t i = 0; i < a; ++i) {
+            const int length = 3 + static_cast<int>(i % 256);
+            block.match(length, kDistBase[code]);
+            for (int j = 0; j < length; ++j) expected.push_back(expected[expected.size() - kDistBase[code]]);
+        }
+    Bytes stream;
+    std::uint32_t bits = 0;
+    int bitCount = 0;
+    block.writeTo(stream, bits, bitCount, true);
+    if (bitCount > 0) stream.push_back(static_cast<std::uint8_t>(bits));
+    EXPECT_TRUE(inflateAll(stream, expected.size(), -15) == expected);
+}
+
+TEST(PixelArtDeflate, CodeLengthsAreLimitedAndComplete) {
+    // Fibonacci frequencies make the deepest possible Huffman tree.
+    std::vector<std::uint32_t> freq(40);
+    freq[0] = freq[1] = 1;
+    for (std::size_t i = 2; i < freq.size(); ++i) freq[i] = freq[i - 1] + freq[i - 2];
+    freq[7] = 0;  // an unused symbol gets no code
+    for (int maxBits : {7, 15}) {
+        std::vector<std::uint8_t> lengths(freq.size());
+        flate::huffmanLengths(freq.data(), static_cast<int>(freq.size()), maxBits, lengths.data());
+        double kraft = 0;
+        for (std::size_t i = 0; i < freq.size(); ++i) {
+            if (freq[i] == 0) {
+                EXPECT_EQ(lengths[i], 0) << i;
+                continue;
+            }
+            EXPECT_GE(lengths[i], 1) << i;
+            EXPECT_LE(lengths[i], maxBits) << i;
+            kraft += 1.0 / static_cast<double>(1u << lengths[i]);
+        }
+        EXPECT_DOUBLE_EQ(kraft, 1.0) << "max " << maxBits;
+        EXPECT_LE(lengths.back(), lengths[2]) << "the most frequent symbol has the shortest code";
+    }
+}
+
+// The largest arguments it takes give complete codes; beyond them (more
+// symbols than its tables hold, a limit past 15 bits or below 1, more symbols
+// in use than codes of the limit can tell apart) it refuses before writing.
+TEST(PixelArtDeflate, CodeLengthsTakeOnlyWhatTheirTablesHold) {
+    struct Case {
+        int n, maxBits, used;
+        bool taken;
+    };
+    const Case cases[] = {
+        {286, 15, 286, true}, {286, 9, 286, true}, {19, 7, 19, true}, {4, 2, 4, true}, {0, 1, 0, true},
+        {287, 15, 287, false}, {600, 15, 600, false}, {-1, 15, 0, false}, {30, 16, 30, false},
+        {30, 31, 30, false},   {30, 0, 30, false},    {5, 2, 5, false},   {286, 8, 257, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.n) + " symbols, " + std::to_string(c.maxBits) + " bits");
+        // Frequencies 1, 2, 3, ... for the symbols in use, none for the rest.
+        std::vector<std::uint32_t> freq(std::max(c.n, 0) + 64, 0);
+        for (int i = 0; i < c.used; ++i) freq[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(i + 1);
+        std::vector<std::uint8_t> lengths(freq.size(), 0xAA);
+        if (!c.taken) {
+            EXPECT_THROW(flate::huffmanLengths(freq.data(), c.n, c.maxBits, lengths.data()), std::invalid_argument);
+            EXPECT_EQ(lengths, std::vector<std::uint8_t>(freq.size(), 0xAA)) << "written before refusing";
+            continue;
+        }
+        flate::huffmanLengths(freq.data(), c.n, c.maxBits, lengths.data());
+        double kraft = 0;
+        for (int i = 0; i < c.n; ++i) {
+            EXPECT_LE(lengths[static_cast<std::size_t>(i)], c.maxBits) << i;
+            if (lengths[static_cast<std::size_t>(i)] != 0) kraft += std::ldexp(1.0, -lengths[static_cast<std::size_t>(i)]);
+        }
+        if (c.used >= 2) {
+            EXPECT_DOUBLE_EQ(kraft, 1.0);
+        }
+        EXPECT_EQ(lengths[static_cast<std::size_t>(c.n)], 0xAA) << "written past the symbols";
+    }
+}
+
+}  // namespace
+}  // namespace chipshift
