@@ -41,7 +41,7 @@ void checkOutputNames(const Program& program, const std::string& targetFolder, c
         const std::string out = outputName(targetFolder, sourcePath, suffix);
         if (base.size() + suffix.size() > static_cast<std::size_t>(nameMax) ||
             out.size() + kTemporaryExtra > static_cast<std::size_t>(pathMax))
-            throw ImageError(out + ": cannot create the file (" + std::strerror(ENAMETOOLONG) + ")");
+            throw ImageError(ImageFault::CannotCreate, {out, std::strerror(ENAMETOOLONG)});
     }
 }
 
