@@ -2,6 +2,7 @@
 
 #include "codec/Template.h"
 #include "shell/Program.h"
+#include "shell/Wording.h"
 
 #include <string>
 #include <vector>
@@ -18,14 +19,15 @@ enum ExitStatus {
     kExitInterrupted = kExitSignalBase + 2,  // Ctrl-C (SIGINT)
 };
 
-std::string usageText(const Program& program);
+std::string usageText(const Program& program, const Wording& wording = originalWording());
 
 // Runs the command-line mode on the arguments after the program name:
 //   SOURCE_FILE TARGET_FOLDER           the single-file run
 //   --folder SOURCE_FOLDER TARGET_FOLDER the folder batch run
 //   --help                              the usage
 //   --version                           the program's name and the project's version
-// Returns the exit status.
-int runCommandLine(const Program& program, const Template& templ, const std::vector<std::string>& args);
+// Every text in the wording's words. Returns the exit status.
+int runCommandLine(const Program& program, const Template& templ, const std::vector<std::string>& args,
+                   const Wording& wording = originalWording());
 
 }  // namespace chipshift

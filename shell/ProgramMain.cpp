@@ -22,7 +22,7 @@ std::optional<WindowStart> windowStartOf(const std::vector<std::string>& args) {
     return WindowStart{sheet};
 }
 
-int programMain(const Program& program, int argc, char** argv, WindowFn window) {
+int programMain(const Program& program, int argc, char** argv, WindowFn window, const Wording& wording) {
     keepReleasedMemoryInHeap();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const std::optional<WindowStart> start = windowStartOf(args);
@@ -31,18 +31,19 @@ int programMain(const Program& program, int argc, char** argv, WindowFn window) 
     // A sheet alone without a window to show it in is the command line's
     // usage error (the target folder is missing).
     if (!start || (!args.empty() && (!window || !display)))
-        return runCommandLine(program, templateBesideExecutable(), args);
+        return runCommandLine(program, templateBesideExecutable(), args, wording);
     if (window) {
         // Without a display the toolkit would abort with a message about
         // platform plugins; say plainly what the user can do instead.
         if (!display) {
-            std::fprintf(stderr, "%s: no display to open the window on; the command line works without one.\n\n%s",
-                         program.name.c_str(), usageText(program).c_str());
+            const std::string text = wording.words({Phrase::NoDisplay, {program.name}}) + "\n\n" +
+                                     usageText(program, wording);
+            std::fputs(text.c_str(), stderr);
             return kExitUsage;
         }
         return window(program, argc, argv, *start);
     }
-    std::fputs(usageText(program).c_str(), stdout);
+    std::fputs(usageText(program, wording).c_str(), stdout);
     return kExitCompleted;
 }
 

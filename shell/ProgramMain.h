@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Program.h"
+#include "shell/Wording.h"
 
 #include <optional>
 #include <string>
@@ -26,7 +27,9 @@ std::optional<WindowStart> windowStartOf(const std::vector<std::string>& args);
 
 // Start-up shared by both programs: the window when the arguments ask for it
 // (and it is built), otherwise the command-line mode, or the usage where no
-// window is built (window null) and there are no arguments.
-int programMain(const Program& program, int argc, char** argv, WindowFn window);
+// window is built (window null) and there are no arguments. The command
+// line speaks in the wording's words.
+int programMain(const Program& program, int argc, char** argv, WindowFn window,
+                const Wording& wording = originalWording());
 
 }  // namespace chipshift
