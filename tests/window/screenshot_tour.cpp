@@ -19,7 +19,7 @@
 #include "apps/mapforge/Program.h"
 #include "codec/PngWriter.h"
 #include "image/Image.h"
-#include "shell/Messages.h"
+#include "shell/Wording.h"
 #include "shell/TemplateLookup.h"
 #include "shell/window/Dialogs.h"
 #include "shell/window/MainWindow.h"
@@ -148,7 +148,7 @@ public:
         dialogs.nextPicture = pathOf("1b-message");
         ui.btnStart->click();
         expectNoError(dialogs, "the single-file run");
-        if (dialogs.messages != std::vector<QString>{QString::fromUtf8(msg::kDone)})
+        if (dialogs.messages != std::vector<QString>{QString::fromStdString(originalWording().words({Phrase::Done}))})
             throw std::runtime_error("the single-file run did not complete: " +
                                      (dialogs.messages.empty() ? std::string("no message")
                                                                : dialogs.messages.front().toStdString()));
