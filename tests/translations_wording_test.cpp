@@ -1,0 +1,78 @@
+// The translated wording: every report goes through Qt's translators under
+// the context and source text the translation files hold, and with no
+// translator it gives the original texts exactly.
+#include "translations/wording/TranslatedWording.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace chipshift {
+namespace {
+
+// Answers every text with its context in front, as a translation file that
+// knows every text would.
+class ContextTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override {
+        return QString::fromUtf8(context) + ": " + QString::fromUtf8(sourceText);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+class TranslatedWordingTest : public testing::Test {
+public:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "translations_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = new QCoreApplication(argc, argv);
+    }
+    static void TearDownTestSuite() {
+        delete app_;
+        app_ = nullptr;
+    }
+
+private:
+    static inline QCoreApplication* app_ = nullptr;
+};
+
+TEST_F(TranslatedWordingTest, TheTranslationFilesSourceTextsAreTheOriginalTexts) {
+    for (const Phrase phrase : allPhrases()) {
+        const auto source = translationSourceOf(phrase);
+        ASSERT_TRUE(source) << identifierOf(phrase);
+        EXPECT_EQ(source->text, originalText(phrase)) << identifierOf(phrase);
+        EXPECT_EQ(translatedWording().textOf(phrase), originalText(phrase)) << identifierOf(phrase);
+    }
+    for (const ImageFault fault : allImageFaults()) {
+        const auto source = translationSourceOf(fault);
+        ASSERT_TRUE(source) << identifierOf(fault);
+        EXPECT_STREQ(source->context, "Errors");
+        EXPECT_EQ(source->text, originalText(fault)) << identifierOf(fault);
+        EXPECT_EQ(translatedWording().textOf(fault), originalText(fault)) << identifierOf(fault);
+    }
+}
+
+TEST_F(TranslatedWordingTest, EveryReportGoesThroughTheTranslatorsUnderItsContext) {
+    ContextTranslator translator;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    const Wording& words = translatedWording();
+    EXPECT_EQ(words.words({Phrase::Done}), "Messages: 処理完了！");
+    EXPECT_EQ(words.words({Phrase::BatchRunning, {"1", "3"}}), "Messages: 処理中...1/3");
+    EXPECT_EQ(words.words({Phrase::FolderTwice}), "CommandLine: --folder is given twice");
+    EXPECT_EQ(words.words({ImageFault::CannotOpen, {"/maps/town.png", "No such file or directory"}}),
+              "Errors: cannot open /maps/town.png: No such file or directory");
+    for (const Phrase phrase : allPhrases()) {
+        const std::string text = words.textOf(phrase);
+        EXPECT_TRUE(text.starts_with("Messages: ") || text.starts_with("CommandLine: ")) << text;
+    }
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(words.words({Phrase::Done}), "処理完了！");
+}
+
+}  // namespace
+}  // namespace chipshift
