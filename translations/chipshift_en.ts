@@ -53,19 +53,19 @@
     </message>
     <message>
         <source>PNG書出し・圧縮: </source>
-        <translation>PNG writing: </translation>
+        <translation>PNG writer: </translation>
     </message>
     <message>
         <source>(自作)</source>
-        <translation>(our own)</translation>
+        <translation>(in-house)</translation>
     </message>
     <message>
         <source>PNG読込み: </source>
-        <translation>PNG reading: </translation>
+        <translation>PNG reader: </translation>
     </message>
     <message>
         <source>展開・チェックサム: </source>
-        <translation>Inflating, checksums: </translation>
+        <translation>Inflate, checksums: </translation>
     </message>
     <message>
         <source>画面: </source>
