@@ -3,8 +3,12 @@
 
 #include "shell/Language.h"
 
+#include "shell/CommandLine.h"
+#include "shell/ProgramMain.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -88,6 +92,95 @@ TEST(Language, TheOptionIsTakenOutOfTheArguments) {
     EXPECT_EQ(takeLanguageOption(args, kAvailable).error, "");
     args = {"--lang", "de"};
     EXPECT_EQ(takeLanguageOption(args, kAvailable).error, "--lang takes en or ja");
+}
+
+// Sets environment variables for as long as it lives, then puts them back.
+class ScopedEnvironment {
+public:
+    explicit ScopedEnvironment(const std::map<std::string, std::optional<std::string>>& values) {
+        for (const auto& [name, value] : values) {
+            const char* old = std::getenv(name.c_str());
+            saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+            set(name, value);
+        }
+    }
+    ~ScopedEnvironment() {
+        for (const auto& [name, value] : saved_) set(name, value);
+    }
+
+private:
+    static void set(const std::string& name, const std::optional<std::string>& value) {
+        if (value) setenv(name.c_str(), value->c_str(), 1);
+        else unsetenv(name.c_str());
+    }
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+std::optional<std::string> windowLanguage;  // what the window was opened with
+
+int fakeWindow(const Program&, int, char**, const WindowStart& start) {
+    windowLanguage = start.language;
+    return 0;
+}
+
+TEST(Language, TheProgramsSpeakTheChosenLanguageInBothModes) {
+    struct Case {
+        const char* lang;  // LANG
+        std::vector<std::string> args;
+        std::optional<std::string> window;       // the window's language, when it opens
+        std::optional<std::string> commandLine;  // the command line's, when a translation runs it
+        int status = 0;
+    };
+    const Case cases[] = {
+        {"ja_JP.UTF-8", {}, "ja", std::nullopt},
+        {"en_US.UTF-8", {}, "en", std::nullopt},
+        {"C", {}, "", std::nullopt},
+        {"C", {"--lang", "en"}, "en", std::nullopt},
+        {"en_US.UTF-8", {"--lang=ja", "town.png"}, "ja", std::nullopt},
+        {"en_US.UTF-8", {"--version"}, std::nullopt, "en"},
+        {"C", {"--version"}, std::nullopt, std::nullopt},
+        {"POSIX", {"--lang", "ja", "--version"}, std::nullopt, "ja"},
+        // A language without a translation is a usage error, told in the
+        // locale's language.
+        {"en_US.UTF-8", {"--lang", "fr"}, std::nullopt, "en", kExitUsage},
+        {"C", {"--lang", "fr", "--version"}, std::nullopt, std::nullopt, kExitUsage},
+    };
+    Program program;
+    program.name = "mapforge";
+    for (const Case& c : cases) {
+        const ScopedEnvironment env({{"LANG", c.lang},
+                                     {"LC_ALL", std::nullopt},
+                                     {"LC_MESSAGES", std::nullopt},
+                                     {"LANGUAGE", std::nullopt},
+                                     {"QT_QPA_PLATFORM", "offscreen"}});
+        std::optional<std::string> commandLine;
+        const Translations translations{
+            kAvailable, [&commandLine](const std::string& language, int, char**, const std::function<int()>& run) {
+                commandLine = language;
+                return run();
+            }};
+        windowLanguage.reset();
+        std::vector<std::string> argStrings{"mapforge"};
+        argStrings.insert(argStrings.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv;
+        for (std::string& arg : argStrings) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int status = programMain(program, static_cast<int>(argStrings.size()), argv.data(), &fakeWindow,
+                                       translations);
+        testing::internal::GetCapturedStdout();
+        const std::string errors = testing::internal::GetCapturedStderr();
+
+        const std::string what = std::string("LANG=") + c.lang + " " + testing::PrintToString(c.args);
+        EXPECT_EQ(status, c.status) << what;
+        EXPECT_EQ(windowLanguage, c.window) << what;
+        EXPECT_EQ(commandLine, c.commandLine) << what;
+        if (c.status == kExitUsage) {
+            EXPECT_EQ(errors.rfind("mapforge: --lang takes en or ja\n", 0), 0u) << errors;
+        }
+    }
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
     <name>chipshift::MainWindow</name>
     <message>
         <source>Chipshift マップチップ</source>
-        <translation>Chipshift Map Chipsets</translation>
+        <translation>Chipshift Map Chips</translation>
     </message>
     <message>
         <source>Chipshift キャラチップ</source>
-        <translation>Chipshift Character Sets</translation>
+        <translation>Chipshift Character Chips</translation>
     </message>
     <message>
         <source>一つのファイルを処理する</source>

@@ -168,7 +168,7 @@ private slots:
         };
         const bool mapforge = variant == WindowVariant::MapForge;
         expect(w.window->windowTitle(), titleOf(variant),
-               mapforge ? "Chipshift Map Chipsets" : "Chipshift Character Sets");
+               mapforge ? "Chipshift Map Chips" : "Chipshift Character Chips");
         expect(w.ui.rbFile->text(), original(caption::kFileMode), "Convert one file");
         expect(w.ui.rbFolder->text(), original(caption::kFolderMode), "Convert a whole folder");
         expect(w.ui.lblLoad->text(), original(caption::kSourceFileLabel), "Source &file:");
