@@ -26,6 +26,8 @@ std::string usageText(const Program& program) {
            "  " + n + " --version                         show the version\n"
            "\n"
            "Put -- before the two paths when a path begins with \"-\".\n"
+           "--lang ja or --lang en shows the texts in Japanese or English, whatever the\n"
+           "locale says.\n"
            "Messages go to standard output; errors, the running count of a folder run,\n"
            "every entry it passes over (and why) and its closing summary to standard error.\n"
            "Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;\n"
