@@ -1,16 +1,16 @@
 #pragma once
 // The window a program opens without arguments: the Qt window where it is
 // built (CHIPSHIFT_HAVE_WINDOW), none otherwise (the usage is shown). With
-// the window comes the translated wording of the command line's texts.
+// it come the translations of the programs' texts.
 
 #include "shell/ProgramMain.h"
 
 #ifdef CHIPSHIFT_HAVE_WINDOW
 #include "shell/window/Window.h"
-#include "translations/wording/TranslatedWording.h"
+#include "translations/Translators.h"
 inline constexpr chipshift::WindowFn kProgramWindow = &chipshift::runWindow;
-inline const chipshift::Wording& programWording() { return chipshift::translatedWording(); }
+inline chipshift::Translations programTranslations() { return chipshift::qtTranslations(); }
 #else
 inline constexpr chipshift::WindowFn kProgramWindow = nullptr;
-inline const chipshift::Wording& programWording() { return chipshift::originalWording(); }
+inline chipshift::Translations programTranslations() { return {}; }
 #endif

@@ -26,6 +26,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Dependencies come from the libraries the programs link (dpkg-shlibdeps).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own translations (the file dialogs' and message boxes' texts in the
+# user's language); the programs run without them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 # The long description; CPack puts the summary above it as the synopsis and
 # indents each line as the control file wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
@@ -41,6 +44,7 @@ double-size character sheets.
 Both convert one file at a time or a whole folder in one batch, from a
 small Qt window or from the command line. Every output is built on a
 template bitmap: the default one keeps the source colours, and a user's
-own 8-bit template gives indexed outputs with its palette.")
+own 8-bit template gives indexed outputs with its palette. They speak
+Japanese and English, as the user's locale says.")
 
 include(CPack)

@@ -12,6 +12,7 @@ packages=(
   libpng-dev zlib1g-dev libdeflate-dev
   libgtest-dev
   qt6-base-dev
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   fonts-ipafont-gothic
   xvfb xauth
 )

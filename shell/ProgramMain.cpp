@@ -2,6 +2,7 @@
 
 #include "shell/CommandLine.h"
 #include "shell/HeapSettings.h"
+#include "shell/Language.h"
 #include "shell/TemplateLookup.h"
 
 #include <cstdio>
@@ -19,32 +20,61 @@ std::optional<WindowStart> windowStartOf(const std::vector<std::string>& args) {
     // An option alone (--help, --version, a mistyped one) is the command
     // line's to answer; so is an empty argument, which names no file.
     if (sheet.empty() || (!afterDashes && sheet[0] == '-')) return std::nullopt;
-    return WindowStart{sheet};
+    return WindowStart{sheet, {}};
 }
 
-int programMain(const Program& program, int argc, char** argv, WindowFn window, const Wording& wording) {
+namespace {
+
+int runCommandLineIn(const std::string& language, const Translations& translations, int argc, char** argv,
+                     const std::function<int()>& run) {
+    // The original texts need no translation layer at all.
+    if (language.empty() || !translations.runIn) return run();
+    return translations.runIn(language, argc, argv, run);
+}
+
+}  // namespace
+
+int programMain(const Program& program, int argc, char** argv, WindowFn window,
+                const Translations& translations) {
     keepReleasedMemoryInHeap();
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    const std::optional<WindowStart> start = windowStartOf(args);
+    const Wording& wording = translations.wording ? *translations.wording : originalWording();
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const LanguageOption option = takeLanguageOption(args, translations.languages);
+    const std::string language =
+        option.language ? *option.language
+                        : languageOfLocale([](const char* name) { return std::getenv(name); },
+                                           translations.languages);
+    if (option.error) {
+        return runCommandLineIn(language, translations, argc, argv, [&] {
+            const Report error(*option.error, {alternativesOf(wording, translations.languages)});
+            const std::string text = program.name + ": " + wording.words(error) + "\n" + usageText(program, wording);
+            std::fputs(text.c_str(), stderr);
+            return static_cast<int>(kExitUsage);
+        });
+    }
+    std::optional<WindowStart> start = windowStartOf(args);
     const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
                          std::getenv("QT_QPA_PLATFORM");
     // A sheet alone without a window to show it in is the command line's
     // usage error (the target folder is missing).
-    if (!start || (!args.empty() && (!window || !display)))
-        return runCommandLine(program, templateBesideExecutable(), args, wording);
-    if (window) {
+    if (!start || (!args.empty() && (!window || !display))) {
+        return runCommandLineIn(language, translations, argc, argv,
+                                [&] { return runCommandLine(program, templateBesideExecutable(), args, wording); });
+    }
+    start->language = language;
+    if (window && display) return window(program, argc, argv, *start);
+    return runCommandLineIn(language, translations, argc, argv, [&] {
+        if (!window) {
+            std::fputs(usageText(program, wording).c_str(), stdout);
+            return static_cast<int>(kExitCompleted);
+        }
         // Without a display the toolkit would abort with a message about
         // platform plugins; say plainly what the user can do instead.
-        if (!display) {
-            const std::string text = wording.words({Phrase::NoDisplay, {program.name}}) + "\n\n" +
-                                     usageText(program, wording);
-            std::fputs(text.c_str(), stderr);
-            return kExitUsage;
-        }
-        return window(program, argc, argv, *start);
-    }
-    std::fputs(usageText(program, wording).c_str(), stdout);
-    return kExitCompleted;
+        const std::string text =
+            wording.words({Phrase::NoDisplay, {program.name}}) + "\n\n" + usageText(program, wording);
+        std::fputs(text.c_str(), stderr);
+        return static_cast<int>(kExitUsage);
+    });
 }
 
 }  // namespace chipshift

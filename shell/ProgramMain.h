@@ -3,6 +3,7 @@
 #include "shell/Program.h"
 #include "shell/Wording.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,10 +15,26 @@ struct WindowStart {
     // "Open with": a sheet to show in file mode with its preview; empty for
     // the window as it was left.
     std::string sheet;
+    // The language to speak (see shell/Language.h); empty for the original
+    // texts.
+    std::string language;
 };
 
 // Opens the program's window and runs it until it is closed.
 using WindowFn = int (*)(const Program& program, int argc, char** argv, const WindowStart& start);
+
+// The translation layer, where it is built: the languages it has a
+// translation for, and how the command line runs in one of them.
+struct Translations {
+    std::vector<std::string> languages;
+    // Makes the language's texts the ones shown, runs run and returns what
+    // it returns. Called only for a language of the list.
+    std::function<int(const std::string& language, int argc, char** argv, const std::function<int()>& run)>
+        runIn;
+    // The words of the command line in the chosen language; the original
+    // texts when null.
+    const Wording* wording = nullptr;
+};
 
 // The window's start when the arguments after the program's name ask for
 // the window: none at all, or one sheet file (how a file manager's "Open
@@ -27,9 +44,9 @@ std::optional<WindowStart> windowStartOf(const std::vector<std::string>& args);
 
 // Start-up shared by both programs: the window when the arguments ask for it
 // (and it is built), otherwise the command-line mode, or the usage where no
-// window is built (window null) and there are no arguments. The command
-// line speaks in the wording's words.
+// window is built (window null) and there are no arguments. "--lang" and
+// the locale choose among the translations' languages first.
 int programMain(const Program& program, int argc, char** argv, WindowFn window,
-                const Wording& wording = originalWording());
+                const Translations& translations = {});
 
 }  // namespace chipshift

@@ -42,6 +42,8 @@ namespace chipshift {
       "  %1 --version                         show the version\n"                                            \
       "\n"                                                                                                   \
       "Put -- before the two paths when a path begins with \"-\".\n"                                         \
+      "--lang ja or --lang en shows the texts in Japanese or English, whatever the\n"                          \
+      "locale says.\n"                                                                                       \
       "Messages go to standard output; errors, the running count of a folder run,\n"                         \
       "every entry it passes over (and why) and its closing summary to standard error.\n"                    \
       "Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;\n"                  \
@@ -59,6 +61,8 @@ namespace chipshift {
     X(MissingPaths, "missing %1 and TARGET_FOLDER") /* SOURCE_FILE or SOURCE_FOLDER */                      \
     X(MissingTarget, "missing TARGET_FOLDER after \"%1\"")                                                   \
     X(TooManyPaths, "too many paths: %1 given, two expected (%2 and TARGET_FOLDER)")                         \
+    X(LangNoTranslations, "--lang: this build has no translations")                                          \
+    X(LangTakes, "--lang takes %1") /* the languages there are, "en or ja" */                                \
     X(PassedOver, "%1: passed over: %2") /* the entry, the reason */                                         \
     X(PassedOverSize, "%1 x %2 pixels, a sheet is %3 x %4")                                                  \
     X(PassedOverFolder, "a folder")                                                                          \
@@ -67,6 +71,7 @@ namespace chipshift {
     X(PassedOverReplacing, "an output would replace the source file %1")                                     \
     X(ListOfTwo, "%1 and %2") /* the last two items of a list */                                             \
     X(ListOfMore, "%1, %2")   /* the items before them */                                                    \
+    X(ListOrTwo, "%1 or %2")  /* the last two of a list of choices */                                        \
     X(SummaryOneEntry, "%1: %2 entry: %3 converted, %4 passed over, %5") /* the program, counts, ending */   \
     X(SummaryEntries, "%1: %2 entries: %3 converted, %4 passed over, %5")                                    \
     X(EndedCompleted, "completed")                                                                           \

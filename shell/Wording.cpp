@@ -17,12 +17,24 @@ const Wording& originalWording() {
     return original;
 }
 
-std::string listOf(const Wording& wording, const std::vector<std::string>& items) {
+namespace {
+
+std::string joined(const Wording& wording, const std::vector<std::string>& items, Phrase lastTwo) {
     if (items.empty()) return {};
     std::string text = items.front();
     for (std::size_t i = 1; i < items.size(); ++i)
-        text = wording.words({i + 1 == items.size() ? Phrase::ListOfTwo : Phrase::ListOfMore, {text, items[i]}});
+        text = wording.words({i + 1 == items.size() ? lastTwo : Phrase::ListOfMore, {text, items[i]}});
     return text;
+}
+
+}  // namespace
+
+std::string listOf(const Wording& wording, const std::vector<std::string>& items) {
+    return joined(wording, items, Phrase::ListOfTwo);
+}
+
+std::string alternativesOf(const Wording& wording, const std::vector<std::string>& items) {
+    return joined(wording, items, Phrase::ListOrTwo);
 }
 
 }  // namespace chipshift

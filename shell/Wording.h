@@ -28,5 +28,7 @@ const Wording& originalWording();
 
 // "a, b and c" in the wording's words; an empty list gives an empty text.
 std::string listOf(const Wording& wording, const std::vector<std::string>& items);
+// "a, b or c", the same for choices.
+std::string alternativesOf(const Wording& wording, const std::vector<std::string>& items);
 
 }  // namespace chipshift

@@ -3,5 +3,6 @@
 #include "apps/actorforge/Program.h"
 
 int main(int argc, char** argv) {
-    return chipshift::programMain(chipshift::actorForgeProgram(), argc, argv, kProgramWindow, programWording());
+    return chipshift::programMain(chipshift::actorForgeProgram(), argc, argv, kProgramWindow,
+                                  programTranslations());
 }

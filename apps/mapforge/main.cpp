@@ -3,5 +3,6 @@
 #include "apps/mapforge/Program.h"
 
 int main(int argc, char** argv) {
-    return chipshift::programMain(chipshift::mapForgeProgram(), argc, argv, kProgramWindow, programWording());
+    return chipshift::programMain(chipshift::mapForgeProgram(), argc, argv, kProgramWindow,
+                                  programTranslations());
 }

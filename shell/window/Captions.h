@@ -1,33 +1,53 @@
 #pragma once
 // Every text the window itself shows: control captions, edit labels, the file
-// dialog's filter choices and the folder browser's title. The runs' messages
-// live in shell/Messages.h.
+// dialog's filter choices and the folder browser's title, each marked for
+// the translations in the window's context. The constants hold the original
+// texts; text() gives them in the language loaded. The runs' messages live
+// in shell/Messages.h.
+
+#include <QCoreApplication>
+#include <QString>
 
 #include <array>
 
 namespace chipshift::caption {
 
-inline constexpr const char* kFileMode = "一つのファイルを処理する";
-inline constexpr const char* kFolderMode = "フォルダー内一括処理をする";
-inline constexpr const char* kSourceFileLabel = "変換元のファイル(&L):";
-inline constexpr const char* kSourceFolderLabel = "変換元のフォルダ(&L):";
-inline constexpr const char* kTargetFolderLabel = "保存先のフォルダ(&S):";
+// The translation context of the window's own texts (MainWindow's tr()).
+inline constexpr const char* kContext = "chipshift::MainWindow";
+
+// A caption of this file (or any text marked in kContext) in the language
+// loaded; the original text when no translation is loaded.
+inline QString text(const char* original) { return QCoreApplication::translate(kContext, original); }
+
+// The programs' titles as their definitions give them: the window title, the
+// application's display name and the caption of every box, translated.
+inline constexpr std::array<const char*, 2> kTitles{{
+    QT_TRANSLATE_NOOP("chipshift::MainWindow", "Chipshift マップチップ"),
+    QT_TRANSLATE_NOOP("chipshift::MainWindow", "Chipshift キャラチップ"),
+}};
+
+inline constexpr const char* kFileMode = QT_TRANSLATE_NOOP("chipshift::MainWindow", "一つのファイルを処理する");
+inline constexpr const char* kFolderMode = QT_TRANSLATE_NOOP("chipshift::MainWindow", "フォルダー内一括処理をする");
+inline constexpr const char* kSourceFileLabel = QT_TRANSLATE_NOOP("chipshift::MainWindow", "変換元のファイル(&L):");
+inline constexpr const char* kSourceFolderLabel = QT_TRANSLATE_NOOP("chipshift::MainWindow", "変換元のフォルダ(&L):");
+inline constexpr const char* kTargetFolderLabel = QT_TRANSLATE_NOOP("chipshift::MainWindow", "保存先のフォルダ(&S):");
+// The pickers' buttons: the same in every language.
 inline constexpr const char* kPick = "...";
-inline constexpr const char* kStart = "変換開始(&S)";
-inline constexpr const char* kCancel = "中止(&C)";
-inline constexpr const char* kClose = "終了(&Q)";
+inline constexpr const char* kStart = QT_TRANSLATE_NOOP("chipshift::MainWindow", "変換開始(&S)");
+inline constexpr const char* kCancel = QT_TRANSLATE_NOOP("chipshift::MainWindow", "中止(&C)");
+inline constexpr const char* kClose = QT_TRANSLATE_NOOP("chipshift::MainWindow", "終了(&Q)");
 // What lblNow shows before the first batch run.
-inline constexpr const char* kIdle = "待機中";
-inline constexpr const char* kFolderBrowserTitle = "フォルダを選んで下さい";
+inline constexpr const char* kIdle = QT_TRANSLATE_NOOP("chipshift::MainWindow", "待機中");
+inline constexpr const char* kFolderBrowserTitle = QT_TRANSLATE_NOOP("chipshift::MainWindow", "フォルダを選んで下さい");
 // The credits name what does each part of the work: the project's own PNG
 // writer and deflate encoder, libpng reading PNG files, zlib inflating and
 // computing the checksums, Qt drawing the window. Each introduces a name and
 // version; kCreditOwnWork follows the project's own.
-inline constexpr const char* kCreditWriter = "PNG書出し・圧縮: ";
-inline constexpr const char* kCreditOwnWork = "(自作)";
-inline constexpr const char* kCreditReader = "PNG読込み: ";
-inline constexpr const char* kCreditInflate = "展開・チェックサム: ";
-inline constexpr const char* kCreditWindow = "画面: ";
+inline constexpr const char* kCreditWriter = QT_TRANSLATE_NOOP("chipshift::MainWindow", "PNG書出し・圧縮: ");
+inline constexpr const char* kCreditOwnWork = QT_TRANSLATE_NOOP("chipshift::MainWindow", "(自作)");
+inline constexpr const char* kCreditReader = QT_TRANSLATE_NOOP("chipshift::MainWindow", "PNG読込み: ");
+inline constexpr const char* kCreditInflate = QT_TRANSLATE_NOOP("chipshift::MainWindow", "展開・チェックサム: ");
+inline constexpr const char* kCreditWindow = QT_TRANSLATE_NOOP("chipshift::MainWindow", "画面: ");
 
 // One choice of the file-open dialog: the text shown and its patterns.
 struct FileChoice {
@@ -39,11 +59,11 @@ struct FileChoice {
 // it always was, its patterns take every format read. "All files" is "*"
 // rather than "*.*", so files without an extension are listed too.
 inline constexpr std::array<FileChoice, 5> kFileChoices{{
-    {"対応しているﾌｧｲﾙ(*.bmp:*.png)", "*.bmp *.png *.xyz"},
-    {"Windowsﾋﾞｯﾄﾏｯﾌﾟ(*.bmp)", "*.bmp"},
-    {"PortableNetworkGraphic(*.png)", "*.png"},
-    {"XYZ(*.xyz)", "*.xyz"},
-    {"すべてのﾌｧｲﾙ(*.*)", "*"},
+    {QT_TRANSLATE_NOOP("chipshift::MainWindow", "対応しているﾌｧｲﾙ(*.bmp:*.png)"), "*.bmp *.png *.xyz"},
+    {QT_TRANSLATE_NOOP("chipshift::MainWindow", "Windowsﾋﾞｯﾄﾏｯﾌﾟ(*.bmp)"), "*.bmp"},
+    {QT_TRANSLATE_NOOP("chipshift::MainWindow", "PortableNetworkGraphic(*.png)"), "*.png"},
+    {QT_TRANSLATE_NOOP("chipshift::MainWindow", "XYZ(*.xyz)"), "*.xyz"},
+    {QT_TRANSLATE_NOOP("chipshift::MainWindow", "すべてのﾌｧｲﾙ(*.*)"), "*"},
 }};
 
 }  // namespace chipshift::caption

@@ -36,7 +36,7 @@ std::optional<std::string> QtDialogs::openFile(QFileDialog& od) {
 
 std::string QtDialogs::selectFolder(QWidget* owner, const std::string& startFolder) {
     const QString folder = QFileDialog::getExistingDirectory(
-        owner, QString::fromUtf8(caption::kFolderBrowserTitle), pathText(startFolder),
+        owner, caption::text(caption::kFolderBrowserTitle), pathText(startFolder),
         QFileDialog::ShowDirsOnly);
     return folder.isEmpty() ? std::string() : pathBytes(folder);
 }

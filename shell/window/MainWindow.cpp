@@ -4,6 +4,7 @@
 #include "shell/BatchRun.h"
 #include "shell/FileSystem.h"
 #include "shell/SingleFileRun.h"
+#include "shell/window/Captions.h"
 #include "shell/window/PathText.h"
 #include "shell/window/PreviewPane.h"
 #include "shell/window/WindowLook.h"
@@ -42,7 +43,7 @@ MainWindow::MainWindow(const Program& program, WindowVariant variant, Template t
       fixedSize_(variant == WindowVariant::MapForge),
       settings_(settings) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QString::fromStdString(program.title));
+    setWindowTitle(caption::text(program.title.c_str()));
     setWindowIcon(programIcon(program));
     setFont(windowFont());
     paintButtonFace(*this);

@@ -20,7 +20,7 @@ namespace chipshift {
 
 namespace {
 
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+using caption::text;
 
 template <typename W>
 W* named(W* widget, const char* name) {

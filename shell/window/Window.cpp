@@ -1,10 +1,12 @@
 #include "shell/window/Window.h"
 
 #include "shell/TemplateLookup.h"
+#include "shell/window/Captions.h"
 #include "shell/window/Dialogs.h"
 #include "shell/window/MainWindow.h"
 #include "shell/window/WindowSettings.h"
 #include "shell/window/WindowLook.h"
+#include "translations/Translators.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -21,9 +23,11 @@ void centreOnScreen(QWidget& window) {
 }
 
 void prepareApplication(const Program& program) {
-    const QString title = QString::fromStdString(program.title);
-    QApplication::setApplicationName(title);
-    QApplication::setApplicationDisplayName(title);
+    // The program's name identifies it; desktops show the title in the
+    // language loaded and group its windows under its desktop entry.
+    QApplication::setApplicationName(QString::fromStdString(program.name));
+    QApplication::setApplicationDisplayName(caption::text(program.title.c_str()));
+    QApplication::setDesktopFileName(QString::fromStdString(program.name));
     QApplication::setWindowIcon(programIcon(program));
     // Message boxes and dialogs speak Japanese too.
     QApplication::setFont(windowFont());
@@ -31,6 +35,7 @@ void prepareApplication(const Program& program) {
 
 int runWindow(const Program& program, int argc, char** argv, const WindowStart& start) {
     QApplication app(argc, argv);
+    const LanguageTexts texts(start.language);
     prepareApplication(program);
 
     QtDialogs dialogs;

@@ -8,13 +8,14 @@ class QWidget;
 
 namespace chipshift {
 
-// Creates the application titled after the program, shows the main window
-// centred on the screen, with what it remembered (or the sheet to open), and
-// serves events until it is closed.
+// Creates the application named after the program, speaking the start's
+// language, shows the main window centred on the screen, with what it
+// remembered (or the sheet to open), and serves events until it is closed.
 int runWindow(const Program& program, int argc, char** argv, const WindowStart& start);
 
-// What runWindow sets on the application it has created: names, icon, and
-// the window's font for message boxes and dialogs as well.
+// What runWindow sets on the application it has created: its name (the
+// program's), display name (the title in the language loaded), desktop file
+// name, icon, and the window's font for message boxes and dialogs as well.
 void prepareApplication(const Program& program);
 // Moves the window to the middle of its screen's available area.
 void centreOnScreen(QWidget& window);

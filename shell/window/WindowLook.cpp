@@ -40,12 +40,12 @@ QIcon programIcon(const Program& program) {
 }
 
 QString creditsText() {
-    const auto part = [](const char* caption, const char* name, const QString& version) {
-        return QString::fromUtf8(caption) + QString::fromLatin1(name) + QLatin1Char(' ') + version;
+    const auto part = [](const char* role, const char* name, const QString& version) {
+        return caption::text(role) + QString::fromLatin1(name) + QLatin1Char(' ') + version;
     };
     const QString separator = QStringLiteral(" / ");
     return part(caption::kCreditWriter, "Chipshift", QString::fromUtf8(projectVersion())) +
-           QLatin1Char(' ') + QString::fromUtf8(caption::kCreditOwnWork) + separator +
+           QLatin1Char(' ') + caption::text(caption::kCreditOwnWork) + separator +
            part(caption::kCreditReader, "libpng", QString::fromLatin1(png_get_libpng_ver(nullptr))) +
            QLatin1Char('\n') +
            part(caption::kCreditInflate, "zlib", QString::fromLatin1(zlibVersion())) + separator +

@@ -3,7 +3,7 @@
 // each step for a person to look at. Run under a virtual X server by
 // scripts/screenshots; the programs themselves know nothing of it.
 //
-//   screenshot_tour mapforge|actorforge FOLDER
+//   screenshot_tour mapforge|actorforge FOLDER [LANGUAGE]
 //
 // Saves <program>-0-screen.png (the whole screen with the window on it),
 // -1-file-mode.png, -1b-message.png (the single-file run's message box),
@@ -13,13 +13,13 @@
 // -6-preview-2x.png, into FOLDER, converting three sample sheets that it
 // writes into FOLDER/<program>-samples into FOLDER/<program>-outputs. Any
 // failure is a message on standard error naming what failed, and exit
-// status 1.
+// status 1. With a LANGUAGE ("en", "ja") the window speaks it, and every
+// name takes it after the program's: mapforge-en-1-file-mode.png.
 
 #include "apps/actorforge/Program.h"
 #include "apps/mapforge/Program.h"
 #include "codec/PngWriter.h"
 #include "image/Image.h"
-#include "shell/Wording.h"
 #include "shell/TemplateLookup.h"
 #include "shell/window/Dialogs.h"
 #include "shell/window/MainWindow.h"
@@ -27,6 +27,8 @@
 #include "shell/window/PreviewPane.h"
 #include "shell/window/Window.h"
 #include "tests/window/WindowTestSupport.h"
+#include "translations/Translators.h"
+#include "translations/wording/TranslatedWording.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,6 +44,7 @@
 #include <QThread>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
@@ -120,8 +123,10 @@ public:
 
 class Tour {
 public:
-    Tour(const Program& program, const QString& folder)
-        : program_(program), folder_(folder), prefix_(QString::fromStdString(program.name)) {}
+    Tour(const Program& program, const QString& folder, const std::string& language)
+        : program_(program),
+          folder_(folder),
+          prefix_(QString::fromStdString(program.name + (language.empty() ? "" : "-" + language))) {}
 
     void run() {
         const QString samples = folder_ + QLatin1Char('/') + prefix_ + QStringLiteral("-samples");
@@ -148,7 +153,7 @@ public:
         dialogs.nextPicture = pathOf("1b-message");
         ui.btnStart->click();
         expectNoError(dialogs, "the single-file run");
-        if (dialogs.messages != std::vector<QString>{QString::fromStdString(originalWording().words({Phrase::Done}))})
+        if (dialogs.messages != std::vector<QString>{QString::fromStdString(translatedWording().words({Phrase::Done}))})
             throw std::runtime_error("the single-file run did not complete: " +
                                      (dialogs.messages.empty() ? std::string("no message")
                                                                : dialogs.messages.front().toStdString()));
@@ -229,17 +234,21 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string which = argc == 3 ? argv[1] : "";
-    if (which != "mapforge" && which != "actorforge") {
-        std::fputs("usage: screenshot_tour mapforge|actorforge FOLDER\n", stderr);
+    const std::string which = argc == 3 || argc == 4 ? argv[1] : "";
+    const std::string language = argc == 4 ? argv[3] : "";
+    const std::vector<std::string> languages = translatedLanguages();
+    if ((which != "mapforge" && which != "actorforge") ||
+        (!language.empty() && std::find(languages.begin(), languages.end(), language) == languages.end())) {
+        std::fputs("usage: screenshot_tour mapforge|actorforge FOLDER [en|ja]\n", stderr);
         return 64;
     }
     const Program program = which == "mapforge" ? mapForgeProgram() : actorForgeProgram();
     const QString folder = pathText(argv[2]);
     try {
         QApplication app(argc, argv);
+        const LanguageTexts texts(language);
         prepareApplication(program);
-        Tour(program, folder).run();
+        Tour(program, folder, language).run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "screenshot_tour: %s\n", e.what());
         return 1;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The screenshot helper takes every picture of both programs, and a folder it
+# The screenshot helper takes every picture of both programs, in the
+# original texts and in English, and a folder it
 # cannot write ends it with a message naming the folder and exit status 1
 # (never an abort).
 # Usage: screenshot_tour_test.sh PATH_TO_SCREENSHOT_TOUR
@@ -9,8 +10,11 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 status=0
 
-for program in mapforge actorforge; do
-  if ! "$tour" "$program" "$out" 2>"$out/stderr"; then
+# Each program in its original texts and in English (-en- in every name).
+for run in "mapforge" "actorforge" "mapforge en" "actorforge en"; do
+  read -r name language <<<"$run"
+  program=$name${language:+-$language}
+  if ! "$tour" "$name" "$out" $language 2>"$out/stderr"; then
     echo "FAIL: $program tour: $(cat "$out/stderr")"; status=1
   fi
   for step in 0-screen 1-file-mode 1b-message 2-folder-mode 3-batch-running 4-batch-done \

@@ -47,6 +47,8 @@ constexpr Entry<Phrase> kPhrases[] = {
                        "  %1 --version                         show the version\n"
                        "\n"
                        "Put -- before the two paths when a path begins with \"-\".\n"
+                       "--lang ja or --lang en shows the texts in Japanese or English, whatever the\n"
+                       "locale says.\n"
                        "Messages go to standard output; errors, the running count of a folder run,\n"
                        "every entry it passes over (and why) and its closing summary to standard error.\n"
                        "Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;\n"
@@ -70,6 +72,9 @@ constexpr Entry<Phrase> kPhrases[] = {
     {Phrase::MissingTarget, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "missing TARGET_FOLDER after \"%1\"")},
     //: %1 the number of paths, %2 SOURCE_FILE or SOURCE_FOLDER
     {Phrase::TooManyPaths, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "too many paths: %1 given, two expected (%2 and TARGET_FOLDER)")},
+    {Phrase::LangNoTranslations, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--lang: this build has no translations")},
+    //: %1 the languages there are ("en or ja")
+    {Phrase::LangTakes, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--lang takes %1")},
     //: %1 the entry of the folder, %2 the reason
     {Phrase::PassedOver, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1: passed over: %2")},
     //: %1 x %2 the size found, %3 x %4 the size of a sheet
@@ -85,6 +90,8 @@ constexpr Entry<Phrase> kPhrases[] = {
     {Phrase::ListOfTwo, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1 and %2")},
     //: Items of a list before the last: %1 all before, %2 the next
     {Phrase::ListOfMore, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1, %2")},
+    //: The last two of a list of choices: %1 all before, %2 the last
+    {Phrase::ListOrTwo, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1 or %2")},
     //: %1 the program's name, %2 the number of entries (1), %3 converted, %4 passed over, %5 how it ended
     {Phrase::SummaryOneEntry, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1: %2 entry: %3 converted, %4 passed over, %5")},
     //: %1 the program's name, %2 the number of entries, %3 converted, %4 passed over, %5 how it ended

@@ -1,0 +1,84 @@
+// The real programs' command line in each language: the translation layer
+// runs it (a core application with the language's translators) and the run
+// itself is the same; a language without a translation is a usage error.
+
+#include "codec/PngWriter.h"
+#include "image/Image.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+#include <sys/wait.h>
+
+namespace chipshift {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string quote(const std::string& s) { return "'" + s + "'"; }
+
+std::string textOf(const std::string& path) {
+    const std::vector<std::uint8_t> bytes = test::readFile(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// Runs the program with the locale (LANG alone) and the arguments.
+Result runIn(const std::string& lang, const std::string& program, const std::string& args, const fs::path& dir) {
+    const std::string errFile = (dir / "stderr.txt").string();
+    const std::string command = "env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=" + lang + " " + quote(program) +
+                                " " + args + " 2>" + quote(errFile);
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::array<char, 4096> buf{};
+    size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), n);
+    const int raw = ::pclose(pipe);
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out, textOf(errFile)};
+}
+
+TEST(Languages, EveryLanguageRunsTheSameConversion) {
+    test::TempDir temp;
+    const fs::path dir = temp.path();
+    const Image sheet = test::makeImage(288, 256, PixelFormat::Rgb24, {},
+                                        [](int x, int y) { return test::distinctRgb(x, y, 3); });
+    test::writeBmp(sheet, dir / "hero.bmp");
+    for (const char* lang : {"C", "ja_JP.UTF-8", "en_US.UTF-8"}) {
+        const fs::path out = dir / (std::string("out-") + lang);
+        fs::create_directory(out);
+        const Result r = runIn(lang, ACTORFORGE_BIN, quote((dir / "hero.bmp").string()) + " " + quote(out.string()), dir);
+        EXPECT_EQ(r.status, 0) << lang << ": " << r.err;
+        EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 8) << lang;
+        EXPECT_EQ(test::readFile(out / "hero_00.png"), test::readFile(dir / "out-C" / "hero_00.png")) << lang;
+
+        const Result version = runIn(lang, MAPFORGE_BIN, "--version", dir);
+        EXPECT_EQ(version.status, 0) << lang;
+        EXPECT_EQ(version.out, "mapforge " CHIPSHIFT_VERSION "\n") << lang;
+        EXPECT_EQ(version.err, "") << lang;
+    }
+}
+
+TEST(Languages, ALanguageWithoutATranslationIsAUsageError) {
+    test::TempDir temp;
+    const fs::path dir = temp.path();
+    for (const char* args : {"--lang fr", "--lang", "--lang= --version", "--lang de_DE a.png out"}) {
+        const Result r = runIn("C", MAPFORGE_BIN, args, dir);
+        EXPECT_EQ(r.status, 64) << args;
+        EXPECT_EQ(r.err.rfind("mapforge: --lang takes en or ja\n", 0), 0u) << args << ": " << r.err;
+    }
+    EXPECT_EQ(runIn("C", MAPFORGE_BIN, "--lang en --version", dir).status, 0);
+    EXPECT_EQ(runIn("C", MAPFORGE_BIN, "--lang=ja --version", dir).status, 0);
+}
+
+}  // namespace
+}  // namespace chipshift
