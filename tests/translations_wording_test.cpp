@@ -1,6 +1,7 @@
 // The translated wording: every report goes through Qt's translators under
 // the context and source text the translation files hold, and with no
 // translator it gives the original texts exactly.
+#include "translations/Translators.h"
 #include "translations/wording/TranslatedWording.h"
 
 #include <QCoreApplication>
@@ -8,11 +9,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <regex>
+#include <set>
 #include <string>
 
 namespace chipshift {
 namespace {
+
+// The placeholders a text holds: "%1", "%2" …
+std::set<std::string> placeholdersOf(const std::string& text) {
+    std::set<std::string> found;
+    const std::regex placeholder("%[1-9]");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
+        found.insert(it->str());
+    return found;
+}
+
+bool isAscii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 // Answers every text with its context in front, as a translation file that
 // knows every text would.
@@ -72,6 +89,35 @@ TEST_F(TranslatedWordingTest, EveryReportGoesThroughTheTranslatorsUnderItsContex
     }
     QCoreApplication::removeTranslator(&translator);
     EXPECT_EQ(words.words({Phrase::Done}), "処理完了！");
+}
+
+TEST_F(TranslatedWordingTest, BothLanguagesHaveEveryTextWithItsValues) {
+    const std::string path = "/maps/町 100%2.png";
+    for (const std::string language : {"en", "ja"}) {
+        SCOPED_TRACE(language);
+        const LanguageTexts texts(language);
+        const Wording& words = translatedWording();
+        for (const Phrase phrase : allPhrases()) {
+            const std::string text = words.textOf(phrase);
+            const std::string original(originalText(phrase));
+            EXPECT_EQ(placeholdersOf(text), placeholdersOf(original)) << identifierOf(phrase) << ": " << text;
+            if (language == "en")
+                EXPECT_TRUE(isAscii(text)) << identifierOf(phrase) << ": " << text;
+            else if (isAscii(original))
+                EXPECT_FALSE(isAscii(text)) << identifierOf(phrase) << ": " << text;
+            else
+                EXPECT_EQ(text, original) << identifierOf(phrase);  // the original Japanese stays exactly
+        }
+        for (const ImageFault fault : allImageFaults()) {
+            const std::string text = words.textOf(fault);
+            const std::string original(originalText(fault));
+            EXPECT_EQ(placeholdersOf(text), placeholdersOf(original)) << identifierOf(fault) << ": " << text;
+            EXPECT_EQ(isAscii(text), language == "en") << identifierOf(fault) << ": " << text;
+            // Every error names its file, in both languages.
+            const std::string shown = words.words({fault, {path, "2", "3", "4"}});
+            EXPECT_NE(shown.find(path), std::string::npos) << identifierOf(fault) << ": " << shown;
+        }
+    }
 }
 
 }  // namespace
