@@ -24,11 +24,13 @@ std::string withSlash(std::string folder) {
 
 // folder + relative, with each leading "../" taking one folder off the end,
 // so that the place reads as the user would write it (/usr/share/…, not
-// /usr/bin/../share/…).
+// /usr/bin/../share/…). The root folder is its own parent.
 std::string beside(std::string folder, std::string relative) {
-    while (relative.starts_with("../") && folder.starts_with('/') && folder.size() > 1) {
-        folder.pop_back();  // the trailing "/"
-        folder.erase(folder.rfind('/') + 1);
+    while (relative.starts_with("../") && folder.starts_with('/')) {
+        if (folder.size() > 1) {
+            folder.pop_back();  // the trailing "/"
+            folder.erase(folder.rfind('/') + 1);
+        }
         relative.erase(0, 3);
     }
     return folder + relative;
