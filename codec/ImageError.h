@@ -12,6 +12,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// No template in any of the places looked at; the message names them all.
+class TemplateMissing : public ImageError {
+public:
+    using ImageError::ImageError;
+};
+
 // A sound image whose header claims more than the size limit. Not damage:
 // the runs treat it as a sheet of the wrong size, without reading its pixels.
 class ImageTooLarge : public ImageError {

@@ -22,10 +22,16 @@ std::string usageText(const Program& program) {
            "  " + n + " SOURCE_FILE TARGET_FOLDER         convert one sheet\n"
            "  " + n + " --folder SOURCE_FOLDER TARGET_FOLDER\n"
            "                                            convert every " + readExtensionsText("") + " of a folder\n"
+           "  " + n + " --template FILE ...               any of the above with FILE as the template\n"
            "  " + n + " --help                            show this text\n"
            "  " + n + " --version                         show the version\n"
            "\n"
            "Put -- before the two paths when a path begins with \"-\".\n"
+           "The template is the first of these that exists, looked for at every load:\n"
+           "the FILE of --template (alone, when given); moto.bmp beside the program;\n"
+           "the user's own $XDG_CONFIG_HOME/chipshift/moto.bmp (else\n"
+           "~/.config/chipshift/moto.bmp); the installed default\n"
+           "../share/chipshift/moto.bmp from the program's folder.\n"
            "--lang ja or --lang en shows the texts in Japanese or English, whatever the\n"
            "locale says.\n"
            "Messages go to standard output; errors, the running count of a folder run,\n"
@@ -53,6 +59,45 @@ struct Parsed {
 };
 
 std::string quoted(const std::string& arg) { return "\"" + arg + "\""; }
+
+}  // namespace
+
+TemplateOption takeTemplateOption(const std::vector<std::string>& args) {
+    TemplateOption option;
+    static const std::string name = "--template";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--") {
+            option.rest.insert(option.rest.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+            break;
+        }
+        std::optional<std::string> file;
+        if (arg == name) {
+            if (i + 1 == args.size() || args[i + 1].empty() || args[i + 1][0] == '-') {
+                option.error = name + " needs a FILE (write " + name + "=FILE for a name that begins with \"-\")";
+                return option;
+            }
+            file = args[++i];
+        } else if (arg.starts_with(name + "=")) {
+            file = arg.substr(name.size() + 1);
+            if (file->empty()) {
+                option.error = name + " needs a FILE";
+                return option;
+            }
+        } else {
+            option.rest.push_back(arg);
+            continue;
+        }
+        if (option.file) {
+            option.error = name + " is given twice";
+            return option;
+        }
+        option.file = std::move(file);
+    }
+    return option;
+}
+
+namespace {
 
 // [--folder] [--] SOURCE TARGET. Anything else beginning with "-" before
 // "--" is an unknown option, so that a mistyped option never becomes a path.
@@ -140,7 +185,14 @@ int runFolder(const Program& program, const Template& templ, const Invocation& i
 
 }  // namespace
 
-int runCommandLine(const Program& program, const Template& templ, const std::vector<std::string>& args) {
+int runCommandLine(const Program& program, const Template& templ, const std::vector<std::string>& allArgs) {
+    const TemplateOption option = takeTemplateOption(allArgs);
+    if (!option.error.empty()) {
+        writeLine(stderr, program.name + ": " + option.error);
+        std::fputs(usageText(program).c_str(), stderr);
+        return kExitUsage;
+    }
+    const std::vector<std::string>& args = option.rest;
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         std::fputs(usageText(program).c_str(), stdout);
         return kExitCompleted;
@@ -156,7 +208,8 @@ int runCommandLine(const Program& program, const Template& templ, const std::vec
         return kExitUsage;
     }
     const Invocation& inv = *parsed.invocation;
-    return inv.folder ? runFolder(program, templ, inv) : runSingle(program, templ, inv);
+    const Template chosen = option.file ? Template(*option.file) : templ;
+    return inv.folder ? runFolder(program, chosen, inv) : runSingle(program, chosen, inv);
 }
 
 }  // namespace chipshift

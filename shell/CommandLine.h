@@ -3,6 +3,7 @@
 #include "codec/Template.h"
 #include "shell/Program.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,21 @@ enum ExitStatus {
 
 std::string usageText(const Program& program);
 
+// The arguments with --template FILE (or --template=FILE) taken out of them,
+// wherever it stands before "--".
+struct TemplateOption {
+    std::optional<std::string> file;
+    std::vector<std::string> rest;
+    std::string error;  // a usage error (no FILE, or given twice): the arguments are refused
+};
+TemplateOption takeTemplateOption(const std::vector<std::string>& args);
+
 // Runs the command-line mode on the arguments after the program name:
 //   SOURCE_FILE TARGET_FOLDER           the single-file run
 //   --folder SOURCE_FOLDER TARGET_FOLDER the folder batch run
 //   --help                              the usage
 //   --version                           the program's name and the project's version
+// and --template FILE with any of them, in place of templ.
 // Returns the exit status.
 int runCommandLine(const Program& program, const Template& templ, const std::vector<std::string>& args);
 

@@ -108,10 +108,6 @@
         <translation>&amp;Open results</translation>
     </message>
     <message>
-        <source>テンプレート: %1</source>
-        <translation>Template: %1</translation>
-    </message>
-    <message>
         <source>書き出した先のフォルダを開きます: %1</source>
         <translation>Opens the folder the last conversion wrote to: %1</translation>
     </message>
@@ -197,6 +193,14 @@
     <message>
         <source>変換元: %1</source>
         <translation>Source: %1</translation>
+    </message>
+    <message>
+        <source>テンプレート: %1</source>
+        <translation>Template: %1</translation>
+    </message>
+    <message>
+        <source>テンプレートがありません: %1</source>
+        <translation>No template found: %1</translation>
     </message>
 </context>
 </TS>

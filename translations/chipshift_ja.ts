@@ -108,10 +108,6 @@
         <translation>結果を開く(&amp;O)</translation>
     </message>
     <message>
-        <source>テンプレート: %1</source>
-        <translation>テンプレート: %1</translation>
-    </message>
-    <message>
         <source>書き出した先のフォルダを開きます: %1</source>
         <translation>書き出した先のフォルダを開きます: %1</translation>
     </message>
@@ -197,6 +193,14 @@
     <message>
         <source>変換元: %1</source>
         <translation>変換元: %1</translation>
+    </message>
+    <message>
+        <source>テンプレート: %1</source>
+        <translation>テンプレート: %1</translation>
+    </message>
+    <message>
+        <source>テンプレートがありません: %1</source>
+        <translation>テンプレートがありません: %1</translation>
     </message>
 </context>
 </TS>
