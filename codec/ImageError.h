@@ -15,6 +15,7 @@ namespace chipshift {
 // language.
 #define CHIPSHIFT_IMAGE_FAULTS(X)                                                                            \
     X(CannotOpen, "cannot open %1: %2")                                                                      \
+    X(TemplateMissing, "no template moto.bmp found; looked for %1") /* every place looked at */               \
     X(CannotRead, "cannot read %1: %2")                                                                      \
     X(NotRegularFolder, "cannot read %1: not a regular file (a folder)")                                     \
     X(NotRegularFifo, "cannot read %1: not a regular file (a FIFO)")                                         \
@@ -101,6 +102,13 @@ public:
 private:
     ImageFault fault_;
     std::vector<std::string> values_;
+};
+
+// No template in any of the places looked at; the message names them all.
+class TemplateMissing : public ImageError {
+public:
+    // looked: every place, in order, joined by ", ".
+    explicit TemplateMissing(std::string looked) : ImageError(ImageFault::TemplateMissing, {std::move(looked)}) {}
 };
 
 // A sound image whose header claims more than the size limit. Not damage:

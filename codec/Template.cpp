@@ -1,9 +1,48 @@
 #include "codec/Template.h"
 
 #include "codec/BmpReader.h"
+#include "codec/ImageError.h"
+
+#include <cerrno>
+#include <stdexcept>
+#include <sys/stat.h>
 
 namespace chipshift {
 
-void Template::loadInto(Image& image) const { readBmp(image, path_); }
+namespace {
+
+// Whether something is at path. Only a plain absence counts as missing: a
+// place that cannot be looked into (no permission) is taken, and its load
+// says what is wrong rather than quietly passing to the next place.
+bool present(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) return true;
+    return errno != ENOENT && errno != ENOTDIR;
+}
+
+}  // namespace
+
+Template::Template(std::vector<std::string> places) : places_(std::move(places)) {
+    if (places_.empty()) throw std::invalid_argument("a template needs at least one place to look at");
+}
+
+std::optional<std::string> Template::inUse() const {
+    for (const std::string& place : places_)
+        if (!place.empty() && present(place)) return place;
+    return std::nullopt;
+}
+
+std::string Template::path() const { return inUse().value_or(places_.front()); }
+
+void Template::loadInto(Image& image) const {
+    const std::optional<std::string> place = inUse();
+    // A single place names itself in the reader's own "cannot open" message.
+    if (!place && places_.size() > 1) {
+        std::string looked;
+        for (const std::string& p : places_) looked += (looked.empty() ? "" : ", ") + p;
+        throw TemplateMissing(looked);
+    }
+    readBmp(image, place.value_or(places_.front()));
+}
 
 }  // namespace chipshift

@@ -30,6 +30,45 @@ struct Parsed {
     std::optional<Report> error;  // what was wrong, when there is no invocation
 };
 
+}  // namespace
+
+TemplateOption takeTemplateOption(const std::vector<std::string>& args) {
+    TemplateOption option;
+    static const std::string name = "--template";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--") {
+            option.rest.insert(option.rest.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+            break;
+        }
+        std::optional<std::string> file;
+        if (arg == name) {
+            if (i + 1 == args.size() || args[i + 1].empty() || args[i + 1][0] == '-') {
+                option.error = Phrase::TemplateNeedsFile;
+                return option;
+            }
+            file = args[++i];
+        } else if (arg.starts_with(name + "=")) {
+            file = arg.substr(name.size() + 1);
+            if (file->empty()) {
+                option.error = Phrase::TemplateNeedsFileAfterEquals;
+                return option;
+            }
+        } else {
+            option.rest.push_back(arg);
+            continue;
+        }
+        if (option.file) {
+            option.error = Phrase::TemplateTwice;
+            return option;
+        }
+        option.file = std::move(file);
+    }
+    return option;
+}
+
+namespace {
+
 // [--folder] [--] SOURCE TARGET. Anything else beginning with "-" before
 // "--" is an unknown option, so that a mistyped option never becomes a path.
 Parsed parse(const std::vector<std::string>& args) {
@@ -116,8 +155,15 @@ int runFolder(const Program& program, const Template& templ, const Invocation& i
 
 }  // namespace
 
-int runCommandLine(const Program& program, const Template& templ, const std::vector<std::string>& args,
+int runCommandLine(const Program& program, const Template& templ, const std::vector<std::string>& allArgs,
                    const Wording& wording) {
+    const TemplateOption option = takeTemplateOption(allArgs);
+    if (option.error) {
+        writeLine(stderr, program.name + ": " + wording.words({*option.error}));
+        std::fputs(usageText(program, wording).c_str(), stderr);
+        return kExitUsage;
+    }
+    const std::vector<std::string>& args = option.rest;
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         std::fputs(usageText(program, wording).c_str(), stdout);
         return kExitCompleted;
@@ -133,7 +179,8 @@ int runCommandLine(const Program& program, const Template& templ, const std::vec
         return kExitUsage;
     }
     const Invocation& inv = *parsed.invocation;
-    return inv.folder ? runFolder(program, templ, inv, wording) : runSingle(program, templ, inv, wording);
+    const Template chosen = option.file ? Template(*option.file) : templ;
+    return inv.folder ? runFolder(program, chosen, inv, wording) : runSingle(program, chosen, inv, wording);
 }
 
 }  // namespace chipshift

@@ -4,6 +4,7 @@
 #include "shell/Program.h"
 #include "shell/Wording.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,23 @@ enum ExitStatus {
 
 std::string usageText(const Program& program, const Wording& wording = originalWording());
 
+// The arguments with --template FILE (or --template=FILE) taken out of them,
+// wherever it stands before "--".
+struct TemplateOption {
+    std::optional<std::string> file;
+    std::vector<std::string> rest;
+    // A usage error (no FILE, or given twice): the arguments are refused.
+    std::optional<Phrase> error;
+};
+TemplateOption takeTemplateOption(const std::vector<std::string>& args);
+
 // Runs the command-line mode on the arguments after the program name:
 //   SOURCE_FILE TARGET_FOLDER           the single-file run
 //   --folder SOURCE_FOLDER TARGET_FOLDER the folder batch run
 //   --help                              the usage
 //   --version                           the program's name and the project's version
-// Every text in the wording's words. Returns the exit status.
+// and --template FILE with any of them, in place of templ. Every text in the
+// wording's words. Returns the exit status.
 int runCommandLine(const Program& program, const Template& templ, const std::vector<std::string>& args,
                    const Wording& wording = originalWording());
 

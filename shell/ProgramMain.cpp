@@ -12,15 +12,20 @@
 
 namespace chipshift {
 
-std::optional<WindowStart> windowStartOf(const std::vector<std::string>& args) {
-    if (args.empty()) return WindowStart{};
+std::optional<WindowStart> windowStartOf(const std::vector<std::string>& allArgs) {
+    // A usage error of --template is the command line's to report.
+    const TemplateOption option = takeTemplateOption(allArgs);
+    if (option.error) return std::nullopt;
+    const std::string templateFile = option.file.value_or("");
+    const std::vector<std::string>& args = option.rest;
+    if (args.empty()) return WindowStart{{}, templateFile, {}};
     const bool afterDashes = args.size() == 2 && args[0] == "--";
     if (args.size() != 1 && !afterDashes) return std::nullopt;
     const std::string& sheet = args.back();
     // An option alone (--help, --version, a mistyped one) is the command
     // line's to answer; so is an empty argument, which names no file.
     if (sheet.empty() || (!afterDashes && sheet[0] == '-')) return std::nullopt;
-    return WindowStart{sheet, {}};
+    return WindowStart{sheet, templateFile, {}};
 }
 
 namespace {
@@ -57,9 +62,9 @@ int programMain(const Program& program, int argc, char** argv, WindowFn window,
                          std::getenv("QT_QPA_PLATFORM");
     // A sheet alone without a window to show it in is the command line's
     // usage error (the target folder is missing).
-    if (!start || (!args.empty() && (!window || !display))) {
+    if (!start || (!start->sheet.empty() && (!window || !display))) {
         return runCommandLineIn(language, translations, argc, argv,
-                                [&] { return runCommandLine(program, templateBesideExecutable(), args, wording); });
+                                [&] { return runCommandLine(program, programTemplate(), args, wording); });
     }
     start->language = language;
     if (window && display) return window(program, argc, argv, *start);

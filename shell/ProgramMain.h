@@ -15,6 +15,8 @@ struct WindowStart {
     // "Open with": a sheet to show in file mode with its preview; empty for
     // the window as it was left.
     std::string sheet;
+    // --template FILE: the template for every run; empty to look for it.
+    std::string templateFile;
     // The language to speak (see shell/Language.h); empty for the original
     // texts.
     std::string language;
@@ -38,8 +40,8 @@ struct Translations {
 
 // The window's start when the arguments after the program's name ask for
 // the window: none at all, or one sheet file (how a file manager's "Open
-// with" starts a program), also after "--". Nothing when they are for the
-// command line.
+// with" starts a program), also after "--", each also with --template FILE.
+// Nothing when they are for the command line.
 std::optional<WindowStart> windowStartOf(const std::vector<std::string>& args);
 
 // Start-up shared by both programs: the window when the arguments ask for it

@@ -38,11 +38,17 @@ namespace chipshift {
       "  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet\n"                                           \
       "  %1 --folder SOURCE_FOLDER TARGET_FOLDER\n"                                                          \
       "                                            convert every %2 of a folder\n"                           \
+      "  %1 --template FILE ...               any of the above with FILE as the template\n"                  \
       "  %1 --help                            show this text\n"                                              \
       "  %1 --version                         show the version\n"                                            \
       "\n"                                                                                                   \
       "Put -- before the two paths when a path begins with \"-\".\n"                                         \
-      "--lang ja or --lang en shows the texts in Japanese or English, whatever the\n"                          \
+      "The template is the first of these that exists, looked for at every load:\n"                          \
+      "the FILE of --template (alone, when given); moto.bmp beside the program;\n"                           \
+      "the user's own $XDG_CONFIG_HOME/chipshift/moto.bmp (else\n"                                           \
+      "~/.config/chipshift/moto.bmp); the installed default\n"                                               \
+      "../share/chipshift/moto.bmp from the program's folder.\n"                                             \
+      "--lang ja or --lang en shows the texts in Japanese or English, whatever the\n"                        \
       "locale says.\n"                                                                                       \
       "Messages go to standard output; errors, the running count of a folder run,\n"                         \
       "every entry it passes over (and why) and its closing summary to standard error.\n"                    \
@@ -61,6 +67,9 @@ namespace chipshift {
     X(MissingPaths, "missing %1 and TARGET_FOLDER") /* SOURCE_FILE or SOURCE_FOLDER */                      \
     X(MissingTarget, "missing TARGET_FOLDER after \"%1\"")                                                   \
     X(TooManyPaths, "too many paths: %1 given, two expected (%2 and TARGET_FOLDER)")                         \
+    X(TemplateNeedsFile, "--template needs a FILE (write --template=FILE for a name that begins with \"-\")")   \
+    X(TemplateNeedsFileAfterEquals, "--template needs a FILE")                                               \
+    X(TemplateTwice, "--template is given twice")                                                            \
     X(LangNoTranslations, "--lang: this build has no translations")                                          \
     X(LangTakes, "--lang takes %1") /* the languages there are, "en or ja" */                                \
     X(PassedOver, "%1: passed over: %2") /* the entry, the reason */                                         \

@@ -1,5 +1,5 @@
 // Both programs end to end through their command-line mode: exit statuses,
-// messages, the template beside the executable and the protection of the
+// messages, the places the template is looked for and the protection of the
 // source file.
 #include "codec/PngWriter.h"
 #include "image/Image.h"
@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -125,20 +127,65 @@ TEST(CommandLine, NamesOnATerminalHaveTheirControlCharactersEscaped) {
     EXPECT_NE(piped.out.find(dir / name), std::string::npos) << piped.out;
 }
 
-TEST(CommandLine, ACopyOfTheProgramUsesTheTemplateBesideIt) {
-    TempDir dir;
-    fs::copy_file(ACTORFORGE_BIN, dir / "actorforge");
-    test::writeBmp(sheet(288, 256), dir / "hero.bmp");
-    const Result missing = run(quote(dir / "actorforge") + " " + quote(dir / "hero.bmp") + " " + quote(dir.path()));
-    EXPECT_EQ(missing.status, 2);
-    EXPECT_NE(missing.out.find(dir / "moto.bmp"), std::string::npos) << missing.out;
-    EXPECT_EQ(missing.out.find("処理完了"), std::string::npos);
-    EXPECT_FALSE(test::fileExists(dir / "hero_00.png"));
+// The width of a PNG file, from its header.
+int pngWidth(const std::string& path) {
+    const std::vector<std::uint8_t> bytes = test::readFile(path);
+    if (bytes.size() < 24) return -1;
+    return bytes[16] << 24 | bytes[17] << 16 | bytes[18] << 8 | bytes[19];
+}
 
-    // A template of another size beside the copy gives itself away in the output.
-    test::writeBmp(test::makeImage(300, 300, PixelFormat::Rgb24, {}, [](int, int) { return 0u; }), dir / "moto.bmp");
-    EXPECT_EQ(run(quote(dir / "actorforge") + " " + quote(dir / "hero.bmp") + " " + quote(dir.path())).status, 0);
-    EXPECT_TRUE(test::fileExists(dir / "hero_31.png"));
+// A copy of mapforge installed under a prefix of its own, with the user's
+// configuration folder in the test's folder. Each place holds a template of
+// its own width, and the tileset sheet is as wide as its template, so the
+// output tells which one was read.
+TEST(CommandLine, TheTemplateIsTheFirstOfItsPlacesThatExists) {
+    TempDir dir;
+    fs::create_directories(dir / "usr/bin");
+    fs::copy_file(MAPFORGE_BIN, dir / "usr/bin/mapforge");
+    writePng(sheet(480, 256), dir / "town.png");
+    fs::create_directory(dir / "out");
+    const std::string places[] = {dir / "given.bmp", dir / "usr/bin/moto.bmp", dir / "config/chipshift/moto.bmp",
+                                  dir / "usr/share/chipshift/moto.bmp"};
+    const auto widthOf = [](int place) { return 256 + 8 * place; };
+    struct Case {
+        bool option;  // --template given.bmp
+        std::array<bool, 4> present;
+        int read;  // the place whose template is read; -1: none
+    };
+    const Case cases[] = {
+        {false, {false, true, true, true}, 1},  {false, {false, false, true, true}, 2},
+        {false, {false, false, false, true}, 3}, {false, {false, true, false, true}, 1},
+        {false, {false, false, false, false}, -1}, {true, {true, true, true, true}, 0},
+        {true, {false, true, true, true}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.option << c.present[0] << c.present[1] << c.present[2] << c.present[3]);
+        for (int i = 0; i < 4; ++i) {
+            fs::remove(places[i]);
+            if (!c.present[i]) continue;
+            fs::create_directories(fs::path(places[i]).parent_path());
+            test::writeBmp(test::makeImage(widthOf(i), 256, PixelFormat::Rgb24, {}, [](int, int) { return 0u; }),
+                           places[i]);
+        }
+        fs::remove(dir / "out/town.png");
+        const Result r = run("env XDG_CONFIG_HOME=" + quote(dir / "config") + " HOME=" + quote(dir / "home") + " " +
+                             quote(dir / "usr/bin/mapforge") + (c.option ? " --template " + quote(places[0]) : "") +
+                             " " + quote(dir / "town.png") + " " + quote(dir / "out"));
+        if (c.read >= 0) {
+            EXPECT_EQ(r.status, 0) << r.out;
+            EXPECT_EQ(pngWidth(dir / "out/town.png"), widthOf(c.read));
+        } else if (c.option) {
+            // A given template that is missing is named, and no other is used.
+            EXPECT_EQ(r.status, 2);
+            EXPECT_NE(r.out.find("cannot open " + places[0]), std::string::npos) << r.out;
+            EXPECT_FALSE(test::fileExists(dir / "out/town.png"));
+        } else {
+            EXPECT_EQ(r.status, 2);
+            EXPECT_EQ(r.out, "no template moto.bmp found; looked for " + places[1] + ", " + places[2] + ", " +
+                                 places[3] + "\n");
+            EXPECT_FALSE(test::fileExists(dir / "out/town.png"));
+        }
+    }
 }
 
 TEST(CommandLine, AConversionNeverReplacesItsOwnSource) {

@@ -22,11 +22,13 @@ namespace fs = std::filesystem;
 using test::TempDir;
 
 std::vector<std::string> converted;
+std::vector<std::string> convertedWith;  // the template of each conversion
 int signalOnConvert = 0;
 
-void recordingConvert(const Image&, Image&, Image&, const Template&, OutputSink& out) {
+void recordingConvert(const Image&, Image&, Image&, const Template& templ, OutputSink& out) {
     const FileOutput& file = dynamic_cast<const FileOutput&>(out);
     converted.push_back(file.sourcePath());
+    convertedWith.push_back(templ.path());
     test::writeFile(outputName(file.targetFolder(), file.sourcePath(), ".png"), {1});
     // The user presses Ctrl-C (or the system sends SIGTERM or SIGHUP) while
     // this entry is in work.
@@ -60,6 +62,7 @@ class CommandLine : public testing::Test {
 public:
     void SetUp() override {
         converted.clear();
+        convertedWith.clear();
         signalOnConvert = 0;
         fs::create_directory(src);
         fs::create_directory(dst);
@@ -150,6 +153,10 @@ TEST_F(CommandLine, AUsageErrorSaysInOneLineWhatWasWrongBeforeTheUsage) {
         {{src, "--folder", dst}, "fake: --folder must come before the paths"},
         {{"-x.bmp", dst}, "fake: unknown option \"-x.bmp\" (put -- before a path that begins with \"-\")"},
         {{"--version", src}, "fake: --version takes no other arguments"},
+        {{src, dst, "--template"}, "fake: --template needs a FILE (write --template=FILE for a name that begins with \"-\")"},
+        {{"--template", "--", src, dst}, "fake: --template needs a FILE (write --template=FILE for a name that begins with \"-\")"},
+        {{"--template=", src, dst}, "fake: --template needs a FILE"},
+        {{"--template", "a.bmp", "--template=b.bmp", src, dst}, "fake: --template is given twice"},
     };
     for (const Case& c : cases) {
         const Outcome r = run(c.args);
@@ -157,6 +164,30 @@ TEST_F(CommandLine, AUsageErrorSaysInOneLineWhatWasWrongBeforeTheUsage) {
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, c.firstLine + "\n" + usageText(program()));
     }
+}
+
+TEST_F(CommandLine, TemplateOptionTakesTheTemplateOfEveryRunInEitherForm) {
+    sheet(src + "/a.bmp");
+    const std::string given = dir / "my moto.bmp";
+    const std::vector<std::string> forms[] = {
+        {"--template", given, src + "/a.bmp", dst},
+        {"--template=" + given, src + "/a.bmp", dst},
+        {src + "/a.bmp", "--template=" + given, dst},
+        {"--folder", src, dst, "--template", given},
+    };
+    for (const std::vector<std::string>& args : forms) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        convertedWith.clear();
+        const Outcome r = run(args);
+        EXPECT_EQ(r.status, kExitCompleted) << r.err;
+        EXPECT_EQ(convertedWith, std::vector<std::string>{given});
+    }
+    // Without it the runs take the template they were given; after "--" it
+    // is a path like any other.
+    convertedWith.clear();
+    EXPECT_EQ(run({src + "/a.bmp", dst}).status, kExitCompleted);
+    EXPECT_EQ(convertedWith, std::vector<std::string>{"/nonexistent/moto.bmp"});
+    EXPECT_EQ(run({"--", "--template", dst}).status, kExitRefused);
 }
 
 TEST(ConsoleText, ControlCharactersAreMadeVisible) {

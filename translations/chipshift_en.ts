@@ -4,53 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage:
-  %1                                   open the window
-  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
-  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
-  %1 --folder SOURCE_FOLDER TARGET_FOLDER
-                                            convert every %2 of a folder
-  %1 --help                            show this text
-  %1 --version                         show the version
-
-Put -- before the two paths when a path begins with &quot;-&quot;.
---lang ja or --lang en shows the texts in Japanese or English, whatever the
-locale says.
-Messages go to standard output; errors, the running count of a folder run,
-every entry it passes over (and why) and its closing summary to standard error.
-Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
-a second one, or one during a single-file run, stops it at once, removing the
-file being written.
-
-Exit status: 0 completed, 1 refused (the message says why), 2 error,
-64 usage error (the first line says what was wrong),
-128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
-</source>
-        <extracomment>%1 the program&apos;s name, %2 the extensions read (&quot;.png, .bmp and .xyz&quot;). Keep the options, the upper-case names and the columns.</extracomment>
-        <translation>Usage:
-  %1                                   open the window
-  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
-  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
-  %1 --folder SOURCE_FOLDER TARGET_FOLDER
-                                            convert every %2 of a folder
-  %1 --help                            show this text
-  %1 --version                         show the version
-
-Put -- before the two paths when a path begins with &quot;-&quot;.
---lang ja or --lang en shows the texts in Japanese or English, whatever the
-locale says.
-Messages go to standard output; errors, the running count of a folder run,
-every entry it passes over (and why) and its closing summary to standard error.
-Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
-a second one, or one during a single-file run, stops it at once, removing the
-file being written.
-
-Exit status: 0 completed, 1 refused (the message says why), 2 error,
-64 usage error (the first line says what was wrong),
-128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
-</translation>
-    </message>
-    <message>
         <source>%1: no display to open the window on; the command line works without one.</source>
         <extracomment>%1 the program&apos;s name</extracomment>
         <translation>%1: no display to open the window on; the command line works without one.</translation>
@@ -174,6 +127,77 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <source>signal %1</source>
         <extracomment>%1 the signal&apos;s number</extracomment>
         <translation>signal %1</translation>
+    </message>
+    <message>
+        <source>Usage:
+  %1                                   open the window
+  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
+  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
+  %1 --folder SOURCE_FOLDER TARGET_FOLDER
+                                            convert every %2 of a folder
+  %1 --template FILE ...               any of the above with FILE as the template
+  %1 --help                            show this text
+  %1 --version                         show the version
+
+Put -- before the two paths when a path begins with &quot;-&quot;.
+The template is the first of these that exists, looked for at every load:
+the FILE of --template (alone, when given); moto.bmp beside the program;
+the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
+~/.config/chipshift/moto.bmp); the installed default
+../share/chipshift/moto.bmp from the program&apos;s folder.
+--lang ja or --lang en shows the texts in Japanese or English, whatever the
+locale says.
+Messages go to standard output; errors, the running count of a folder run,
+every entry it passes over (and why) and its closing summary to standard error.
+Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
+a second one, or one during a single-file run, stops it at once, removing the
+file being written.
+
+Exit status: 0 completed, 1 refused (the message says why), 2 error,
+64 usage error (the first line says what was wrong),
+128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
+</source>
+        <extracomment>%1 the program&apos;s name, %2 the extensions read (&quot;.png, .bmp and .xyz&quot;). Keep the options, the upper-case names and the columns.</extracomment>
+        <translation>Usage:
+  %1                                   open the window
+  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
+  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
+  %1 --folder SOURCE_FOLDER TARGET_FOLDER
+                                            convert every %2 of a folder
+  %1 --template FILE ...               any of the above with FILE as the template
+  %1 --help                            show this text
+  %1 --version                         show the version
+
+Put -- before the two paths when a path begins with &quot;-&quot;.
+The template is the first of these that exists, looked for at every load:
+the FILE of --template (alone, when given); moto.bmp beside the program;
+the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
+~/.config/chipshift/moto.bmp); the installed default
+../share/chipshift/moto.bmp from the program&apos;s folder.
+--lang ja or --lang en shows the texts in Japanese or English, whatever the
+locale says.
+Messages go to standard output; errors, the running count of a folder run,
+every entry it passes over (and why) and its closing summary to standard error.
+Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
+a second one, or one during a single-file run, stops it at once, removing the
+file being written.
+
+Exit status: 0 completed, 1 refused (the message says why), 2 error,
+64 usage error (the first line says what was wrong),
+128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
+</translation>
+    </message>
+    <message>
+        <source>--template needs a FILE (write --template=FILE for a name that begins with &quot;-&quot;)</source>
+        <translation>--template needs a FILE (write --template=FILE for a name that begins with &quot;-&quot;)</translation>
+    </message>
+    <message>
+        <source>--template needs a FILE</source>
+        <translation>--template needs a FILE</translation>
+    </message>
+    <message>
+        <source>--template is given twice</source>
+        <translation>--template is given twice</translation>
     </message>
 </context>
 <context>
@@ -453,6 +477,11 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <extracomment>%1 the file</extracomment>
         <translation>%1: cannot create the file: no target folder given</translation>
     </message>
+    <message>
+        <source>no template moto.bmp found; looked for %1</source>
+        <extracomment>%1 every place looked at, separated by commas</extracomment>
+        <translation>no template moto.bmp found; looked for %1</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -615,10 +644,6 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <translation>&amp;Open results</translation>
     </message>
     <message>
-        <source>テンプレート: %1</source>
-        <translation>Template: %1</translation>
-    </message>
-    <message>
         <source>書き出した先のフォルダを開きます: %1</source>
         <translation>Opens the folder the last conversion wrote to: %1</translation>
     </message>
@@ -704,6 +729,14 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     <message>
         <source>変換元: %1</source>
         <translation>Source: %1</translation>
+    </message>
+    <message>
+        <source>テンプレート: %1</source>
+        <translation>Template: %1</translation>
+    </message>
+    <message>
+        <source>テンプレートがありません: %1</source>
+        <translation>No template found: %1</translation>
     </message>
 </context>
 </TS>

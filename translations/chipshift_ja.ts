@@ -4,52 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage:
-  %1                                   open the window
-  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
-  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
-  %1 --folder SOURCE_FOLDER TARGET_FOLDER
-                                            convert every %2 of a folder
-  %1 --help                            show this text
-  %1 --version                         show the version
-
-Put -- before the two paths when a path begins with &quot;-&quot;.
---lang ja or --lang en shows the texts in Japanese or English, whatever the
-locale says.
-Messages go to standard output; errors, the running count of a folder run,
-every entry it passes over (and why) and its closing summary to standard error.
-Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
-a second one, or one during a single-file run, stops it at once, removing the
-file being written.
-
-Exit status: 0 completed, 1 refused (the message says why), 2 error,
-64 usage error (the first line says what was wrong),
-128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
-</source>
-        <extracomment>%1 the program&apos;s name, %2 the extensions read (&quot;.png, .bmp and .xyz&quot;). Keep the options, the upper-case names and the columns.</extracomment>
-        <translation>使い方:
-  %1                                   ウィンドウを開く
-  %1 SHEET_FILE                        シートのプレビューを表示してウィンドウを開く
-  %1 SOURCE_FILE TARGET_FOLDER         シートを 1 枚変換する
-  %1 --folder SOURCE_FOLDER TARGET_FOLDER
-                                            フォルダ内の %2 をすべて変換する
-  %1 --help                            この説明を表示する
-  %1 --version                         バージョンを表示する
-
-パスが「-」で始まるときは、二つのパスの前に -- を置いてください。
---lang ja または --lang en で、ロケールにかかわらず日本語または英語で表示します。
-メッセージは標準出力に、エラー、フォルダ変換の進み具合、スキップした項目 (と
-その理由)、最後のまとめは標準エラー出力に書き出します。
-フォルダ変換の途中で Ctrl-C (または SIGTERM、SIGHUP) を受けると、作業中の
-シートを仕上げてから止まります。二度目、または 1 ファイルの変換中に受けた
-ときはすぐに止まり、書き込み中のファイルは削除します。
-
-終了ステータス: 0 完了、1 変換せず (理由はメッセージのとおり)、2 エラー、
-64 使い方の誤り (最初の行に何が誤りかを表示)、
-128 + シグナル番号 (Ctrl-C なら 130) シグナルで停止。
-</translation>
-    </message>
-    <message>
         <source>%1: no display to open the window on; the command line works without one.</source>
         <extracomment>%1 the program&apos;s name</extracomment>
         <translation>%1: ウィンドウを開くディスプレイがありません。コマンドラインはディスプレイなしで使えます。</translation>
@@ -173,6 +127,76 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <source>signal %1</source>
         <extracomment>%1 the signal&apos;s number</extracomment>
         <translation>シグナル %1</translation>
+    </message>
+    <message>
+        <source>Usage:
+  %1                                   open the window
+  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
+  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
+  %1 --folder SOURCE_FOLDER TARGET_FOLDER
+                                            convert every %2 of a folder
+  %1 --template FILE ...               any of the above with FILE as the template
+  %1 --help                            show this text
+  %1 --version                         show the version
+
+Put -- before the two paths when a path begins with &quot;-&quot;.
+The template is the first of these that exists, looked for at every load:
+the FILE of --template (alone, when given); moto.bmp beside the program;
+the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
+~/.config/chipshift/moto.bmp); the installed default
+../share/chipshift/moto.bmp from the program&apos;s folder.
+--lang ja or --lang en shows the texts in Japanese or English, whatever the
+locale says.
+Messages go to standard output; errors, the running count of a folder run,
+every entry it passes over (and why) and its closing summary to standard error.
+Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
+a second one, or one during a single-file run, stops it at once, removing the
+file being written.
+
+Exit status: 0 completed, 1 refused (the message says why), 2 error,
+64 usage error (the first line says what was wrong),
+128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
+</source>
+        <extracomment>%1 the program&apos;s name, %2 the extensions read (&quot;.png, .bmp and .xyz&quot;). Keep the options, the upper-case names and the columns.</extracomment>
+        <translation>使い方:
+  %1                                   ウィンドウを開く
+  %1 SHEET_FILE                        シートのプレビューを表示してウィンドウを開く
+  %1 SOURCE_FILE TARGET_FOLDER         シートを 1 枚変換する
+  %1 --folder SOURCE_FOLDER TARGET_FOLDER
+                                            フォルダ内の %2 をすべて変換する
+  %1 --template FILE ...               上のどれでも、FILE をテンプレートにして使う
+  %1 --help                            この説明を表示する
+  %1 --version                         バージョンを表示する
+
+パスが「-」で始まるときは、二つのパスの前に -- を置いてください。
+テンプレートは、次のうち最初に見つかったものを読み込みのたびに探して使います:
+--template の FILE (指定したときはそれだけ)、プログラムと同じフォルダの moto.bmp、
+ユーザーの $XDG_CONFIG_HOME/chipshift/moto.bmp (なければ
+~/.config/chipshift/moto.bmp)、プログラムのフォルダから見た
+../share/chipshift/moto.bmp にインストールされた既定のもの。
+--lang ja または --lang en で、ロケールにかかわらず日本語または英語で表示します。
+メッセージは標準出力に、エラー、フォルダ変換の進み具合、スキップした項目 (と
+その理由)、最後のまとめは標準エラー出力に書き出します。
+フォルダ変換の途中で Ctrl-C (または SIGTERM、SIGHUP) を受けると、作業中の
+シートを仕上げてから止まります。二度目、または 1 ファイルの変換中に受けた
+ときはすぐに止まり、書き込み中のファイルは削除します。
+
+終了ステータス: 0 完了、1 変換せず (理由はメッセージのとおり)、2 エラー、
+64 使い方の誤り (最初の行に何が誤りかを表示)、
+128 + シグナル番号 (Ctrl-C なら 130) シグナルで停止。
+</translation>
+    </message>
+    <message>
+        <source>--template needs a FILE (write --template=FILE for a name that begins with &quot;-&quot;)</source>
+        <translation>--template には FILE が必要です (「-」で始まる名前は --template=FILE と書いてください)</translation>
+    </message>
+    <message>
+        <source>--template needs a FILE</source>
+        <translation>--template には FILE が必要です</translation>
+    </message>
+    <message>
+        <source>--template is given twice</source>
+        <translation>--template が二度指定されています</translation>
     </message>
 </context>
 <context>
@@ -452,6 +476,11 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <extracomment>%1 the file</extracomment>
         <translation>%1: ファイルを作成できません: 変換先フォルダが指定されていません</translation>
     </message>
+    <message>
+        <source>no template moto.bmp found; looked for %1</source>
+        <extracomment>%1 every place looked at, separated by commas</extracomment>
+        <translation>テンプレート moto.bmp が見つかりません。探した場所: %1</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -614,10 +643,6 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <translation>結果を開く(&amp;O)</translation>
     </message>
     <message>
-        <source>テンプレート: %1</source>
-        <translation>テンプレート: %1</translation>
-    </message>
-    <message>
         <source>書き出した先のフォルダを開きます: %1</source>
         <translation>書き出した先のフォルダを開きます: %1</translation>
     </message>
@@ -703,6 +728,14 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     <message>
         <source>変換元: %1</source>
         <translation>変換元: %1</translation>
+    </message>
+    <message>
+        <source>テンプレート: %1</source>
+        <translation>テンプレート: %1</translation>
+    </message>
+    <message>
+        <source>テンプレートがありません: %1</source>
+        <translation>テンプレートがありません: %1</translation>
     </message>
 </context>
 </TS>

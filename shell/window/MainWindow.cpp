@@ -141,6 +141,7 @@ void MainWindow::startSingleFile() {
     // Inside a batch (which serves window events between its entries) no
     // other run starts.
     if (batchRunning()) return;
+    showTemplateInUse();
     const std::string target = fieldPath(txtSave);
     if (runSingleFile(program_, templ_, *this, fieldPath(txtLoad), target) == RunOutcome::Completed)
         runCompleted(target);
@@ -148,6 +149,7 @@ void MainWindow::startSingleFile() {
 
 void MainWindow::startBatch() {
     if (batchRunning()) return;
+    showTemplateInUse();
     ++batchDepth_;
     lockRunStarters(true);
     // Guarded here as well, so the window leaves the batch's state on every

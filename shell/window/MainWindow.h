@@ -76,6 +76,7 @@ private slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -114,6 +115,9 @@ private:
     void openResult();
     void restore();
     void remember();
+    // Names the template a load would read now (or every place looked at)
+    // in the credits line's tooltip and the preview pane.
+    void showTemplateInUse();
 
     // The controls, as the form designer names them; each carries its name as
     // its object name.

@@ -14,7 +14,9 @@
 #include "shell/window/WindowSettings.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,7 +41,8 @@ void MainWindow::addConveniences() {
     btnOpenTarget->setEnabled(false);
 
     pnlPreview = new PreviewPane(program_, templ_, this, kClientHeight);
-    pnlPreview->setTemplateText(tr("テンプレート: %1").arg(pathText(templ_.path())));
+    lblCopy->installEventFilter(this);
+    showTemplateInUse();
     pnlPreview->setFileMode(rbFile->isChecked());
 
     QWidget::setTabOrder(btnCancel, btnPreview);
@@ -68,6 +71,18 @@ void MainWindow::addConveniences() {
     connect(pnlPreview, &PreviewPane::zoomChanged, this, [this] { guarded([this] { remember(); }); });
 
     restore();
+}
+
+void MainWindow::showTemplateInUse() {
+    lblCopy->setToolTip(PreviewPane::templateText(templ_));
+    pnlPreview->showTemplateInUse();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The template is looked for at every load, so the tooltip is made
+    // afresh each time it is shown.
+    if (watched == lblCopy && event->type() == QEvent::ToolTip) guarded([this] { showTemplateInUse(); });
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::setPreviewShown(bool shown) {

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -201,10 +202,21 @@ void PreviewPane::setZoom(int zoom) {
     emit zoomChanged(zoom_);
 }
 
-void PreviewPane::setTemplateText(const QString& text) { lblPreviewTemplate->setText(text); }
+QString PreviewPane::templateText(const Template& templ) {
+    if (const std::optional<std::string> place = templ.inUse()) return tr("テンプレート: %1").arg(pathText(*place));
+    QStringList places;
+    for (const std::string& place : templ.places()) places << pathText(place);
+    return tr("テンプレートがありません: %1").arg(places.join(QStringLiteral(", ")));
+}
+
+void PreviewPane::showTemplateInUse() {
+    lblPreviewTemplate->setText(templateText(templ_));
+    lblPreviewTemplate->setToolTip(lblPreviewTemplate->text());
+}
 
 void PreviewPane::ask(bool evenIfAsked) {
     if (isHidden()) return;
+    showTemplateInUse();
     if (!fileMode_) {
         worker_.cancel();
         asked_.reset();
@@ -224,7 +236,7 @@ void PreviewPane::watch(const std::string& sourcePath) {
     // Only files that exist can be watched; a replaced file (written under
     // another name and renamed over) is watched again at the next request.
     QStringList files;
-    for (const std::string& path : {sourcePath, templ_.path()})
+    for (const std::string& path : {sourcePath, templ_.inUse().value_or("")})
         if (!path.empty() && QFileInfo(pathText(path)).isFile()) files << pathText(path);
     if (!files.isEmpty()) watcher_->addPaths(files);
 }

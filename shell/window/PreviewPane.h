@@ -74,8 +74,10 @@ public:
     int zoom() const { return zoom_; }
     void setZoom(int zoom);
 
-    // One line of the header, kept for naming the template in use.
-    void setTemplateText(const QString& text);
+    // The header's line that names the template a load would read now, or
+    // every place looked at when there is none; made afresh at every request.
+    void showTemplateInUse();
+    static QString templateText(const Template& templ);
 
     PreviewWorker& worker() { return worker_; }
     // The source path of the preview on show, if any.

@@ -33,6 +33,14 @@ void prepareApplication(const Program& program) {
     QApplication::setFont(windowFont());
 }
 
+std::unique_ptr<MainWindow> openWindow(const Program& program, const WindowStart& start, Dialogs& dialogs,
+                                       WindowSettings* settings) {
+    auto window = std::make_unique<MainWindow>(program, variantOf(program), programTemplate(start.templateFile),
+                                               dialogs, nullptr, settings);
+    if (!start.sheet.empty()) window->openSheet(start.sheet);
+    return window;
+}
+
 int runWindow(const Program& program, int argc, char** argv, const WindowStart& start) {
     QApplication app(argc, argv);
     const LanguageTexts texts(start.language);
@@ -40,11 +48,9 @@ int runWindow(const Program& program, int argc, char** argv, const WindowStart& 
 
     QtDialogs dialogs;
     const std::unique_ptr<WindowSettings> settings = WindowSettings::forProgram(program);
-    MainWindow window(program, variantOf(program), templateBesideExecutable(), dialogs, nullptr,
-                      settings.get());
-    if (!start.sheet.empty()) window.openSheet(start.sheet);
-    centreOnScreen(window);
-    window.show();
+    const std::unique_ptr<MainWindow> window = openWindow(program, start, dialogs, settings.get());
+    centreOnScreen(*window);
+    window->show();
     return app.exec();
 }
 

@@ -4,9 +4,20 @@
 #include "shell/Program.h"
 #include "shell/ProgramMain.h"
 
+#include <memory>
+
 class QWidget;
 
 namespace chipshift {
+
+class Dialogs;
+class MainWindow;
+class WindowSettings;
+
+// The main window as start asks for it: the template of --template, else the
+// one looked for at every load; the sheet to open, if any. Not yet shown.
+std::unique_ptr<MainWindow> openWindow(const Program& program, const WindowStart& start, Dialogs& dialogs,
+                                       WindowSettings* settings);
 
 // Creates the application named after the program, speaking the start's
 // language, shows the main window centred on the screen, with what it

@@ -13,6 +13,7 @@ namespace chipshift::test {
 
 std::function<void(const std::string&)> convertHook;
 std::string convertedInto;
+std::string convertedWith;
 
 void FakeDialogs::showMessage(QWidget*, const QString& title, const QString& text) {
     messages.push_back({title, text});
@@ -49,9 +50,10 @@ bool FakeDialogs::openFolder(const std::string& folder) {
 
 namespace {
 
-void fakeConvert(const Image&, Image&, Image&, const Template&, OutputSink& out) {
+void fakeConvert(const Image&, Image&, Image&, const Template& templ, OutputSink& out) {
     const FileOutput& file = dynamic_cast<const FileOutput&>(out);
     convertedInto = file.targetFolder();
+    convertedWith = templ.path();
     if (convertHook) convertHook(file.sourcePath());
 }
 
@@ -89,6 +91,7 @@ WindowFixture::WindowFixture(WindowVariant variant)
 WindowFixture::~WindowFixture() {
     convertHook = nullptr;
     convertedInto.clear();
+    convertedWith.clear();
 }
 
 bool showActive(QWidget& window) {

@@ -128,10 +128,11 @@ public:
 
 // A program whose sheets are 8 x 256 and whose converter writes nothing but
 // calls convertHook (with the source path) when set and keeps the target
-// folder it was given in convertedInto.
+// folder and the template it was given in convertedInto and convertedWith.
 Program fakeProgram(WindowVariant variant);
 extern std::function<void(const std::string& sourcePath)> convertHook;
 extern std::string convertedInto;
+extern std::string convertedWith;
 
 // A test data column "variant" with a row for each program.
 void addBothPrograms();

@@ -137,7 +137,7 @@ public:
             writeSampleSheet(program_, samples + QStringLiteral("/sheet%1.png").arg(i), 60 * i);
 
         PhotographingDialogs dialogs;
-        MainWindow window(program_, variantOf(program_), templateBesideExecutable(), dialogs);
+        MainWindow window(program_, variantOf(program_), Template(executableFolder() + "moto.bmp"), dialogs);
         const test::Controls ui(window);
         centreOnScreen(window);
         window.show();

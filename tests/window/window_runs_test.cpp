@@ -1,11 +1,13 @@
 // The start buttons and the runs behind them: messages, the running state of
 // a batch, its cancel button served between files, closing during a batch,
-// and errors that end a run.
+// errors that end a run, and the template the runs use.
 
 #include "tests/window/WindowTestSupport.h"
 
+#include "shell/window/Window.h"
 #include "tests/support/TestSupport.h"
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +20,7 @@ using namespace chipshift::test;
 
 namespace {
 
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // What the window showed while the converter was working on an entry.
 struct Seen {
@@ -240,6 +243,53 @@ private slots:
         QVERIFY(f.dialogs.messages.empty());
         QVERIFY(w.isVisible());
         QCOMPARE(converted, 1);
+    }
+
+    // mapforge --template my.bmp town.png: the window opens on the sheet, and
+    // its runs (single and batch) use the given template, which it names.
+    void templateOfTheCommandLineReachesTheRuns() {
+        TempDir in, out;
+        writeSheet(in / "a.bmp", 8, 256);
+        writeSheet(in / "my.bmp", 4, 4);
+        const Program program = fakeProgram(WindowVariant::MapForge);
+        FakeDialogs dialogs;
+        const std::unique_ptr<MainWindow> window =
+            openWindow(program, WindowStart{in / "a.bmp", in / "my.bmp", {}}, dialogs, nullptr);
+        const Controls ui(*window);
+        QCOMPARE(ui.txtLoad->text(), pathText(in / "a.bmp"));
+        const QString named = text("テンプレート: ") + pathText(in / "my.bmp");
+        QCOMPARE(ui.lblCopy->toolTip(), named);
+        QCOMPARE(control<QLabel>(*window, "lblPreviewTemplate")->text(), named);
+
+        typePath(ui.txtSave, out.path());
+        ui.btnStart->click();
+        QCOMPARE(convertedWith, in / "my.bmp");
+        convertedWith.clear();
+        prepareBatch(ui, in.path(), out.path());
+        ui.btnFolStart->click();
+        QCOMPARE(convertedWith, in / "my.bmp");
+        QVERIFY2(dialogs.errors.empty(), qPrintable(dialogs.errors.empty() ? "" : dialogs.errors[0].text));
+        convertedWith.clear();
+    }
+
+    // The template is looked for at every load: the credits' tooltip names
+    // the one in use when it is shown, or every place when there is none.
+    void templateInUseIsNamedAfresh() {
+        TempDir dir;
+        FakeDialogs dialogs;
+        const Program program = fakeProgram(WindowVariant::ActorForge);
+        MainWindow window(program, WindowVariant::ActorForge,
+                          Template(std::vector<std::string>{dir / "user.bmp", dir / "default.bmp"}), dialogs);
+        const Controls ui(window);
+        QCOMPARE(ui.lblCopy->toolTip(),
+                 text("テンプレートがありません: ") + pathText(dir / "user.bmp") + ", " + pathText(dir / "default.bmp"));
+        writeSheet(dir / "default.bmp", 4, 4);
+        QHelpEvent hover(QEvent::ToolTip, QPoint(1, 1), ui.lblCopy->mapToGlobal(QPoint(1, 1)));
+        QCoreApplication::sendEvent(ui.lblCopy, &hover);
+        QCOMPARE(ui.lblCopy->toolTip(), text("テンプレート: ") + pathText(dir / "default.bmp"));
+        writeSheet(dir / "user.bmp", 4, 4);
+        QCoreApplication::sendEvent(ui.lblCopy, &hover);
+        QCOMPARE(ui.lblCopy->toolTip(), text("テンプレート: ") + pathText(dir / "user.bmp"));
     }
 };
 

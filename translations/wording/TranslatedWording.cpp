@@ -43,10 +43,16 @@ constexpr Entry<Phrase> kPhrases[] = {
                        "  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet\n"
                        "  %1 --folder SOURCE_FOLDER TARGET_FOLDER\n"
                        "                                            convert every %2 of a folder\n"
+                       "  %1 --template FILE ...               any of the above with FILE as the template\n"
                        "  %1 --help                            show this text\n"
                        "  %1 --version                         show the version\n"
                        "\n"
                        "Put -- before the two paths when a path begins with \"-\".\n"
+                       "The template is the first of these that exists, looked for at every load:\n"
+                       "the FILE of --template (alone, when given); moto.bmp beside the program;\n"
+                       "the user's own $XDG_CONFIG_HOME/chipshift/moto.bmp (else\n"
+                       "~/.config/chipshift/moto.bmp); the installed default\n"
+                       "../share/chipshift/moto.bmp from the program's folder.\n"
                        "--lang ja or --lang en shows the texts in Japanese or English, whatever the\n"
                        "locale says.\n"
                        "Messages go to standard output; errors, the running count of a folder run,\n"
@@ -72,6 +78,10 @@ constexpr Entry<Phrase> kPhrases[] = {
     {Phrase::MissingTarget, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "missing TARGET_FOLDER after \"%1\"")},
     //: %1 the number of paths, %2 SOURCE_FILE or SOURCE_FOLDER
     {Phrase::TooManyPaths, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "too many paths: %1 given, two expected (%2 and TARGET_FOLDER)")},
+    {Phrase::TemplateNeedsFile, "CommandLine",
+     QT_TRANSLATE_NOOP("CommandLine", "--template needs a FILE (write --template=FILE for a name that begins with \"-\")")},
+    {Phrase::TemplateNeedsFileAfterEquals, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--template needs a FILE")},
+    {Phrase::TemplateTwice, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--template is given twice")},
     {Phrase::LangNoTranslations, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--lang: this build has no translations")},
     //: %1 the languages there are ("en or ja")
     {Phrase::LangTakes, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--lang takes %1")},
@@ -110,6 +120,8 @@ constexpr Entry<Phrase> kPhrases[] = {
 constexpr Entry<ImageFault> kFaults[] = {
     //: %1 the file, %2 the system's reason
     {ImageFault::CannotOpen, "Errors", QT_TRANSLATE_NOOP("Errors", "cannot open %1: %2")},
+    //: %1 every place looked at, separated by commas
+    {ImageFault::TemplateMissing, "Errors", QT_TRANSLATE_NOOP("Errors", "no template moto.bmp found; looked for %1")},
     //: %1 the file, %2 the system's reason
     {ImageFault::CannotRead, "Errors", QT_TRANSLATE_NOOP("Errors", "cannot read %1: %2")},
     //: %1 the file
