@@ -3,6 +3,7 @@
 // file, and the decoding of its pixel data. Only BmpReader.cpp uses these.
 
 #include "codec/ByteOrder.h"
+#include "codec/ImageError.h"
 #include "image/Palette.h"
 #include "image/PixelFormat.h"
 
@@ -37,8 +38,8 @@ Layout parseHeaders(const std::uint8_t* data, std::size_t size, const std::strin
 std::vector<std::uint32_t> decodePixels(const Layout& layout, const std::uint8_t* data, std::size_t size,
                                         const std::string& path);
 
-// Every reading failure names the file.
-[[noreturn]] void fail(const std::string& path, const std::string& what);
+// Every reading failure names the file; more are the fault's other values.
+[[noreturn]] void fail(ImageFault fault, const std::string& path, std::vector<std::string> more = {});
 
 using bytes::le16;
 using bytes::le32;

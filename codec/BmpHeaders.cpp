@@ -41,7 +41,7 @@ HeaderKind kindOfHeader(std::uint64_t size, const std::string& path) {
             return HeaderKind::InfoWithMasks;
         case 64: return HeaderKind::Os2;
     }
-    fail(path, "unsupported bitmap header size " + std::to_string(size));
+    fail(ImageFault::BmpHeaderSize, path, {std::to_string(size)});
 }
 
 struct Masks {
@@ -52,12 +52,12 @@ struct Masks {
 PixelFormat sixteenBitFormat(const Masks& m, const std::string& path) {
     if (m == Masks{0x7C00, 0x03E0, 0x001F}) return PixelFormat::Rgb555;
     if (m == Masks{0xF800, 0x07E0, 0x001F}) return PixelFormat::Rgb565;
-    fail(path, "unsupported 16-bit colour masks (only 5-5-5 and 5-6-5 are read)");
+    fail(ImageFault::BmpMasks16, path);
 }
 
 PixelFormat thirtyTwoBitFormat(const Masks& m, const std::string& path) {
     if (m == Masks{0x00FF0000, 0x0000FF00, 0x000000FF}) return PixelFormat::Rgb32;
-    fail(path, "unsupported 32-bit colour masks (only 8-8-8 in the usual order is read)");
+    fail(ImageFault::BmpMasks32, path);
 }
 
 PixelFormat uncompressedFormat(int bitsPerPixel, const std::string& path) {
@@ -69,29 +69,29 @@ PixelFormat uncompressedFormat(int bitsPerPixel, const std::string& path) {
         case 24: return PixelFormat::Rgb24;
         case 32: return PixelFormat::Rgb32;
     }
-    fail(path, "unsupported bit depth " + std::to_string(bitsPerPixel));
+    fail(ImageFault::BmpBitDepth, path, {std::to_string(bitsPerPixel)});
 }
 
-std::string depthMismatch(const char* coding, int needed, int found) {
-    return std::string(coding) + " needs " + std::to_string(needed) + " bits per pixel, the file has " +
-           std::to_string(found);
+[[noreturn]] void depthMismatch(const std::string& path, const char* coding, int needed, int found) {
+    fail(ImageFault::BmpRleDepth, path, {coding, std::to_string(needed), std::to_string(found)});
 }
 
 }  // namespace
 
-void fail(const std::string& path, const std::string& what) {
-    throw ImageError("cannot read Windows bitmap " + path + ": " + what);
+void fail(ImageFault fault, const std::string& path, std::vector<std::string> more) {
+    more.insert(more.begin(), path);
+    throw ImageError(fault, std::move(more));
 }
 
 Layout parseHeaders(const std::uint8_t* data, std::size_t size, const std::string& path) {
-    if (size < 2 || data[0] != 'B' || data[1] != 'M') fail(path, "the file does not begin with \"BM\"");
-    if (size < kFileHeaderBytes + 4) fail(path, "file header cut short");
+    if (size < 2 || data[0] != 'B' || data[1] != 'M') fail(ImageFault::BmpNoSignature, path);
+    if (size < kFileHeaderBytes + 4) fail(ImageFault::BmpFileHeaderCutShort, path);
 
     const std::uint64_t pixelOffset = le32(data + 10);
     const std::uint64_t headerSize = le32(data + 14);
     const HeaderKind kind = kindOfHeader(headerSize, path);
     const std::uint64_t headerEnd = kFileHeaderBytes + headerSize;
-    if (headerEnd > size) fail(path, "bitmap header cut short");
+    if (headerEnd > size) fail(ImageFault::BmpHeaderCutShort, path);
     const std::uint8_t* h = data + kFileHeaderBytes;
 
     std::int64_t width = 0, height = 0;
@@ -116,7 +116,7 @@ Layout parseHeaders(const std::uint8_t* data, std::size_t size, const std::strin
     layout.topDown = height < 0;
     if (height < 0) height = -height;  // 64-bit, so even INT32_MIN negates safely
     if (width <= 0 || height == 0)
-        fail(path, "invalid size " + std::to_string(width) + " x " + std::to_string(height));
+        fail(ImageFault::BmpInvalidSize, path, {std::to_string(width), std::to_string(height)});
     layout.bitsPerPixel = bitsPerPixel;
 
     // Where the colour masks or the colour table begin: after the header,
@@ -126,27 +126,27 @@ Layout parseHeaders(const std::uint8_t* data, std::size_t size, const std::strin
     if (compression == kRgb) {
         layout.format = uncompressedFormat(bitsPerPixel, path);
     } else if (compression == kRle8) {
-        if (bitsPerPixel != 8) fail(path, depthMismatch("RLE8 compression", 8, bitsPerPixel));
+        if (bitsPerPixel != 8) depthMismatch(path, "RLE8", 8, bitsPerPixel);
         layout.format = PixelFormat::Indexed8;
         layout.encoding = Encoding::Rle8;
     } else if (compression == kRle4) {
-        if (bitsPerPixel != 4) fail(path, depthMismatch("RLE4 compression", 4, bitsPerPixel));
+        if (bitsPerPixel != 4) depthMismatch(path, "RLE4", 4, bitsPerPixel);
         layout.format = PixelFormat::Indexed4;
         layout.encoding = Encoding::Rle4;
     } else if ((compression == kBitfields || compression == kAlphaBitfields) && !os2Coding) {
         if (bitsPerPixel != 16 && bitsPerPixel != 32)
-            fail(path, "colour masks with " + std::to_string(bitsPerPixel) + " bits per pixel");
+            fail(ImageFault::BmpMaskDepth, path, {std::to_string(bitsPerPixel)});
         const std::uint8_t* m = h + 40;
         if (kind == HeaderKind::Info) {
             const std::uint64_t maskBytes = compression == kAlphaBitfields ? 16 : 12;
             afterMasks = headerEnd + maskBytes;
-            if (afterMasks > size) fail(path, "colour masks cut short");
+            if (afterMasks > size) fail(ImageFault::BmpMasksCutShort, path);
             m = data + headerEnd;
         }
         const Masks masks{le32(m), le32(m + 4), le32(m + 8)};
         layout.format = bitsPerPixel == 16 ? sixteenBitFormat(masks, path) : thirtyTwoBitFormat(masks, path);
     } else {
-        fail(path, "unsupported compression " + std::to_string(compression));
+        fail(ImageFault::BmpCompression, path, {std::to_string(compression)});
     }
 
     if (isIndexed(layout.format)) {
@@ -159,7 +159,7 @@ Layout parseHeaders(const std::uint8_t* data, std::size_t size, const std::strin
         // writers store a shorter one and let the pixel data follow it.
         if (kind == HeaderKind::Core && pixelOffset >= afterMasks && pixelOffset < afterMasks + most * entryBytes)
             entries = (pixelOffset - afterMasks) / entryBytes;
-        if (afterMasks + entries * entryBytes > size) fail(path, "colour table cut short");
+        if (afterMasks + entries * entryBytes > size) fail(ImageFault::BmpTableCutShort, path);
         std::vector<Color> colours;
         colours.reserve(entries);
         for (std::uint64_t i = 0; i < entries; ++i) {
@@ -170,19 +170,18 @@ Layout parseHeaders(const std::uint8_t* data, std::size_t size, const std::strin
     }
 
     if (pixelOffset < headerEnd)
-        fail(path, "pixel data offset " + std::to_string(pixelOffset) + " points into the headers");
+        fail(ImageFault::BmpOffsetInHeaders, path, {std::to_string(pixelOffset)});
     if (pixelOffset > size)
-        fail(path, "pixel data offset " + std::to_string(pixelOffset) + " lies beyond the end of the file");
+        fail(ImageFault::BmpOffsetBeyondEnd, path, {std::to_string(pixelOffset)});
     layout.pixelOffset = pixelOffset;
 
     // The size is judged last: a file whose headers are sound but whose
     // size is over the limit is an image too large (its pixels are not
     // read), while a damaged one of any size is damaged.
     if (width > kMaxImageSide || height > kMaxImageSide) {
-        const std::string message = "cannot read Windows bitmap " + path + ": size " + std::to_string(width) +
-                                    " x " + std::to_string(height) + " exceeds the limit of " +
-                                    std::to_string(kMaxImageSide) + " pixels a side";
-        throw ImageTooLarge(message, static_cast<int>(std::min<std::int64_t>(width, INT32_MAX)),
+        throw ImageTooLarge(ImageFault::BmpTooLarge,
+                            {path, std::to_string(width), std::to_string(height), std::to_string(kMaxImageSide)},
+                            static_cast<int>(std::min<std::int64_t>(width, INT32_MAX)),
                             static_cast<int>(std::min<std::int64_t>(height, INT32_MAX)));
     }
     layout.width = static_cast<int>(width);

@@ -23,7 +23,7 @@ void readBmpBytes(Image& image, const std::uint8_t* data, std::size_t size, cons
         std::vector<std::uint32_t> pixels = bmp::decodePixels(layout, data, size, path);
         image.assign(layout.width, layout.height, layout.format, std::move(layout.palette), std::move(pixels));
     } catch (const std::bad_alloc&) {
-        throw ImageError(outOfMemoryMessage(path));
+        throw outOfMemory(path);
     }
 }
 

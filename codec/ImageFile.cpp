@@ -28,20 +28,20 @@ private:
     int fd_;
 };
 
-std::string systemError(const char* what, const std::string& path, int error) {
-    return std::string(what) + " " + path + ": " + std::strerror(error);
+ImageError systemError(ImageFault fault, const std::string& path, int error) {
+    return ImageError(fault, {path, std::strerror(error)});
 }
 
-const char* kindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    return "not a plain file";
+ImageFault notRegularFault(mode_t mode) {
+    if (S_ISDIR(mode)) return ImageFault::NotRegularFolder;
+    if (S_ISFIFO(mode)) return ImageFault::NotRegularFifo;
+    if (S_ISSOCK(mode)) return ImageFault::NotRegularSocket;
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return ImageFault::NotRegularDevice;
+    return ImageFault::NotRegularOther;
 }
 
 [[noreturn]] void notRegular(const std::string& path, mode_t mode) {
-    throw ImageError("cannot read " + path + ": not a regular file (" + kindOf(mode) + ")");
+    throw ImageError(notRegularFault(mode), {path});
 }
 
 std::vector<std::uint8_t> readAll(const std::string& path) {
@@ -53,18 +53,17 @@ std::vector<std::uint8_t> readAll(const std::string& path) {
         // A socket cannot be opened at all; say what it is rather than ENXIO.
         struct stat info {};
         if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) notRegular(path, info.st_mode);
-        throw ImageError(systemError("cannot open", path, error));
+        throw systemError(ImageFault::CannotOpen, path, error);
     }
     struct stat info {};
-    if (::fstat(file.fd(), &info) != 0) throw ImageError(systemError("cannot read", path, errno));
+    if (::fstat(file.fd(), &info) != 0) throw systemError(ImageFault::CannotRead, path, errno);
     if (!S_ISREG(info.st_mode)) notRegular(path, info.st_mode);
     const int flags = ::fcntl(file.fd(), F_GETFL);
     if (flags >= 0) ::fcntl(file.fd(), F_SETFL, flags & ~O_NONBLOCK);
 
     const auto size = static_cast<std::uint64_t>(info.st_size);
     if (size > kMaxImageFileBytes)
-        throw ImageError("cannot read " + path + ": the file is too large for an image (" + std::to_string(size) +
-                         " bytes, at most " + std::to_string(kMaxImageFileBytes) + ")");
+        throw ImageError(ImageFault::FileTooLarge, {path, std::to_string(size), std::to_string(kMaxImageFileBytes)});
 
     // Never more than the size found: a file that grows meanwhile is read
     // as far as it was, one that shrinks as far as it goes.
@@ -73,7 +72,7 @@ std::vector<std::uint8_t> readAll(const std::string& path) {
     while (got < bytes.size()) {
         const ssize_t n = ::read(file.fd(), bytes.data() + got, bytes.size() - got);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw ImageError(systemError("cannot read", path, errno));
+        if (n < 0) throw systemError(ImageFault::CannotRead, path, errno);
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
     }
@@ -83,15 +82,13 @@ std::vector<std::uint8_t> readAll(const std::string& path) {
 
 }  // namespace
 
-std::string outOfMemoryMessage(const std::string& path) {
-    return "cannot read " + path + ": not enough memory";
-}
+ImageError outOfMemory(const std::string& path) { return ImageError(ImageFault::OutOfMemory, {path}); }
 
 std::vector<std::uint8_t> readImageFile(const std::string& path) {
     try {
         return readAll(path);
     } catch (const std::bad_alloc&) {
-        throw ImageError(outOfMemoryMessage(path));
+        throw outOfMemory(path);
     }
 }
 

@@ -25,7 +25,8 @@ constexpr std::uint64_t kMaxImageFileBytes = (std::uint64_t{128} << 20) + (std::
 // path ("cannot open PATH: …", "cannot read PATH: …").
 std::vector<std::uint8_t> readImageFile(const std::string& path);
 
-// The message of an image read that ran out of memory.
-std::string outOfMemoryMessage(const std::string& path);
+// The error of an image read that ran out of memory.
+class ImageError;
+ImageError outOfMemory(const std::string& path);
 
 }  // namespace chipshift

@@ -14,7 +14,7 @@ void PngChunkWriter::put(const void* bytes, std::size_t n) {
     errno = 0;
     if (n != 0 && std::fwrite(bytes, 1, n, file_) != n) {
         const int error = errno ? errno : EIO;
-        throw ImageError(path_ + ": cannot write the file (" + std::strerror(error) + ")");
+        throw ImageError(ImageFault::CannotWrite, {path_, std::strerror(error)});
     }
 }
 

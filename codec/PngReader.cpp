@@ -29,6 +29,12 @@ constexpr png_alloc_size_t kMaxChunkBytes = 4u * 1024u * 1024u;
 // the rows (libpng may have 8 KiB of input in hand) stays below 80 MB.
 constexpr std::size_t kTailBytes = 64u * 1024u;
 
+// What libpng was reading when it failed: the header and the chunks before
+// the image data, the image data, or the end of the file after it.
+enum class Stage { BeforeData, ImageData, AfterData };
+
+constexpr const char* kFileEndsEarly = "file ends early";
+
 // Everything one decode touches. It lives in the caller's frame, outside the
 // function that calls setjmp, so a longjmp out of libpng skips no C++
 // destructor and leaves no object of that function in an undefined state.
@@ -44,7 +50,7 @@ struct Decode {
 
     png_structp png = nullptr;
     png_infop info = nullptr;
-    const char* stage = "damaged PNG file";  // what was being read, for the message
+    Stage stage = Stage::BeforeData;  // what was being read, for the message
     char error[160] = {};
     char warning[160] = {};  // libpng names the faulty IHDR field only in a warning
 
@@ -67,6 +73,33 @@ struct Decode {
 
 Decode& decodeOf(png_structp png) { return *static_cast<Decode*>(png_get_error_ptr(png)); }
 
+// The error of a file libpng refused, from the stage and libpng's message
+// (its own English words, passed on as they are).
+ImageError damaged(const Decode& d, const std::string& path) {
+    std::string detail = d.error;
+    const bool beforeData = d.stage == Stage::BeforeData;
+    if (detail == "Invalid IHDR data" && d.warning[0]) {
+        if (beforeData) return ImageError(ImageFault::PngInvalidHeader, {path, d.warning});
+        detail = std::string("invalid header: ") + d.warning;
+    }
+    if (detail == "IEND: out of place") {
+        if (beforeData) return ImageError(ImageFault::PngNoImageData, {path});
+        detail = "no image data";
+    }
+    const bool endsEarly = detail == kFileEndsEarly;
+    switch (d.stage) {
+        case Stage::BeforeData:
+            return endsEarly ? ImageError(ImageFault::PngEndsEarly, {path})
+                             : ImageError(ImageFault::PngDamaged, {path, detail});
+        case Stage::ImageData:
+            return endsEarly ? ImageError(ImageFault::PngDataEndsEarly, {path})
+                             : ImageError(ImageFault::PngDataDamaged, {path, detail});
+        case Stage::AfterData: break;
+    }
+    return endsEarly ? ImageError(ImageFault::PngEndsEarlyAfterData, {path})
+                     : ImageError(ImageFault::PngDamagedAfterData, {path, detail});
+}
+
 [[noreturn]] void onError(png_structp png, png_const_charp message) {
     Decode& d = decodeOf(png);
     std::snprintf(d.error, sizeof d.error, "%s", message ? message : "libpng error");
@@ -86,7 +119,7 @@ void readFromMemory(png_structp png, png_bytep out, std::size_t count) {
         d.tailCut = true;
         png_error(png, "the rest of the file is not read");
     }
-    if (count > d.size - d.pos) png_error(png, "file ends early");
+    if (count > d.size - d.pos) png_error(png, kFileEndsEarly);
     std::memcpy(out, d.data + d.pos, count);
     d.pos += count;
 }
@@ -202,7 +235,7 @@ bool decode(Decode& d) {
     // no reason to refuse the picture.
     png_set_check_for_invalid_index(d.png, 0);
 
-    d.stage = "damaged PNG file";
+    d.stage = Stage::BeforeData;
     png_read_info(d.png, d.info);
     png_uint_32 w = 0, h = 0;
     int bitDepth = 0, colorType = 0, interlace = 0;
@@ -233,7 +266,7 @@ bool decode(Decode& d) {
     // data at once, inside the same png_read_row: from there on the read is
     // bounded by kTailBytes. A CRC error or a damaged critical chunk in the
     // end of the file makes the file as bad as one before it.
-    d.stage = "PNG image data is damaged or ends early";
+    d.stage = Stage::ImageData;
     d.pixels.reserve(static_cast<std::size_t>(d.width) * static_cast<std::size_t>(d.height));
     if (d.interlaced) {
         d.rows.resize(d.rowBytes * static_cast<std::size_t>(d.height));
@@ -249,7 +282,7 @@ bool decode(Decode& d) {
             convertRows(d);
         }
     }
-    d.stage = "damaged PNG file after the image data";
+    d.stage = Stage::AfterData;
     png_read_end(d.png, nullptr);
     return true;
 }
@@ -263,7 +296,7 @@ void checkChunkLengths(const std::uint8_t* data, std::size_t size, const std::st
         const std::uint32_t length = bytes::be32(data + at);
         const std::string type(reinterpret_cast<const char*>(data + at + 4), 4);
         if (length > 0x7FFFFFFFu || length > size - at - 8)
-            throw ImageError(path + ": PNG image data is damaged or ends early (chunk longer than the file)");
+            throw ImageError(ImageFault::PngChunkTooLong, {path});
         if (type == "IEND") return;
         at += std::size_t{12} + length;
     }
@@ -273,26 +306,25 @@ void checkChunkLengths(const std::uint8_t* data, std::size_t size, const std::st
 
 void readPngBytes(Image& image, const std::uint8_t* data, std::size_t size, const std::string& path) {
     if (size < 8 || png_sig_cmp(data, 0, 8) != 0)
-        throw ImageError(path + ": not a PNG file (no PNG signature)");
+        throw ImageError(ImageFault::PngNoSignature, {path});
     checkChunkLengths(data, size, path);
     try {
         Decode d;
         d.data = data;
         d.size = size;
         if (!decode(d)) {
-            std::string detail = d.error;
-            if (detail == "Invalid IHDR data" && d.warning[0]) detail = std::string("invalid header: ") + d.warning;
-            if (detail == "IEND: out of place") detail = "no image data";
+            const std::string detail = d.error;
             if (detail == "Out of memory" || detail == "Insufficient memory") throw std::bad_alloc();
-            throw ImageError(path + ": " + d.stage + " (" + detail + ")");
+            throw damaged(d, path);
         }
         if (d.tooLarge)
-            throw ImageTooLarge(path + ": size " + std::to_string(d.width) + " x " + std::to_string(d.height) +
-                                    " exceeds the limit of " + std::to_string(kMaxImageSide) + " pixels a side",
+            throw ImageTooLarge(ImageFault::PngTooLarge,
+                                {path, std::to_string(d.width), std::to_string(d.height),
+                                 std::to_string(kMaxImageSide)},
                                 d.width, d.height);
         image.assign(d.width, d.height, d.format, Palette(std::move(d.palette)), std::move(d.pixels));
     } catch (const std::bad_alloc&) {
-        throw ImageError(outOfMemoryMessage(path));
+        throw outOfMemory(path);
     }
 }
 

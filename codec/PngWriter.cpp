@@ -48,7 +48,7 @@ PngLayout layoutOf(const Image& image, const std::string& path) {
     layout.rowBytes = visitFormat(f, [&]<class T>(T) { return T::rowBytes(image.width()); });
     const std::uint32_t highest = *std::max_element(image.pixels().begin(), image.pixels().end());
     if (highest > t.allBits || image.palette().size() > t.maxPaletteEntries)
-        throw ImageError(path + ": cannot write PNG: the image holds more colours than its pixel format allows");
+        throw ImageError(ImageFault::PngTooManyColours, {path});
     const std::size_t entries = std::max<std::size_t>(image.palette().entries().size(), highest + 1);
     layout.plte.reserve(3 * entries);
     for (std::size_t i = 0; i < entries; ++i) {
@@ -131,7 +131,7 @@ void writeRows(PixelArtDeflate& idat, const Image& image, const PngLayout& layou
 
 void writePng(const Image& image, const std::string& path) {
     if (image.empty() || image.format() == PixelFormat::None)
-        throw ImageError(path + ": cannot write an empty image as PNG");
+        throw ImageError(ImageFault::PngEmptyImage, {path});
     const PngLayout layout = layoutOf(image, path);
     const PngWriteSettings& settings = kPngWriteSettings;
 

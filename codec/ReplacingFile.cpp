@@ -116,20 +116,20 @@ ReplacingFile::ReplacingFile(const std::string& path) : path_(path) {
     target_ = resolveLink(path);
     struct stat st {};
     if (::stat(target_.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) throw ImageError(path_ + ": cannot write the file: the path names a folder");
+        if (S_ISDIR(st.st_mode)) throw ImageError(ImageFault::WritePathIsFolder, {path_});
         // Checked by the bits as well as by access(), since access() grants
         // everything to root: a read-only file is never replaced.
         if ((st.st_mode & 0222) == 0 || ::access(target_.c_str(), W_OK) != 0)
-            throw ImageError(path_ + ": cannot replace the file: it is read-only");
+            throw ImageError(ImageFault::ReadOnly, {path_});
         replacing_ = true;
     } else if (errno != ENOENT) {
-        fail("cannot create the file", errno);
+        fail(ImageFault::CannotCreate, errno);
     }
 
     const std::size_t slash = target_.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : target_.substr(0, slash == 0 ? 1 : slash);
     const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
-    if (name.empty()) throw ImageError(path_ + ": cannot write the file: the path names a folder");
+    if (name.empty()) throw ImageError(ImageFault::WritePathIsFolder, {path_});
     // Hidden, and short enough that the suffix never makes the name too long.
     std::string pattern = folder + "/." + name.substr(0, 200) + ".XXXXXX";
     int fd, error;
@@ -139,13 +139,13 @@ ReplacingFile::ReplacingFile(const std::string& path) : path_(path) {
         error = errno;
         if (fd >= 0) inFlightSlot_ = keepInFlight(pattern);
     }
-    if (fd < 0) fail("cannot create the file", error);
+    if (fd < 0) fail(ImageFault::CannotCreate, error);
     temporary_ = std::move(pattern);
     // A replaced file keeps its permissions.
     if ((replacing_ && ::fchmod(fd, st.st_mode & 07777) != 0) || !(file_ = ::fdopen(fd, "wb"))) {
         error = errno;
         ::close(fd);
-        fail("cannot create the file", error);
+        fail(ImageFault::CannotCreate, error);
     }
 }
 
@@ -159,9 +159,9 @@ void ReplacingFile::discard() {
     forgetInFlight(inFlightSlot_);
 }
 
-void ReplacingFile::fail(const std::string& what, int error) {
+void ReplacingFile::fail(ImageFault fault, int error) {
     discard();
-    throw ImageError(path_ + ": " + what + " (" + std::strerror(error) + ")");
+    throw ImageError(fault, {path_, std::strerror(error)});
 }
 
 void ReplacingFile::commit() {
@@ -176,8 +176,8 @@ void ReplacingFile::commit() {
     if (error == 0 && replacing_ && ::fsync(::fileno(f)) != 0) error = errno;
     errno = 0;
     if (std::fclose(f) != 0 && error == 0) error = errno ? errno : EIO;
-    if (error != 0) fail("cannot write the file", error);
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) fail("cannot replace the file", errno);
+    if (error != 0) fail(ImageFault::CannotWrite, error);
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) fail(ImageFault::CannotReplace, errno);
     temporary_.clear();
     // A handler that runs just before this finds no file under the old name
     // any more, which does no harm.

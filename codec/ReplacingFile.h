@@ -3,6 +3,8 @@
 // the target only when complete, so that a failed write leaves whatever
 // stood at the target untouched and no half-written file behind.
 
+#include "codec/ImageError.h"
+
 #include <cstdio>
 #include <string>
 #include <sys/types.h>
@@ -28,7 +30,7 @@ public:
     void commit();
 
 private:
-    [[noreturn]] void fail(const std::string& what, int error);
+    [[noreturn]] void fail(ImageFault fault, int error);
     void discard();
 
     std::string path_;       // as passed in, for messages

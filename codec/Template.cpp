@@ -40,7 +40,7 @@ void Template::loadInto(Image& image) const {
     if (!place && places_.size() > 1) {
         std::string looked;
         for (const std::string& p : places_) looked += (looked.empty() ? "" : ", ") + p;
-        throw TemplateMissing("no template moto.bmp found; looked for " + looked);
+        throw TemplateMissing(looked);
     }
     readBmp(image, place.value_or(places_.front()));
 }

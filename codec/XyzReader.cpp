@@ -24,8 +24,9 @@ constexpr std::size_t kHeaderBytes = 8;
 constexpr std::size_t kPaletteEntries = 256;
 constexpr std::size_t kPaletteBytes = kPaletteEntries * 3;
 
-[[noreturn]] void fail(const std::string& path, const std::string& what) {
-    throw ImageError("cannot read XYZ picture " + path + ": " + what);
+[[noreturn]] void fail(ImageFault fault, const std::string& path, std::vector<std::string> more = {}) {
+    more.insert(more.begin(), path);
+    throw ImageError(fault, std::move(more));
 }
 
 // Ends the inflate state on every way out.
@@ -34,7 +35,7 @@ public:
     explicit Inflater(const std::string& path) {
         const int ret = inflateInit(&stream_);
         if (ret == Z_MEM_ERROR) throw std::bad_alloc();
-        if (ret != Z_OK) fail(path, "the decompressor could not be set up");
+        if (ret != Z_OK) fail(ImageFault::XyzNoDecompressor, path);
     }
     ~Inflater() { inflateEnd(&stream_); }
     Inflater(const Inflater&) = delete;
@@ -66,36 +67,34 @@ std::size_t inflateBounded(const std::uint8_t* data, std::size_t size, std::vect
         const int ret = inflate(&z, Z_NO_FLUSH);
         const std::size_t produced = out.size() - z.avail_out;
         if (produced > expected)
-            fail(path, "the picture data inflates to more than the " + std::to_string(expected) +
-                           " bytes expected");
+            fail(ImageFault::XyzInflatesToMore, path, {std::to_string(expected)});
         if (ret == Z_STREAM_END) return produced;
         switch (ret) {
             case Z_OK:
                 break;
             case Z_BUF_ERROR:  // no progress possible: the output has room, so the input ran out
-                fail(path, "the compressed picture data is cut short");
+                fail(ImageFault::XyzCutShort, path);
             case Z_MEM_ERROR:
                 throw std::bad_alloc();
             case Z_NEED_DICT:
-                fail(path, "the compressed picture data is damaged (it asks for a preset dictionary)");
+                fail(ImageFault::XyzPresetDictionary, path);
             default:
-                fail(path, std::string("the compressed picture data is damaged (") +
-                               (z.msg ? z.msg : "unknown error") + ")");
+                fail(ImageFault::XyzDamaged, path, {z.msg ? z.msg : "unknown error"});
         }
-        if (z.avail_in == 0 && fed == size) fail(path, "the compressed picture data is cut short");
+        if (z.avail_in == 0 && fed == size) fail(ImageFault::XyzCutShort, path);
     }
 }
 
 void decode(Image& image, const std::uint8_t* data, std::size_t size, const std::string& path) {
-    if (size < 4 || std::memcmp(data, "XYZ1", 4) != 0) fail(path, "the file does not begin with \"XYZ1\"");
-    if (size < kHeaderBytes) fail(path, "header cut short");
+    if (size < 4 || std::memcmp(data, "XYZ1", 4) != 0) fail(ImageFault::XyzNoSignature, path);
+    if (size < kHeaderBytes) fail(ImageFault::XyzHeaderCutShort, path);
     const int width = static_cast<int>(bytes::le16(data + 4));
     const int height = static_cast<int>(bytes::le16(data + 6));
-    const std::string sizeText = std::to_string(width) + " x " + std::to_string(height);
-    if (width == 0 || height == 0) fail(path, "invalid size " + sizeText);
+    if (width == 0 || height == 0)
+        fail(ImageFault::XyzInvalidSize, path, {std::to_string(width), std::to_string(height)});
     if (width > kMaxImageSide || height > kMaxImageSide)
-        throw ImageTooLarge("cannot read XYZ picture " + path + ": size " + sizeText + " exceeds the limit of " +
-                                std::to_string(kMaxImageSide) + " pixels a side",
+        throw ImageTooLarge(ImageFault::XyzTooLarge,
+                            {path, std::to_string(width), std::to_string(height), std::to_string(kMaxImageSide)},
                             width, height);
 
     const std::size_t pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
@@ -104,8 +103,7 @@ void decode(Image& image, const std::uint8_t* data, std::size_t size, const std:
     const std::size_t produced =
         inflateBounded(data + kHeaderBytes, size - kHeaderBytes, raw, expected, path);
     if (produced < expected)
-        fail(path, "the picture data inflates to " + std::to_string(produced) + " bytes instead of " +
-                       std::to_string(expected));
+        fail(ImageFault::XyzInflatesToLess, path, {std::to_string(produced), std::to_string(expected)});
 
     std::vector<Color> colours(kPaletteEntries);
     for (std::size_t i = 0; i < kPaletteEntries; ++i)
@@ -126,7 +124,7 @@ void readXyzBytes(Image& image, const std::uint8_t* data, std::size_t size, cons
     try {
         decode(image, data, size, path);
     } catch (const std::bad_alloc&) {
-        throw ImageError(outOfMemoryMessage(path));
+        throw outOfMemory(path);
     }
 }
 

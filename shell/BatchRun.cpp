@@ -6,7 +6,6 @@
 #include "shell/FileSystem.h"
 #include "shell/ListFiles.h"
 #include "shell/LoadSheet.h"
-#include "shell/Messages.h"
 #include "shell/OutputName.h"
 #include "shell/SingleFileRun.h"
 
@@ -97,7 +96,7 @@ EntryResult convertEntry(const Program& program, const Template& templ, UserInte
     const SheetCheck check = loadSheet(program, source, entry);
     if (!check.accepted()) {
         ui.entryPassedOver(passedOver(program, entry, check));
-        if (program.reportsWrongSizeInBatch) ui.showMessage(msg::kWrongSize);
+        if (program.reportsWrongSizeInBatch) ui.showMessage({Phrase::WrongSize});
         return EntryResult::PassedOver;
     }
 
@@ -117,7 +116,7 @@ EntryResult convertEntry(const Program& program, const Template& templ, UserInte
         event.reason = PassedOverEntry::Reason::WouldReplaceSource;
         event.replacedSource = replaced;
         ui.entryPassedOver(event);
-        ui.showMessage(std::string(msg::kWouldReplaceSource) + replaced);
+        ui.showMessage({Phrase::WouldReplaceSource, {replaced}});
         return EntryResult::PassedOver;
     }
 
@@ -141,18 +140,17 @@ std::vector<std::string> listSources(const std::string& sourceFolder) {
 BatchOutcome runBatch(const Program& program, const Template& templ, UserInterface& ui,
                       const std::string& sourceFolderText) {
     if (!isExistingFolder(sourceFolderText)) {
-        ui.showMessage(msg::kNoSourceFolder);
+        ui.showMessage({Phrase::NoSourceFolder});
         return BatchOutcome::Refused;
     }
     if (!isExistingFolder(ui.targetFolderText())) {
-        ui.showMessage(msg::kNoTargetFolder);
+        ui.showMessage({Phrase::NoTargetFolder});
         return BatchOutcome::Refused;
     }
 
     const std::vector<std::string> list = listSources(sourceFolderText);
     const SourceFiles sources(list);
-    std::string count = "/";
-    count += std::to_string(list.size());
+    const std::string count = std::to_string(list.size());
 
     BatchSummary summary;
     summary.entries = list.size();
@@ -169,7 +167,7 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
         const bool everyEntry = ui.cancelsAtEveryEntry();
         bool cancelled = everyEntry && cancel.requested();
         for (std::size_t i = 0; i < list.size() && !cancelled; ++i) {
-            ui.setStatus(msg::kBatchRunning + std::to_string(i) + count);
+            ui.setStatus({Phrase::BatchRunning, {std::to_string(i), count}});
             const EntryResult result = convertEntry(program, templ, ui, sources, list[i]);
             if (result == EntryResult::NoTargetFolder) {
                 summary.ending = BatchSummary::Ending::NoTargetFolder;
@@ -194,11 +192,11 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
     leaveRunning(ui);
     if (summary.ending == BatchSummary::Ending::NoTargetFolder) {
         // Ends as an error would, with the folder check's message.
-        ui.showMessage(msg::kNoTargetFolder);
+        ui.showMessage({Phrase::NoTargetFolder});
         ui.batchEnded(summary);
         return BatchOutcome::TargetFolderLost;
     }
-    ui.setStatus(msg::kBatchDone);
+    ui.setStatus({Phrase::BatchDone});
     ui.beep();
     ui.batchEnded(summary);
     return BatchOutcome::Completed;

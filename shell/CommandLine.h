@@ -2,6 +2,7 @@
 
 #include "codec/Template.h"
 #include "shell/Program.h"
+#include "shell/Wording.h"
 
 #include <optional>
 #include <string>
@@ -19,14 +20,15 @@ enum ExitStatus {
     kExitInterrupted = kExitSignalBase + 2,  // Ctrl-C (SIGINT)
 };
 
-std::string usageText(const Program& program);
+std::string usageText(const Program& program, const Wording& wording = originalWording());
 
 // The arguments with --template FILE (or --template=FILE) taken out of them,
 // wherever it stands before "--".
 struct TemplateOption {
     std::optional<std::string> file;
     std::vector<std::string> rest;
-    std::string error;  // a usage error (no FILE, or given twice): the arguments are refused
+    // A usage error (no FILE, or given twice): the arguments are refused.
+    std::optional<Phrase> error;
 };
 TemplateOption takeTemplateOption(const std::vector<std::string>& args);
 
@@ -35,8 +37,9 @@ TemplateOption takeTemplateOption(const std::vector<std::string>& args);
 //   --folder SOURCE_FOLDER TARGET_FOLDER the folder batch run
 //   --help                              the usage
 //   --version                           the program's name and the project's version
-// and --template FILE with any of them, in place of templ.
-// Returns the exit status.
-int runCommandLine(const Program& program, const Template& templ, const std::vector<std::string>& args);
+// and --template FILE with any of them, in place of templ. Every text in the
+// wording's words. Returns the exit status.
+int runCommandLine(const Program& program, const Template& templ, const std::vector<std::string>& args,
+                   const Wording& wording = originalWording());
 
 }  // namespace chipshift

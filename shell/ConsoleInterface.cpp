@@ -44,26 +44,34 @@ void writeLine(std::FILE* stream, const std::string& text) {
     std::fputc('\n', stream);
 }
 
-std::string passedOverLine(const PassedOverEntry& entry) {
-    std::string why;
+std::string readExtensionsList(const Wording& wording, std::string_view quote) {
+    std::vector<std::string> items;
+    for (const ImageFormat& format : imageFormats())
+        items.push_back(std::string(quote) + std::string(format.extension) + std::string(quote));
+    return listOf(wording, items);
+}
+
+std::string passedOverLine(const PassedOverEntry& entry, const Wording& wording) {
+    Report why(Phrase::PassedOverFolder);
     switch (entry.reason) {
         case PassedOverEntry::Reason::WrongSize:
-            why = std::to_string(entry.width) + " x " + std::to_string(entry.height) + " pixels, a sheet is " +
-                  std::to_string(entry.expectedWidth) + " x " + std::to_string(entry.expectedHeight);
+            why = {Phrase::PassedOverSize,
+                   {std::to_string(entry.width), std::to_string(entry.height), std::to_string(entry.expectedWidth),
+                    std::to_string(entry.expectedHeight)}};
             break;
         case PassedOverEntry::Reason::NotRead:
             if (!entry.path.empty() && entry.path.back() == '/')
-                why = "a folder";
+                why = {Phrase::PassedOverFolder};
             else if (entry.extension.empty())
-                why = "no extension (only " + readExtensionsText() + " are read)";
+                why = {Phrase::PassedOverNoExtension, {readExtensionsList(wording)}};
             else
-                why = "extension \"" + entry.extension + "\" (only " + readExtensionsText() + " are read)";
+                why = {Phrase::PassedOverExtension, {entry.extension, readExtensionsList(wording)}};
             break;
         case PassedOverEntry::Reason::WouldReplaceSource:
-            why = "an output would replace the source file " + entry.replacedSource;
+            why = {Phrase::PassedOverReplacing, {entry.replacedSource}};
             break;
     }
-    return entry.path + ": passed over: " + why;
+    return wording.words({Phrase::PassedOver, {entry.path, wording.words(why)}});
 }
 
 void ConsoleInterface::endStatusLine() {
@@ -73,27 +81,28 @@ void ConsoleInterface::endStatusLine() {
     }
 }
 
-void ConsoleInterface::showMessage(const std::string& text) {
+void ConsoleInterface::showMessage(const Report& message) {
     endStatusLine();
-    writeLine(stdout, text);
+    writeLine(stdout, wording_.words(message));
     std::fflush(stdout);
 }
 
-void ConsoleInterface::showError(const std::string& text) {
+void ConsoleInterface::showError(const Report& error) {
     endStatusLine();
-    writeLine(stderr, text);
+    writeLine(stderr, wording_.words(error));
 }
 
 void ConsoleInterface::entryPassedOver(const PassedOverEntry& entry) {
     endStatusLine();
-    writeLine(stderr, passedOverLine(entry));
+    writeLine(stderr, passedOverLine(entry, wording_));
 }
 
-void ConsoleInterface::setStatus(const std::string& caption) {
+void ConsoleInterface::setStatus(const Report& report) {
     if (!running_) {
-        showMessage(caption);
+        showMessage(report);
         return;
     }
+    const std::string caption = wording_.words(report);
     // On a terminal the count is redrawn on one line; into a file or pipe
     // each count is a line of its own.
     if (::isatty(STDERR_FILENO)) {

@@ -1,9 +1,11 @@
 #pragma once
 // The command-line mode's side of the user-interface seam: messages as lines
 // on standard output, errors on standard error, the running count, every
-// entry a batch passes over and its reason on standard error.
+// entry a batch passes over and its reason on standard error; every text in
+// the words of the wording it is given.
 
 #include "shell/UserInterface.h"
+#include "shell/Wording.h"
 
 #include <cstdio>
 #include <optional>
@@ -14,14 +16,15 @@ namespace chipshift {
 
 class ConsoleInterface : public UserInterface {
 public:
-    explicit ConsoleInterface(std::string targetFolder = {}) : targetFolder_(std::move(targetFolder)) {}
+    explicit ConsoleInterface(std::string targetFolder = {}, const Wording& wording = originalWording())
+        : targetFolder_(std::move(targetFolder)), wording_(wording) {}
 
-    void showMessage(const std::string& text) override;
-    void showError(const std::string& text) override;
+    void showMessage(const Report& message) override;
+    void showError(const Report& error) override;
     // While a batch runs the caption is the running count, drawn on standard
     // error; the caption set once the batch is idle again ("処理完了") is its
     // result and goes to standard output like every message.
-    void setStatus(const std::string& caption) override;
+    void setStatus(const Report& caption) override;
     void setStatusColour(StatusColour) override {}
     void setRunning(bool running) override;
     // A signal (Ctrl-C, SIGTERM, SIGHUP) received since the batch began is
@@ -47,6 +50,7 @@ private:
     void endStatusLine();
 
     std::string targetFolder_;
+    const Wording& wording_;
     bool running_ = false;
     bool statusOnLine_ = false;  // a running count is drawn on the terminal's current line
     std::optional<BatchSummary> lastBatch_;
@@ -64,6 +68,10 @@ std::string escapeControls(std::string_view text);
 void writeLine(std::FILE* stream, const std::string& text);
 
 // "PATH: passed over: REASON", the line for an entry a batch passed over.
-std::string passedOverLine(const PassedOverEntry& entry);
+std::string passedOverLine(const PassedOverEntry& entry, const Wording& wording = originalWording());
+
+// The extensions the programs read, each between quotes: ".png", ".bmp"
+// and ".xyz".
+std::string readExtensionsList(const Wording& wording, std::string_view quote = "\"");
 
 }  // namespace chipshift

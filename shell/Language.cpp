@@ -16,12 +16,6 @@ std::string variable(const EnvironmentFn& env, const char* name) {
     return value ? std::string(value) : std::string();
 }
 
-std::string joined(const std::vector<std::string>& words, const char* separator) {
-    std::string text;
-    for (const std::string& word : words) text += (text.empty() ? "" : separator) + word;
-    return text;
-}
-
 }  // namespace
 
 std::string languagePart(std::string_view name) {
@@ -76,9 +70,7 @@ LanguageOption takeLanguageOption(std::vector<std::string>& args, const std::vec
             continue;
         }
         if (!isAvailable(*value, available)) {
-            if (option.error.empty())
-                option.error = available.empty() ? "--lang: this build has no translations"
-                                                 : "--lang takes " + joined(available, " or ");
+            if (!option.error) option.error = available.empty() ? Phrase::LangNoTranslations : Phrase::LangTakes;
         } else {
             option.language = *value;
         }

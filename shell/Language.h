@@ -5,6 +5,8 @@
 // no translation loaded: the C and POSIX locales, and any language without a
 // translation, see exactly the texts the programs were written with.
 
+#include "shell/Report.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,7 +33,9 @@ std::string languageOfLocale(const EnvironmentFn& env, const std::vector<std::st
 // "--lang LANGUAGE" or "--lang=LANGUAGE", anywhere before a "--".
 struct LanguageOption {
     std::optional<std::string> language;  // the language asked for, when given
-    std::string error;                    // what was wrong, when not empty
+    // What was wrong, when something was: no translations in this build, or
+    // a language without one (the report's value: the languages there are).
+    std::optional<Phrase> error;
 };
 
 // Takes every "--lang" option out of args and checks its value against the

@@ -17,7 +17,7 @@ std::string outputName(const std::string& targetFolder, const std::string& sourc
     // An empty folder text names no folder; with a delimiter added it would
     // name the root folder.
     if (targetFolder.empty())
-        throw ImageError(baseNameOf(sourcePath) + suffix + ": cannot create the file: no target folder given");
+        throw ImageError(ImageFault::NoTargetFolderGiven, {baseNameOf(sourcePath) + suffix});
     std::string out = targetFolder;
     if (out.back() != '/') out += '/';
     return out + baseNameOf(sourcePath) + suffix;

@@ -15,7 +15,7 @@ namespace chipshift {
 std::optional<WindowStart> windowStartOf(const std::vector<std::string>& allArgs) {
     // A usage error of --template is the command line's to report.
     const TemplateOption option = takeTemplateOption(allArgs);
-    if (!option.error.empty()) return std::nullopt;
+    if (option.error) return std::nullopt;
     const std::string templateFile = option.file.value_or("");
     const std::vector<std::string>& args = option.rest;
     if (args.empty()) return WindowStart{{}, templateFile, {}};
@@ -42,16 +42,18 @@ int runCommandLineIn(const std::string& language, const Translations& translatio
 int programMain(const Program& program, int argc, char** argv, WindowFn window,
                 const Translations& translations) {
     keepReleasedMemoryInHeap();
+    const Wording& wording = translations.wording ? *translations.wording : originalWording();
     std::vector<std::string> args(argv + 1, argv + argc);
     const LanguageOption option = takeLanguageOption(args, translations.languages);
     const std::string language =
         option.language ? *option.language
                         : languageOfLocale([](const char* name) { return std::getenv(name); },
                                            translations.languages);
-    if (!option.error.empty()) {
+    if (option.error) {
         return runCommandLineIn(language, translations, argc, argv, [&] {
-            std::fprintf(stderr, "%s: %s\n%s", program.name.c_str(), option.error.c_str(),
-                         usageText(program).c_str());
+            const Report error(*option.error, {alternativesOf(wording, translations.languages)});
+            const std::string text = program.name + ": " + wording.words(error) + "\n" + usageText(program, wording);
+            std::fputs(text.c_str(), stderr);
             return static_cast<int>(kExitUsage);
         });
     }
@@ -62,19 +64,20 @@ int programMain(const Program& program, int argc, char** argv, WindowFn window,
     // usage error (the target folder is missing).
     if (!start || (!start->sheet.empty() && (!window || !display))) {
         return runCommandLineIn(language, translations, argc, argv,
-                                [&] { return runCommandLine(program, programTemplate(), args); });
+                                [&] { return runCommandLine(program, programTemplate(), args, wording); });
     }
     start->language = language;
     if (window && display) return window(program, argc, argv, *start);
     return runCommandLineIn(language, translations, argc, argv, [&] {
         if (!window) {
-            std::fputs(usageText(program).c_str(), stdout);
+            std::fputs(usageText(program, wording).c_str(), stdout);
             return static_cast<int>(kExitCompleted);
         }
         // Without a display the toolkit would abort with a message about
         // platform plugins; say plainly what the user can do instead.
-        std::fprintf(stderr, "%s: no display to open the window on; the command line works without one.\n\n%s",
-                     program.name.c_str(), usageText(program).c_str());
+        const std::string text =
+            wording.words({Phrase::NoDisplay, {program.name}}) + "\n\n" + usageText(program, wording);
+        std::fputs(text.c_str(), stderr);
         return static_cast<int>(kExitUsage);
     });
 }

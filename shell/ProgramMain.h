@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Program.h"
+#include "shell/Wording.h"
 
 #include <functional>
 #include <optional>
@@ -32,6 +33,9 @@ struct Translations {
     // it returns. Called only for a language of the list.
     std::function<int(const std::string& language, int argc, char** argv, const std::function<int()>& run)>
         runIn;
+    // The words of the command line in the chosen language; the original
+    // texts when null.
+    const Wording* wording = nullptr;
 };
 
 // The window's start when the arguments after the program's name ask for

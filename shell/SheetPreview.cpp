@@ -71,11 +71,11 @@ SheetPreview previewSheet(const Program& program, const Template& templ, const s
         }
     } catch (const std::exception& e) {
         preview.status = Status::Unreadable;
-        preview.error = e.what();
+        preview.error = reportOf(e);
         return preview;
     } catch (...) {
         preview.status = Status::Unreadable;
-        preview.error = sourcePath + ": an unexpected error ended the reading";
+        preview.error = {Phrase::UnexpectedReadingError, {sourcePath}};
         return preview;
     }
 
@@ -92,10 +92,10 @@ SheetPreview previewSheet(const Program& program, const Template& templ, const s
         preview.status = Status::Cancelled;
     } catch (const std::exception& e) {
         preview.status = Status::Failed;
-        preview.error = e.what();
+        preview.error = reportOf(e);
     } catch (...) {
         preview.status = Status::Failed;
-        preview.error = "an unexpected error ended the conversion";
+        preview.error = {Phrase::UnexpectedConversionError};
     }
     return preview;
 }

@@ -6,6 +6,7 @@
 #include "image/Image.h"
 #include "codec/Template.h"
 #include "shell/Program.h"
+#include "shell/Report.h"
 
 #include <functional>
 #include <string>
@@ -32,7 +33,7 @@ struct SheetPreview {
 
     Status status = Status::NoSource;
     std::string sourcePath;
-    std::string error;                          // Unreadable, Failed
+    Report error = Report::asItIs({});          // Unreadable, Failed
     int width = 0, height = 0;                  // WrongSize, TooLarge: the size found
     int expectedWidth = 0, expectedHeight = 0;  // WrongSize, TooLarge: the program's sheet size
     // Ready: the source sheet first, then each output in the order a run

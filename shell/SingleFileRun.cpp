@@ -5,7 +5,6 @@
 #include "shell/FileOutput.h"
 #include "shell/FileSystem.h"
 #include "shell/LoadSheet.h"
-#include "shell/Messages.h"
 #include "shell/OutputName.h"
 
 #include <cerrno>
@@ -41,18 +40,18 @@ void checkOutputNames(const Program& program, const std::string& targetFolder, c
         const std::string out = outputName(targetFolder, sourcePath, suffix);
         if (base.size() + suffix.size() > static_cast<std::size_t>(nameMax) ||
             out.size() + kTemporaryExtra > static_cast<std::size_t>(pathMax))
-            throw ImageError(out + ": cannot create the file (" + std::strerror(ENAMETOOLONG) + ")");
+            throw ImageError(ImageFault::CannotCreate, {out, std::strerror(ENAMETOOLONG)});
     }
 }
 
 RunOutcome runSingleFile(const Program& program, const Template& templ, UserInterface& ui,
                          const std::string& sourceText, const std::string& targetText) {
     if (!isExistingFile(sourceText)) {
-        ui.showMessage(msg::kNoFile);
+        ui.showMessage({Phrase::NoFile});
         return RunOutcome::Refused;
     }
     if (!isExistingFolder(targetText)) {
-        ui.showMessage(msg::kNoFolder);
+        ui.showMessage({Phrase::NoFolder});
         return RunOutcome::Refused;
     }
 
@@ -61,7 +60,7 @@ RunOutcome runSingleFile(const Program& program, const Template& templ, UserInte
         // released on every way out, before any message is shown.
         Image source, firstWork, secondWork;
         if (!loadSheet(program, source, sourceText).accepted()) {
-            ui.showMessage(msg::kWrongSize);
+            ui.showMessage({Phrase::WrongSize});
             return RunOutcome::Refused;
         }
 
@@ -72,7 +71,7 @@ RunOutcome runSingleFile(const Program& program, const Template& templ, UserInte
             outputReplacingSource(program, targetText, sourceText, {sourceText});
         if (!replaced.empty()) {
             source = Image();
-            ui.showMessage(std::string(msg::kWouldReplaceSource) + replaced);
+            ui.showMessage({Phrase::WouldReplaceSource, {replaced}});
             return RunOutcome::Refused;
         }
 
@@ -82,7 +81,7 @@ RunOutcome runSingleFile(const Program& program, const Template& templ, UserInte
         FileOutput out(targetText, sourceText);
         program.convertSheet(source, firstWork, secondWork, templ, out);
     }
-    ui.showMessage(msg::kDone);
+    ui.showMessage({Phrase::Done});
     return RunOutcome::Completed;
 }
 

@@ -4,6 +4,7 @@
 // recorder.
 
 #include "shell/CancelToken.h"
+#include "shell/Report.h"
 
 #include <cstddef>
 #include <string>
@@ -43,13 +44,16 @@ class UserInterface {
 public:
     virtual ~UserInterface() = default;
 
+    // What happens is reported as an identifier and its values; each user
+    // interface puts it into words in the user's language.
+
     // A message the user must acknowledge (a modal box in the window).
-    virtual void showMessage(const std::string& text) = 0;
+    virtual void showMessage(const Report& message) = 0;
     // An error that ended a run (the application's error box in the window).
-    virtual void showError(const std::string& text) = 0;
+    virtual void showError(const Report& error) = 0;
 
     // The batch run's status label and running state.
-    virtual void setStatus(const std::string& caption) = 0;
+    virtual void setStatus(const Report& caption) = 0;
     virtual void setStatusColour(StatusColour colour) = 0;
     // Running: the folder start button disabled and the cancel button shown
     // over it. Idle: the reverse.

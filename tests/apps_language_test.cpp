@@ -80,5 +80,50 @@ TEST(Languages, ALanguageWithoutATranslationIsAUsageError) {
     EXPECT_EQ(runIn("C", MAPFORGE_BIN, "--lang=ja --version", dir).status, 0);
 }
 
+TEST(Languages, TheCommandLinesMessagesAndErrorsSpeakTheChosenLanguage) {
+    test::TempDir temp;
+    const fs::path dir = temp.path();
+    fs::create_directory(dir / "out");
+    test::writeFile(dir / "bad.bmp", {'n', 'o', 't'});
+    const std::string missing = quote((dir / "none.bmp").string()) + " " + quote((dir / "out").string());
+    const std::string bad = quote((dir / "bad.bmp").string()) + " " + quote((dir / "out").string());
+    const std::string path = (dir / "bad.bmp").string();
+    const std::string badEn = "cannot read Windows bitmap " + path + ": the file does not begin with \"BM\"\n";
+    const std::string badJa = "Windows ビットマップ " + path + " を読み込めません: ファイルが「BM」で始まっていません\n";
+    struct Case {
+        const char* lang;
+        std::string args;
+        std::string out, err;
+    };
+    const Case cases[] = {
+        // The original texts: the runs' Japanese messages, the English errors.
+        {"C", missing, "ﾌｧｲﾙがありません\n", ""},
+        {"POSIX", bad, "", badEn},
+        {"en_US.UTF-8", "--lang ja " + missing, "ﾌｧｲﾙがありません\n", ""},
+        // English throughout.
+        {"en_US.UTF-8", missing, "File not found.\n", ""},
+        {"C", "--lang en " + missing, "File not found.\n", ""},
+        {"ja_JP.UTF-8", "--lang=en " + bad, "", badEn},
+        // Japanese throughout.
+        {"ja_JP.UTF-8", bad, "", badJa},
+        {"C", "--lang ja " + bad, "", badJa},
+    };
+    for (const Case& c : cases) {
+        const Result r = runIn(c.lang, MAPFORGE_BIN, c.args, dir);
+        EXPECT_EQ(r.out, c.out) << c.lang << " " << c.args;
+        EXPECT_EQ(r.err, c.err) << c.lang << " " << c.args;
+    }
+
+    // The usage and a folder run's lines.
+    EXPECT_EQ(runIn("ja_JP.UTF-8", MAPFORGE_BIN, "--help", dir).out.rfind("使い方:\n  mapforge ", 0), 0u);
+    EXPECT_EQ(runIn("en_US.UTF-8", MAPFORGE_BIN, "--help", dir).out.rfind("Usage:\n  mapforge ", 0), 0u);
+    const std::string folder = "--folder " + quote((dir / "out").string()) + " " + quote((dir / "out").string());
+    const Result ja = runIn("ja_JP.UTF-8", MAPFORGE_BIN, folder, dir);
+    EXPECT_EQ(ja.err, "mapforge: 0 件: 変換 0 件、スキップ 0 件、完了\n");
+    const Result en = runIn("en_US.UTF-8", MAPFORGE_BIN, folder, dir);
+    EXPECT_EQ(en.out, "Done\n");
+    EXPECT_EQ(en.err, "mapforge: 0 entries: 0 converted, 0 passed over, completed\n");
+}
+
 }  // namespace
 }  // namespace chipshift

@@ -13,7 +13,6 @@
 #include "codec/Template.h"
 #include "mapchip/MapChipConverter.h"
 #include "shell/FileOutput.h"
-#include "shell/Messages.h"
 #include "shell/SingleFileRun.h"
 #include "tests/support/FileOpenCounter.h"
 #include "tests/support/MemoryOutput.h"
@@ -196,7 +195,7 @@ TEST(ProgramsRefuseEachOthersSheets, WrongSizeAndNothingWritten) {
         test::RecordingInterface ui;
         EXPECT_EQ(runSingleFile(c.program, Template(dir / "moto.bmp"), ui, dir / "sheet.bmp", out.path()),
                   RunOutcome::Refused);
-        EXPECT_EQ(ui.log, std::vector<std::string>{std::string("message ") + msg::kWrongSize});
+        EXPECT_EQ(ui.log, std::vector<std::string>{"message WrongSize"});
         EXPECT_TRUE(entriesOf(out.path()).empty());
     }
 }

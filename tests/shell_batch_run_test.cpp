@@ -6,7 +6,6 @@
 #include "mapchip/MapChipConverter.h"
 #include "shell/BatchRun.h"
 #include "shell/FileOutput.h"
-#include "shell/Messages.h"
 #include "shell/OutputName.h"
 #include "tests/support/BmpBuilder.h"
 #include "tests/support/RecordingInterface.h"
@@ -86,9 +85,9 @@ void writeSheet(const std::string& path, int w, int h) {
 }
 
 std::string running(std::size_t i, std::size_t n) {
-    return "status " + std::string(msg::kBatchRunning) + std::to_string(i) + "/" + std::to_string(n);
+    return "status BatchRunning " + std::to_string(i) + " " + std::to_string(n);
 }
-const std::string kWrongSize = std::string("message ") + msg::kWrongSize;
+const std::string kWrongSize = "message WrongSize";
 
 // The whole log of a run that got through: running state, the first pump,
 // what happened per entry, the idle state, "処理完了" and the beep.
@@ -96,7 +95,7 @@ std::vector<std::string> completedRun(std::initializer_list<std::string> entries
     std::vector<std::string> log{"running", "colour red", "pump"};
     log.insert(log.end(), entries);
     for (const char* tail : {"idle", "colour black"}) log.emplace_back(tail);
-    log.push_back(std::string("status ") + msg::kBatchDone);
+    log.push_back("status BatchDone");
     log.emplace_back("beep");
     return log;
 }
@@ -276,7 +275,7 @@ TEST_F(BatchRun, CancelStopsAfterTheEntryInWork) {
         for (const std::string& name : c.converted) converted.push_back(src + "/" + name);
         EXPECT_EQ(FakeConverter::sources, converted);
         const std::vector<std::string> tail(ui.log.end() - 2, ui.log.end());
-        EXPECT_EQ(tail, (std::vector<std::string>{std::string("status ") + msg::kBatchDone, "beep"}));
+        EXPECT_EQ(tail, (std::vector<std::string>{"status BatchDone", "beep"}));
         ASSERT_EQ(ui.summaries.size(), 1u);
         EXPECT_EQ(ui.summaries[0].converted, converted.size());
         EXPECT_EQ(ui.summaries[0].converted + ui.summaries[0].passedOver, c.visited);
@@ -396,7 +395,7 @@ TEST_F(BatchRun, ATargetFolderThatNoLongerExistsEndsTheRunAtThatEntry) {
         // Ended as an error ends it: idle controls, the count kept, no beep.
         EXPECT_EQ(ui.log, (std::vector<std::string>{"running", "colour red", "pump", running(0, 3), "pump",
                                                     running(1, 3), "idle", "colour black",
-                                                    std::string("message ") + msg::kNoTargetFolder}));
+                                                    "message NoTargetFolder"}));
     }
     EXPECT_FALSE(test::fileExists("/b.png"));
 }
@@ -408,10 +407,10 @@ TEST_F(BatchRun, FolderChecksRefuseWithoutTouchingTheWindow) {
         const char* message;
     };
     const Case cases[] = {
-        {"", "", msg::kNoSourceFolder},
-        {missing, dst, msg::kNoSourceFolder},
-        {src + "/", missing, msg::kNoTargetFolder},
-        {src, "", msg::kNoTargetFolder},
+        {"", "", "NoSourceFolder"},
+        {missing, dst, "NoSourceFolder"},
+        {src + "/", missing, "NoTargetFolder"},
+        {src, "", "NoTargetFolder"},
     };
     good("a.png");
     for (const Case& c : cases) {
@@ -463,7 +462,7 @@ TEST_F(BatchRun, AnEntryWhoseOutputsWouldReplaceASourceIsPassedOver) {
     RecordingInterface ui(src);
     EXPECT_EQ(runBatch(fakeProgram(true), templ, ui, src), BatchOutcome::Completed);
     EXPECT_EQ(FakeConverter::sources, inSource({"c.bmp"}));
-    const std::string replace = std::string("message ") + msg::kWouldReplaceSource;
+    const std::string replace = "message WouldReplaceSource ";
     EXPECT_EQ(ui.log, completedRun({running(0, 4), replace + src + "/a.png", running(1, 4),
                                     replace + src + "/b_x.png", running(2, 4), replace + src + "/b_x.png",
                                     running(3, 4), "pump"}));
@@ -517,7 +516,7 @@ TEST_F(BatchRun, RealConverterIntoTheSourceFolderKeepsTheSource) {
     RecordingInterface ui(src);
     EXPECT_EQ(runBatch(mapforge().program, templ, ui, src), BatchOutcome::Completed);
     EXPECT_EQ(ui.entriesStartingWith("message"),
-              std::vector<std::string>{std::string("message ") + msg::kWouldReplaceSource + src + "/town.png"});
+              std::vector<std::string>{"message WouldReplaceSource " + src + "/town.png"});
     EXPECT_EQ(test::readFile(src + "/town.png"), before);
     EXPECT_FALSE(test::fileExists(src + "/town_Auto00.png"));
     EXPECT_TRUE(test::fileExists(src + "/field_Anime2.png"));

@@ -3,7 +3,6 @@
 #include "shell/CommandLine.h"
 #include "shell/ConsoleInterface.h"
 #include "shell/FileOutput.h"
-#include "shell/Messages.h"
 #include "shell/OutputName.h"
 #include "tests/support/TestSupport.h"
 
@@ -82,14 +81,14 @@ TEST_F(CommandLine, FolderRunStatusesAndWhereTheTextsGo) {
     sheet(src + "/b.bmp", 3);
     sheet(src + "/c.PNG");
     fs::create_directory(src + "/d.png");
-    const std::string count = msg::kBatchRunning;
+    const std::string count = "処理中...";
 
     // Standard output: exactly what the window shows (this program passes
     // a wrong size over silently). Standard error: the count, every entry
     // passed over and why, and the summary.
     const Outcome ok = run({"--folder", src, dst});
     EXPECT_EQ(ok.status, kExitCompleted);
-    EXPECT_EQ(ok.out, std::string(msg::kBatchDone) + "\n");
+    EXPECT_EQ(ok.out, "処理完了\n");
     EXPECT_EQ(ok.err, count + "0/4\n" + src + "/c.PNG: passed over: extension \".PNG\" (only \".png\", \".bmp\" and \".xyz\" are read)\n" +
                           count + "1/4\n" + src + "/d.png/: passed over: a folder\n" + count + "2/4\n" + count + "3/4\n" +
                           src + "/b.bmp: passed over: 3 x 2 pixels, a sheet is 4 x 2\n" +
@@ -98,7 +97,7 @@ TEST_F(CommandLine, FolderRunStatusesAndWhereTheTextsGo) {
 
     const Outcome refused = run({"--folder", dir / "none", dst});
     EXPECT_EQ(refused.status, kExitRefused);
-    EXPECT_EQ(refused.out, std::string(msg::kNoSourceFolder) + "\n");
+    EXPECT_EQ(refused.out, "変換元ﾌｫﾙﾀﾞがありません\n");
     EXPECT_EQ(refused.err, "");
 
     test::writeFile(src + "/c.png", {'x'});  // not a PNG: ends the run
@@ -120,7 +119,7 @@ TEST_F(CommandLine, TheFirstSignalFinishesTheEntryInWorkAndEndsWith128PlusItsNum
         EXPECT_EQ(r.status, 128 + signo);
         EXPECT_EQ(converted, std::vector<std::string>{src + "/a.bmp"});
         EXPECT_TRUE(test::fileExists(dst + "/a.png"));
-        EXPECT_EQ(r.out, std::string(msg::kBatchDone) + "\n");
+        EXPECT_EQ(r.out, "処理完了\n");
         // The usual action is back once the run is over.
         struct sigaction now{};
         ::sigaction(signo, nullptr, &now);
@@ -137,7 +136,7 @@ TEST_F(CommandLine, ADoubleDashLetsAPathBeginWithADash) {
     fs::current_path(before);
     EXPECT_EQ(option.status, kExitUsage);
     EXPECT_EQ(path.status, kExitCompleted) << path.out << path.err;
-    EXPECT_EQ(path.out, std::string(msg::kDone) + "\n");
+    EXPECT_EQ(path.out, "処理完了！\n");
     EXPECT_EQ(converted, std::vector<std::string>{"-x.bmp"});
 }
 

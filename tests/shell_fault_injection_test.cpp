@@ -135,7 +135,7 @@ TEST_F(FaultInjection, DiskFillsUpDuringAWrite) {
     std::string failing = out + "/town_Auto03.png";
     HookGuard hook([&](const std::string& path) {
         // Where no file system can be mounted, the writer is told the disk is full.
-        if (!mounted && path == failing) throw ImageError(path + ": cannot write the file (No space left on device)");
+        if (!mounted && path == failing) throw ImageError(ImageFault::CannotWrite, {path, "No space left on device"});
     });
     test::RecordingInterface ui;
     try {

@@ -5,7 +5,6 @@
 #include "codec/PngWriter.h"
 #include "mapchip/MapChipConverter.h"
 #include "shell/BatchRun.h"
-#include "shell/Messages.h"
 #include "tests/support/RecordingInterface.h"
 #include "tests/support/TestSupport.h"
 
@@ -68,7 +67,7 @@ std::vector<HostileCase> cases() {
              bmp(s + "/hero.bmp");
              fs::create_directory_symlink(s, s + "/loop.bmp");  // a folder matching the mask, leading back
          },
-         "", {"hero"}, {msg::kWrongSize}},  // the folder entry itself is passed over once
+         "", {"hero"}, {"WrongSize"}},  // the folder entry itself is passed over once
         {"FIFO named x.png",
          [=](const std::string& s) {
              ASSERT_EQ(::mkfifo((s + "/x.png").c_str(), 0644), 0);  // opening it would block for ever

@@ -86,12 +86,12 @@ TEST(Language, TheOptionIsTakenOutOfTheArguments) {
         const LanguageOption option = takeLanguageOption(args, kAvailable);
         EXPECT_EQ(args, c.rest) << testing::PrintToString(c.args);
         EXPECT_EQ(option.language, c.language) << testing::PrintToString(c.args);
-        EXPECT_EQ(!option.error.empty(), c.error) << testing::PrintToString(c.args);
+        EXPECT_EQ(option.error.has_value(), c.error) << testing::PrintToString(c.args);
     }
     std::vector<std::string> args{"--lang", "en"};
-    EXPECT_EQ(takeLanguageOption(args, kAvailable).error, "");
+    EXPECT_EQ(takeLanguageOption(args, kAvailable).error, std::nullopt);
     args = {"--lang", "de"};
-    EXPECT_EQ(takeLanguageOption(args, kAvailable).error, "--lang takes en or ja");
+    EXPECT_EQ(takeLanguageOption(args, kAvailable).error, Phrase::LangTakes);
 }
 
 // Sets environment variables for as long as it lives, then puts them back.

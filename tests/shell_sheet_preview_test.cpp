@@ -94,9 +94,11 @@ TEST(SheetPreview, EachRefusalIsAStatusThatSaysWhy) {
         }
         if (c.errorNamesPath) {
             const std::string named = c.status == Status::Failed ? c.templ : c.path;
-            EXPECT_NE(p.error.find(named), std::string::npos) << p.error;
+            // A fault of reading whose first value is the file at fault.
+            EXPECT_TRUE(std::holds_alternative<ImageFault>(p.error.id)) << identifierOf(p.error);
+            EXPECT_EQ(p.error.values.at(0), named) << identifierOf(p.error);
         } else {
-            EXPECT_EQ(p.error, "");
+            EXPECT_EQ(p.error, Report::asItIs({}));
         }
     }
 }
@@ -110,7 +112,7 @@ TEST(SheetPreview, ASheetGivesTheSourceAndEveryOutputUnderTheRunsNames) {
         const Image source = sheet(program.sheetWidth, program.sheetHeight);
         test::writeBmp(source, dir / "a.b.bmp");
         const SheetPreview p = previewSheet(program, templ, dir / "a.b.bmp");
-        ASSERT_EQ(p.status, Status::Ready) << p.error;
+        ASSERT_EQ(p.status, Status::Ready) << identifierOf(p.error);
 
         test::MemoryOutput direct;
         {

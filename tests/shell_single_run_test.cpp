@@ -5,7 +5,6 @@
 #include "codec/PngWriter.h"
 #include "mapchip/MapChipConverter.h"
 #include "shell/FileOutput.h"
-#include "shell/Messages.h"
 #include "shell/OutputName.h"
 #include "shell/SingleFileRun.h"
 #include "tests/support/BmpBuilder.h"
@@ -72,15 +71,15 @@ TEST(SingleFileRun, ChecksInTheirOrderWithOneMessageEach) {
         const char* message;
     };
     const Case cases[] = {
-        {"", "", msg::kNoFile},
-        {out, out, msg::kNoFile},  // a folder is not a file
-        {dir / "missing.bmp", "", msg::kNoFile},
-        {dir / "good.bmp", dir / "missing", msg::kNoFolder},
-        {dir / "good.bmp", "", msg::kNoFolder},
-        {dir / "upper.BMP", out, msg::kWrongSize},
-        {dir / "narrow.bmp", out, msg::kWrongSize},
-        {dir / "tall.bmp", out, msg::kWrongSize},
-        {dir / "huge.bmp", out, msg::kWrongSize},
+        {"", "", "NoFile"},
+        {out, out, "NoFile"},  // a folder is not a file
+        {dir / "missing.bmp", "", "NoFile"},
+        {dir / "good.bmp", dir / "missing", "NoFolder"},
+        {dir / "good.bmp", "", "NoFolder"},
+        {dir / "upper.BMP", out, "WrongSize"},
+        {dir / "narrow.bmp", out, "WrongSize"},
+        {dir / "tall.bmp", out, "WrongSize"},
+        {dir / "huge.bmp", out, "WrongSize"},
     };
     for (const Case& c : cases) {
         RecordingInterface ui;
@@ -95,7 +94,7 @@ TEST(SingleFileRun, ChecksInTheirOrderWithOneMessageEach) {
     RecordingInterface ui;
     EXPECT_EQ(runSingleFile(fakeMapforge(), Template(dir / "moto.bmp"), ui, dir / "good.bmp", out + "/"),
               RunOutcome::Completed);
-    EXPECT_EQ(ui.log, std::vector<std::string>{std::string("message ") + msg::kDone});
+    EXPECT_EQ(ui.log, std::vector<std::string>{"message Done"});
     EXPECT_TRUE(test::fileExists(out + "/good.png"));
 }
 
@@ -125,7 +124,7 @@ TEST(SingleFileRun, ASheetIsNeverConvertedIntoItsOwnFolderOverItself) {
     // The same folder, spelled differently, is still the same file.
     EXPECT_EQ(runSingleFile(fakeMapforge(), Template(dir / "moto.bmp"), ui, dir / "town.png", dir / "./"),
               RunOutcome::Refused);
-    EXPECT_EQ(ui.log, std::vector<std::string>{std::string("message ") + msg::kWouldReplaceSource + dir / "town.png"});
+    EXPECT_EQ(ui.log, std::vector<std::string>{"message WouldReplaceSource " + dir / "town.png"});
     EXPECT_EQ(test::readFile(dir / "town.png"), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }

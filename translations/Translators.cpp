@@ -1,5 +1,7 @@
 #include "translations/Translators.h"
 
+#include "translations/wording/TranslatedWording.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -56,7 +58,7 @@ LanguageTexts::~LanguageTexts() {
 }
 
 Translations qtTranslations() {
-    return Translations{translatedLanguages(), &runCommandLineIn};
+    return Translations{translatedLanguages(), &runCommandLineIn, &translatedWording()};
 }
 
 }  // namespace chipshift

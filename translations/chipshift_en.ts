@@ -2,6 +2,546 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: no display to open the window on; the command line works without one.</source>
+        <extracomment>%1 the program&apos;s name</extracomment>
+        <translation>%1: no display to open the window on; the command line works without one.</translation>
+    </message>
+    <message>
+        <source>--folder is given twice</source>
+        <translation>--folder is given twice</translation>
+    </message>
+    <message>
+        <source>--folder must come before the paths</source>
+        <translation>--folder must come before the paths</translation>
+    </message>
+    <message>
+        <source>%1 takes no other arguments</source>
+        <extracomment>%1 the option (--help, --version)</extracomment>
+        <translation>%1 takes no other arguments</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot; (put -- before a path that begins with &quot;-&quot;)</source>
+        <extracomment>%1 the argument as given</extracomment>
+        <translation>unknown option &quot;%1&quot; (put -- before a path that begins with &quot;-&quot;)</translation>
+    </message>
+    <message>
+        <source>missing %1 and TARGET_FOLDER</source>
+        <extracomment>%1 SOURCE_FILE or SOURCE_FOLDER, as in the usage</extracomment>
+        <translation>missing %1 and TARGET_FOLDER</translation>
+    </message>
+    <message>
+        <source>missing TARGET_FOLDER after &quot;%1&quot;</source>
+        <extracomment>%1 the one path given</extracomment>
+        <translation>missing TARGET_FOLDER after &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>too many paths: %1 given, two expected (%2 and TARGET_FOLDER)</source>
+        <extracomment>%1 the number of paths, %2 SOURCE_FILE or SOURCE_FOLDER</extracomment>
+        <translation>too many paths: %1 given, two expected (%2 and TARGET_FOLDER)</translation>
+    </message>
+    <message>
+        <source>--lang: this build has no translations</source>
+        <translation>--lang: this build has no translations</translation>
+    </message>
+    <message>
+        <source>--lang takes %1</source>
+        <extracomment>%1 the languages there are (&quot;en or ja&quot;)</extracomment>
+        <translation>--lang takes %1</translation>
+    </message>
+    <message>
+        <source>%1: passed over: %2</source>
+        <extracomment>%1 the entry of the folder, %2 the reason</extracomment>
+        <translation>%1: passed over: %2</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels, a sheet is %3 x %4</source>
+        <extracomment>%1 x %2 the size found, %3 x %4 the size of a sheet</extracomment>
+        <translation>%1 x %2 pixels, a sheet is %3 x %4</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>no extension (only %1 are read)</source>
+        <extracomment>%1 the extensions read</extracomment>
+        <translation>no extension (only %1 are read)</translation>
+    </message>
+    <message>
+        <source>extension &quot;%1&quot; (only %2 are read)</source>
+        <extracomment>%1 the entry&apos;s extension, %2 the extensions read</extracomment>
+        <translation>extension &quot;%1&quot; (only %2 are read)</translation>
+    </message>
+    <message>
+        <source>an output would replace the source file %1</source>
+        <extracomment>%1 the source file</extracomment>
+        <translation>an output would replace the source file %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two items of a list: %1 all before, %2 the last</extracomment>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Items of a list before the last: %1 all before, %2 the next</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>The last two of a list of choices: %1 all before, %2 the last</extracomment>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 entry: %3 converted, %4 passed over, %5</source>
+        <extracomment>%1 the program&apos;s name, %2 the number of entries (1), %3 converted, %4 passed over, %5 how it ended</extracomment>
+        <translation>%1: %2 entry: %3 converted, %4 passed over, %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 entries: %3 converted, %4 passed over, %5</source>
+        <extracomment>%1 the program&apos;s name, %2 the number of entries, %3 converted, %4 passed over, %5 how it ended</extracomment>
+        <translation>%1: %2 entries: %3 converted, %4 passed over, %5</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>completed</translation>
+    </message>
+    <message>
+        <source>stopped early by %1 (%2 left)</source>
+        <extracomment>%1 the signal (&quot;Ctrl-C (SIGINT)&quot;, &quot;SIGTERM&quot;), %2 the number of entries left</extracomment>
+        <translation>stopped early by %1 (%2 left)</translation>
+    </message>
+    <message>
+        <source>stopped early: no target folder (%1 left)</source>
+        <extracomment>%1 the number of entries left</extracomment>
+        <translation>stopped early: no target folder (%1 left)</translation>
+    </message>
+    <message>
+        <source>stopped early by an error (%1 left)</source>
+        <extracomment>%1 the number of entries left</extracomment>
+        <translation>stopped early by an error (%1 left)</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <extracomment>%1 the signal&apos;s number</extracomment>
+        <translation>signal %1</translation>
+    </message>
+    <message>
+        <source>Usage:
+  %1                                   open the window
+  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
+  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
+  %1 --folder SOURCE_FOLDER TARGET_FOLDER
+                                            convert every %2 of a folder
+  %1 --template FILE ...               any of the above with FILE as the template
+  %1 --help                            show this text
+  %1 --version                         show the version
+
+Put -- before the two paths when a path begins with &quot;-&quot;.
+The template is the first of these that exists, looked for at every load:
+the FILE of --template (alone, when given); moto.bmp beside the program;
+the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
+~/.config/chipshift/moto.bmp); the installed default
+../share/chipshift/moto.bmp from the program&apos;s folder.
+--lang ja or --lang en shows the texts in Japanese or English, whatever the
+locale says.
+Messages go to standard output; errors, the running count of a folder run,
+every entry it passes over (and why) and its closing summary to standard error.
+Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
+a second one, or one during a single-file run, stops it at once, removing the
+file being written.
+
+Exit status: 0 completed, 1 refused (the message says why), 2 error,
+64 usage error (the first line says what was wrong),
+128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
+</source>
+        <extracomment>%1 the program&apos;s name, %2 the extensions read (&quot;.png, .bmp and .xyz&quot;). Keep the options, the upper-case names and the columns.</extracomment>
+        <translation>Usage:
+  %1                                   open the window
+  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
+  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
+  %1 --folder SOURCE_FOLDER TARGET_FOLDER
+                                            convert every %2 of a folder
+  %1 --template FILE ...               any of the above with FILE as the template
+  %1 --help                            show this text
+  %1 --version                         show the version
+
+Put -- before the two paths when a path begins with &quot;-&quot;.
+The template is the first of these that exists, looked for at every load:
+the FILE of --template (alone, when given); moto.bmp beside the program;
+the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
+~/.config/chipshift/moto.bmp); the installed default
+../share/chipshift/moto.bmp from the program&apos;s folder.
+--lang ja or --lang en shows the texts in Japanese or English, whatever the
+locale says.
+Messages go to standard output; errors, the running count of a folder run,
+every entry it passes over (and why) and its closing summary to standard error.
+Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
+a second one, or one during a single-file run, stops it at once, removing the
+file being written.
+
+Exit status: 0 completed, 1 refused (the message says why), 2 error,
+64 usage error (the first line says what was wrong),
+128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
+</translation>
+    </message>
+    <message>
+        <source>--template needs a FILE (write --template=FILE for a name that begins with &quot;-&quot;)</source>
+        <translation>--template needs a FILE (write --template=FILE for a name that begins with &quot;-&quot;)</translation>
+    </message>
+    <message>
+        <source>--template needs a FILE</source>
+        <translation>--template needs a FILE</translation>
+    </message>
+    <message>
+        <source>--template is given twice</source>
+        <translation>--template is given twice</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>cannot open %1: %2</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason</extracomment>
+        <translation>cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason</extracomment>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not a regular file (a folder)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>cannot read %1: not a regular file (a folder)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not a regular file (a FIFO)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>cannot read %1: not a regular file (a FIFO)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not a regular file (a socket)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>cannot read %1: not a regular file (a socket)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not a regular file (a device)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>cannot read %1: not a regular file (a device)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not a regular file (not a plain file)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>cannot read %1: not a regular file (not a plain file)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: the file is too large for an image (%2 bytes, at most %3)</source>
+        <extracomment>%1 the file, %2 its size, %3 the largest size</extracomment>
+        <translation>cannot read %1: the file is too large for an image (%2 bytes, at most %3)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not enough memory</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>cannot read %1: not enough memory</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: the file does not begin with &quot;BM&quot;</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>cannot read Windows bitmap %1: the file does not begin with &quot;BM&quot;</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: file header cut short</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>cannot read Windows bitmap %1: file header cut short</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: bitmap header cut short</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>cannot read Windows bitmap %1: bitmap header cut short</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: unsupported bitmap header size %2</source>
+        <extracomment>%1 the file, %2 the header size in bytes</extracomment>
+        <translation>cannot read Windows bitmap %1: unsupported bitmap header size %2</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: unsupported 16-bit colour masks (only 5-5-5 and 5-6-5 are read)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>cannot read Windows bitmap %1: unsupported 16-bit colour masks (only 5-5-5 and 5-6-5 are read)</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: unsupported 32-bit colour masks (only 8-8-8 in the usual order is read)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>cannot read Windows bitmap %1: unsupported 32-bit colour masks (only 8-8-8 in the usual order is read)</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: unsupported bit depth %2</source>
+        <extracomment>%1 the file, %2 the bits per pixel</extracomment>
+        <translation>cannot read Windows bitmap %1: unsupported bit depth %2</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: invalid size %2 x %3</source>
+        <extracomment>%1 the file, %2 x %3 the size</extracomment>
+        <translation>cannot read Windows bitmap %1: invalid size %2 x %3</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: %2 compression needs %3 bits per pixel, the file has %4</source>
+        <extracomment>%1 the file, %2 RLE8 or RLE4, %3 the bits per pixel needed, %4 those found</extracomment>
+        <translation>cannot read Windows bitmap %1: %2 compression needs %3 bits per pixel, the file has %4</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: colour masks with %2 bits per pixel</source>
+        <extracomment>%1 the file, %2 the bits per pixel</extracomment>
+        <translation>cannot read Windows bitmap %1: colour masks with %2 bits per pixel</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: colour masks cut short</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>cannot read Windows bitmap %1: colour masks cut short</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: unsupported compression %2</source>
+        <extracomment>%1 the file, %2 the compression number</extracomment>
+        <translation>cannot read Windows bitmap %1: unsupported compression %2</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: colour table cut short</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>cannot read Windows bitmap %1: colour table cut short</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: pixel data offset %2 points into the headers</source>
+        <extracomment>%1 the file, %2 the offset in bytes</extracomment>
+        <translation>cannot read Windows bitmap %1: pixel data offset %2 points into the headers</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: pixel data offset %2 lies beyond the end of the file</source>
+        <extracomment>%1 the file, %2 the offset in bytes</extracomment>
+        <translation>cannot read Windows bitmap %1: pixel data offset %2 lies beyond the end of the file</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: size %2 x %3 exceeds the limit of %4 pixels a side</source>
+        <extracomment>%1 the file, %2 x %3 the size, %4 the largest side</extracomment>
+        <translation>cannot read Windows bitmap %1: size %2 x %3 exceeds the limit of %4 pixels a side</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: pixel data cut short</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>cannot read Windows bitmap %1: pixel data cut short</translation>
+    </message>
+    <message>
+        <source>%1: not a PNG file (no PNG signature)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1: not a PNG file (no PNG signature)</translation>
+    </message>
+    <message>
+        <source>%1: PNG image data is damaged or ends early (chunk longer than the file)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1: PNG image data is damaged or ends early (chunk longer than the file)</translation>
+    </message>
+    <message>
+        <source>%1: damaged PNG file (%2)</source>
+        <extracomment>%1 the file, %2 the PNG library&apos;s reason</extracomment>
+        <translation>%1: damaged PNG file (%2)</translation>
+    </message>
+    <message>
+        <source>%1: damaged PNG file (file ends early)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1: damaged PNG file (file ends early)</translation>
+    </message>
+    <message>
+        <source>%1: damaged PNG file (invalid header: %2)</source>
+        <extracomment>%1 the file, %2 the PNG library&apos;s reason</extracomment>
+        <translation>%1: damaged PNG file (invalid header: %2)</translation>
+    </message>
+    <message>
+        <source>%1: damaged PNG file (no image data)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1: damaged PNG file (no image data)</translation>
+    </message>
+    <message>
+        <source>%1: PNG image data is damaged or ends early (%2)</source>
+        <extracomment>%1 the file, %2 the PNG library&apos;s reason</extracomment>
+        <translation>%1: PNG image data is damaged or ends early (%2)</translation>
+    </message>
+    <message>
+        <source>%1: PNG image data is damaged or ends early (file ends early)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1: PNG image data is damaged or ends early (file ends early)</translation>
+    </message>
+    <message>
+        <source>%1: damaged PNG file after the image data (%2)</source>
+        <extracomment>%1 the file, %2 the PNG library&apos;s reason</extracomment>
+        <translation>%1: damaged PNG file after the image data (%2)</translation>
+    </message>
+    <message>
+        <source>%1: damaged PNG file after the image data (file ends early)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1: damaged PNG file after the image data (file ends early)</translation>
+    </message>
+    <message>
+        <source>%1: size %2 x %3 exceeds the limit of %4 pixels a side</source>
+        <extracomment>%1 the file, %2 x %3 the size, %4 the largest side</extracomment>
+        <translation>%1: size %2 x %3 exceeds the limit of %4 pixels a side</translation>
+    </message>
+    <message>
+        <source>cannot read XYZ picture %1: the file does not begin with &quot;XYZ1&quot;</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>cannot read XYZ picture %1: the file does not begin with &quot;XYZ1&quot;</translation>
+    </message>
+    <message>
+        <source>cannot read XYZ picture %1: header cut short</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>cannot read XYZ picture %1: header cut short</translation>
+    </message>
+    <message>
+        <source>cannot read XYZ picture %1: invalid size %2 x %3</source>
+        <extracomment>%1 the file, %2 x %3 the size</extracomment>
+        <translation>cannot read XYZ picture %1: invalid size %2 x %3</translation>
+    </message>
+    <message>
+        <source>cannot read XYZ picture %1: size %2 x %3 exceeds the limit of %4 pixels a side</source>
+        <extracomment>%1 the file, %2 x %3 the size, %4 the largest side</extracomment>
+        <translation>cannot read XYZ picture %1: size %2 x %3 exceeds the limit of %4 pixels a side</translation>
+    </message>
+    <message>
+        <source>cannot read XYZ picture %1: the decompressor could not be set up</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>cannot read XYZ picture %1: the decompressor could not be set up</translation>
+    </message>
+    <message>
+        <source>cannot read XYZ picture %1: the compressed picture data is cut short</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>cannot read XYZ picture %1: the compressed picture data is cut short</translation>
+    </message>
+    <message>
+        <source>cannot read XYZ picture %1: the compressed picture data is damaged (it asks for a preset dictionary)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>cannot read XYZ picture %1: the compressed picture data is damaged (it asks for a preset dictionary)</translation>
+    </message>
+    <message>
+        <source>cannot read XYZ picture %1: the compressed picture data is damaged (%2)</source>
+        <extracomment>%1 the file, %2 the decompressor&apos;s reason</extracomment>
+        <translation>cannot read XYZ picture %1: the compressed picture data is damaged (%2)</translation>
+    </message>
+    <message>
+        <source>cannot read XYZ picture %1: the picture data inflates to more than the %2 bytes expected</source>
+        <extracomment>%1 the file, %2 the number of bytes expected</extracomment>
+        <translation>cannot read XYZ picture %1: the picture data inflates to more than the %2 bytes expected</translation>
+    </message>
+    <message>
+        <source>cannot read XYZ picture %1: the picture data inflates to %2 bytes instead of %3</source>
+        <extracomment>%1 the file, %2 the number of bytes found, %3 those expected</extracomment>
+        <translation>cannot read XYZ picture %1: the picture data inflates to %2 bytes instead of %3</translation>
+    </message>
+    <message>
+        <source>%1: cannot write PNG: the image holds more colours than its pixel format allows</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1: cannot write PNG: the image holds more colours than its pixel format allows</translation>
+    </message>
+    <message>
+        <source>%1: cannot write an empty image as PNG</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1: cannot write an empty image as PNG</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the file (%2)</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason</extracomment>
+        <translation>%1: cannot create the file (%2)</translation>
+    </message>
+    <message>
+        <source>%1: cannot write the file (%2)</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason</extracomment>
+        <translation>%1: cannot write the file (%2)</translation>
+    </message>
+    <message>
+        <source>%1: cannot replace the file (%2)</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason</extracomment>
+        <translation>%1: cannot replace the file (%2)</translation>
+    </message>
+    <message>
+        <source>%1: cannot write the file: the path names a folder</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1: cannot write the file: the path names a folder</translation>
+    </message>
+    <message>
+        <source>%1: cannot replace the file: it is read-only</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1: cannot replace the file: it is read-only</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the file: no target folder given</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1: cannot create the file: no target folder given</translation>
+    </message>
+    <message>
+        <source>no template moto.bmp found; looked for %1</source>
+        <extracomment>%1 every place looked at, separated by commas</extracomment>
+        <translation>no template moto.bmp found; looked for %1</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>ﾌｧｲﾙがありません</source>
+        <translation>File not found.</translation>
+    </message>
+    <message>
+        <source>ﾌｫﾙﾀﾞがありません</source>
+        <translation>Folder not found.</translation>
+    </message>
+    <message>
+        <source>不正なサイズです。</source>
+        <translation>The image is the wrong size.</translation>
+    </message>
+    <message>
+        <source>処理完了！</source>
+        <translation>Done!</translation>
+    </message>
+    <message>
+        <source>変換元ﾌｫﾙﾀﾞがありません</source>
+        <translation>Source folder not found.</translation>
+    </message>
+    <message>
+        <source>変換先ﾌｫﾙﾀﾞがありません</source>
+        <translation>Target folder not found.</translation>
+    </message>
+    <message>
+        <source>処理中...%1/%2</source>
+        <extracomment>%1 the number of entries done, %2 the number of entries</extracomment>
+        <translation>Converting... %1/%2</translation>
+    </message>
+    <message>
+        <source>処理完了</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>bmpもしくはpng以外対応してません。</source>
+        <translation>Only BMP and PNG files are supported.</translation>
+    </message>
+    <message>
+        <source>変換元ﾌｧｲﾙを上書きするため変換しません: %1</source>
+        <extracomment>%1 the source file</extracomment>
+        <translation>Not converted, as it would overwrite the source file: %1</translation>
+    </message>
+    <message>
+        <source>an unexpected error ended this action</source>
+        <translation>an unexpected error ended this action</translation>
+    </message>
+    <message>
+        <source>%1: an unexpected error ended the reading</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1: an unexpected error ended the reading</translation>
+    </message>
+    <message>
+        <source>an unexpected error ended the conversion</source>
+        <translation>an unexpected error ended the conversion</translation>
+    </message>
+</context>
+<context>
     <name>chipshift::MainWindow</name>
     <message>
         <source>Chipshift マップチップ</source>
@@ -90,10 +630,6 @@
     <message>
         <source>すべてのﾌｧｲﾙ(*.*)</source>
         <translation>All files (*)</translation>
-    </message>
-    <message>
-        <source>an unexpected error ended this action</source>
-        <translation>An unexpected error ended this action.</translation>
     </message>
     <message>
         <source>プレビュー(&amp;P)</source>

@@ -2,6 +2,545 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: no display to open the window on; the command line works without one.</source>
+        <extracomment>%1 the program&apos;s name</extracomment>
+        <translation>%1: ウィンドウを開くディスプレイがありません。コマンドラインはディスプレイなしで使えます。</translation>
+    </message>
+    <message>
+        <source>--folder is given twice</source>
+        <translation>--folder が二度指定されています</translation>
+    </message>
+    <message>
+        <source>--folder must come before the paths</source>
+        <translation>--folder はパスより前に指定してください</translation>
+    </message>
+    <message>
+        <source>%1 takes no other arguments</source>
+        <extracomment>%1 the option (--help, --version)</extracomment>
+        <translation>%1 はほかの引数を取りません</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot; (put -- before a path that begins with &quot;-&quot;)</source>
+        <extracomment>%1 the argument as given</extracomment>
+        <translation>不明なオプション「%1」です (「-」で始まるパスの前には -- を置いてください)</translation>
+    </message>
+    <message>
+        <source>missing %1 and TARGET_FOLDER</source>
+        <extracomment>%1 SOURCE_FILE or SOURCE_FOLDER, as in the usage</extracomment>
+        <translation>%1 と TARGET_FOLDER がありません</translation>
+    </message>
+    <message>
+        <source>missing TARGET_FOLDER after &quot;%1&quot;</source>
+        <extracomment>%1 the one path given</extracomment>
+        <translation>「%1」の後に TARGET_FOLDER がありません</translation>
+    </message>
+    <message>
+        <source>too many paths: %1 given, two expected (%2 and TARGET_FOLDER)</source>
+        <extracomment>%1 the number of paths, %2 SOURCE_FILE or SOURCE_FOLDER</extracomment>
+        <translation>パスが多すぎます: %1 個指定されていますが、必要なのは 2 個です (%2 と TARGET_FOLDER)</translation>
+    </message>
+    <message>
+        <source>--lang: this build has no translations</source>
+        <translation>--lang: このビルドには翻訳がありません</translation>
+    </message>
+    <message>
+        <source>--lang takes %1</source>
+        <extracomment>%1 the languages there are (&quot;en or ja&quot;)</extracomment>
+        <translation>--lang に指定できるのは %1 です</translation>
+    </message>
+    <message>
+        <source>%1: passed over: %2</source>
+        <extracomment>%1 the entry of the folder, %2 the reason</extracomment>
+        <translation>%1: スキップ: %2</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels, a sheet is %3 x %4</source>
+        <extracomment>%1 x %2 the size found, %3 x %4 the size of a sheet</extracomment>
+        <translation>%1 x %2 ピクセルです (シートは %3 x %4)</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>フォルダです</translation>
+    </message>
+    <message>
+        <source>no extension (only %1 are read)</source>
+        <extracomment>%1 the extensions read</extracomment>
+        <translation>拡張子がありません (読み込むのは %1 のみ)</translation>
+    </message>
+    <message>
+        <source>extension &quot;%1&quot; (only %2 are read)</source>
+        <extracomment>%1 the entry&apos;s extension, %2 the extensions read</extracomment>
+        <translation>拡張子「%1」です (読み込むのは %2 のみ)</translation>
+    </message>
+    <message>
+        <source>an output would replace the source file %1</source>
+        <extracomment>%1 the source file</extracomment>
+        <translation>出力が変換元ファイル %1 を上書きしてしまいます</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two items of a list: %1 all before, %2 the last</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Items of a list before the last: %1 all before, %2 the next</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>The last two of a list of choices: %1 all before, %2 the last</extracomment>
+        <translation>%1 か %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 entry: %3 converted, %4 passed over, %5</source>
+        <extracomment>%1 the program&apos;s name, %2 the number of entries (1), %3 converted, %4 passed over, %5 how it ended</extracomment>
+        <translation>%1: %2 件: 変換 %3 件、スキップ %4 件、%5</translation>
+    </message>
+    <message>
+        <source>%1: %2 entries: %3 converted, %4 passed over, %5</source>
+        <extracomment>%1 the program&apos;s name, %2 the number of entries, %3 converted, %4 passed over, %5 how it ended</extracomment>
+        <translation>%1: %2 件: 変換 %3 件、スキップ %4 件、%5</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>stopped early by %1 (%2 left)</source>
+        <extracomment>%1 the signal (&quot;Ctrl-C (SIGINT)&quot;, &quot;SIGTERM&quot;), %2 the number of entries left</extracomment>
+        <translation>%1 で途中停止 (残り %2 件)</translation>
+    </message>
+    <message>
+        <source>stopped early: no target folder (%1 left)</source>
+        <extracomment>%1 the number of entries left</extracomment>
+        <translation>途中停止: 変換先フォルダがありません (残り %1 件)</translation>
+    </message>
+    <message>
+        <source>stopped early by an error (%1 left)</source>
+        <extracomment>%1 the number of entries left</extracomment>
+        <translation>エラーで途中停止 (残り %1 件)</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <extracomment>%1 the signal&apos;s number</extracomment>
+        <translation>シグナル %1</translation>
+    </message>
+    <message>
+        <source>Usage:
+  %1                                   open the window
+  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
+  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
+  %1 --folder SOURCE_FOLDER TARGET_FOLDER
+                                            convert every %2 of a folder
+  %1 --template FILE ...               any of the above with FILE as the template
+  %1 --help                            show this text
+  %1 --version                         show the version
+
+Put -- before the two paths when a path begins with &quot;-&quot;.
+The template is the first of these that exists, looked for at every load:
+the FILE of --template (alone, when given); moto.bmp beside the program;
+the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
+~/.config/chipshift/moto.bmp); the installed default
+../share/chipshift/moto.bmp from the program&apos;s folder.
+--lang ja or --lang en shows the texts in Japanese or English, whatever the
+locale says.
+Messages go to standard output; errors, the running count of a folder run,
+every entry it passes over (and why) and its closing summary to standard error.
+Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
+a second one, or one during a single-file run, stops it at once, removing the
+file being written.
+
+Exit status: 0 completed, 1 refused (the message says why), 2 error,
+64 usage error (the first line says what was wrong),
+128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
+</source>
+        <extracomment>%1 the program&apos;s name, %2 the extensions read (&quot;.png, .bmp and .xyz&quot;). Keep the options, the upper-case names and the columns.</extracomment>
+        <translation>使い方:
+  %1                                   ウィンドウを開く
+  %1 SHEET_FILE                        シートのプレビューを表示してウィンドウを開く
+  %1 SOURCE_FILE TARGET_FOLDER         シートを 1 枚変換する
+  %1 --folder SOURCE_FOLDER TARGET_FOLDER
+                                            フォルダ内の %2 をすべて変換する
+  %1 --template FILE ...               上のどれでも、FILE をテンプレートにして使う
+  %1 --help                            この説明を表示する
+  %1 --version                         バージョンを表示する
+
+パスが「-」で始まるときは、二つのパスの前に -- を置いてください。
+テンプレートは、次のうち最初に見つかったものを読み込みのたびに探して使います:
+--template の FILE (指定したときはそれだけ)、プログラムと同じフォルダの moto.bmp、
+ユーザーの $XDG_CONFIG_HOME/chipshift/moto.bmp (なければ
+~/.config/chipshift/moto.bmp)、プログラムのフォルダから見た
+../share/chipshift/moto.bmp にインストールされた既定のもの。
+--lang ja または --lang en で、ロケールにかかわらず日本語または英語で表示します。
+メッセージは標準出力に、エラー、フォルダ変換の進み具合、スキップした項目 (と
+その理由)、最後のまとめは標準エラー出力に書き出します。
+フォルダ変換の途中で Ctrl-C (または SIGTERM、SIGHUP) を受けると、作業中の
+シートを仕上げてから止まります。二度目、または 1 ファイルの変換中に受けた
+ときはすぐに止まり、書き込み中のファイルは削除します。
+
+終了ステータス: 0 完了、1 変換せず (理由はメッセージのとおり)、2 エラー、
+64 使い方の誤り (最初の行に何が誤りかを表示)、
+128 + シグナル番号 (Ctrl-C なら 130) シグナルで停止。
+</translation>
+    </message>
+    <message>
+        <source>--template needs a FILE (write --template=FILE for a name that begins with &quot;-&quot;)</source>
+        <translation>--template には FILE が必要です (「-」で始まる名前は --template=FILE と書いてください)</translation>
+    </message>
+    <message>
+        <source>--template needs a FILE</source>
+        <translation>--template には FILE が必要です</translation>
+    </message>
+    <message>
+        <source>--template is given twice</source>
+        <translation>--template が二度指定されています</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>cannot open %1: %2</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason</extracomment>
+        <translation>%1 を開けません: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason</extracomment>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not a regular file (a folder)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1 を読み込めません: 通常のファイルではありません (フォルダです)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not a regular file (a FIFO)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1 を読み込めません: 通常のファイルではありません (FIFO です)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not a regular file (a socket)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1 を読み込めません: 通常のファイルではありません (ソケットです)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not a regular file (a device)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1 を読み込めません: 通常のファイルではありません (デバイスです)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not a regular file (not a plain file)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1 を読み込めません: 通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>cannot read %1: the file is too large for an image (%2 bytes, at most %3)</source>
+        <extracomment>%1 the file, %2 its size, %3 the largest size</extracomment>
+        <translation>%1 を読み込めません: 画像にしては大きすぎるファイルです (%2 バイト、上限 %3 バイト)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not enough memory</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1 を読み込めません: メモリが足りません</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: the file does not begin with &quot;BM&quot;</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>Windows ビットマップ %1 を読み込めません: ファイルが「BM」で始まっていません</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: file header cut short</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>Windows ビットマップ %1 を読み込めません: ファイルヘッダーが途中で切れています</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: bitmap header cut short</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>Windows ビットマップ %1 を読み込めません: ビットマップヘッダーが途中で切れています</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: unsupported bitmap header size %2</source>
+        <extracomment>%1 the file, %2 the header size in bytes</extracomment>
+        <translation>Windows ビットマップ %1 を読み込めません: ビットマップヘッダーのサイズ %2 には対応していません</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: unsupported 16-bit colour masks (only 5-5-5 and 5-6-5 are read)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>Windows ビットマップ %1 を読み込めません: この 16 ビットのカラーマスクには対応していません (読み込めるのは 5-5-5 と 5-6-5 のみ)</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: unsupported 32-bit colour masks (only 8-8-8 in the usual order is read)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>Windows ビットマップ %1 を読み込めません: この 32 ビットのカラーマスクには対応していません (読み込めるのは通常の並びの 8-8-8 のみ)</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: unsupported bit depth %2</source>
+        <extracomment>%1 the file, %2 the bits per pixel</extracomment>
+        <translation>Windows ビットマップ %1 を読み込めません: ビット深度 %2 には対応していません</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: invalid size %2 x %3</source>
+        <extracomment>%1 the file, %2 x %3 the size</extracomment>
+        <translation>Windows ビットマップ %1 を読み込めません: サイズ %2 x %3 は不正です</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: %2 compression needs %3 bits per pixel, the file has %4</source>
+        <extracomment>%1 the file, %2 RLE8 or RLE4, %3 the bits per pixel needed, %4 those found</extracomment>
+        <translation>Windows ビットマップ %1 を読み込めません: %2 圧縮には 1 ピクセル %3 ビットが必要ですが、このファイルは %4 ビットです</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: colour masks with %2 bits per pixel</source>
+        <extracomment>%1 the file, %2 the bits per pixel</extracomment>
+        <translation>Windows ビットマップ %1 を読み込めません: 1 ピクセル %2 ビットの画像にカラーマスクがあります</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: colour masks cut short</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>Windows ビットマップ %1 を読み込めません: カラーマスクが途中で切れています</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: unsupported compression %2</source>
+        <extracomment>%1 the file, %2 the compression number</extracomment>
+        <translation>Windows ビットマップ %1 を読み込めません: 圧縮形式 %2 には対応していません</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: colour table cut short</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>Windows ビットマップ %1 を読み込めません: カラーテーブルが途中で切れています</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: pixel data offset %2 points into the headers</source>
+        <extracomment>%1 the file, %2 the offset in bytes</extracomment>
+        <translation>Windows ビットマップ %1 を読み込めません: ピクセルデータの位置 %2 がヘッダーの中を指しています</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: pixel data offset %2 lies beyond the end of the file</source>
+        <extracomment>%1 the file, %2 the offset in bytes</extracomment>
+        <translation>Windows ビットマップ %1 を読み込めません: ピクセルデータの位置 %2 がファイルの終わりより後ろです</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: size %2 x %3 exceeds the limit of %4 pixels a side</source>
+        <extracomment>%1 the file, %2 x %3 the size, %4 the largest side</extracomment>
+        <translation>Windows ビットマップ %1 を読み込めません: サイズ %2 x %3 は上限の 1 辺 %4 ピクセルを超えています</translation>
+    </message>
+    <message>
+        <source>cannot read Windows bitmap %1: pixel data cut short</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>Windows ビットマップ %1 を読み込めません: ピクセルデータが途中で切れています</translation>
+    </message>
+    <message>
+        <source>%1: not a PNG file (no PNG signature)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1: PNG ファイルではありません (PNG のシグネチャがありません)</translation>
+    </message>
+    <message>
+        <source>%1: PNG image data is damaged or ends early (chunk longer than the file)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1: PNG の画像データが壊れているか途中で切れています (チャンクがファイルより長い)</translation>
+    </message>
+    <message>
+        <source>%1: damaged PNG file (%2)</source>
+        <extracomment>%1 the file, %2 the PNG library&apos;s reason</extracomment>
+        <translation>%1: 壊れた PNG ファイルです (%2)</translation>
+    </message>
+    <message>
+        <source>%1: damaged PNG file (file ends early)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1: 壊れた PNG ファイルです (ファイルが途中で終わっています)</translation>
+    </message>
+    <message>
+        <source>%1: damaged PNG file (invalid header: %2)</source>
+        <extracomment>%1 the file, %2 the PNG library&apos;s reason</extracomment>
+        <translation>%1: 壊れた PNG ファイルです (ヘッダーが不正: %2)</translation>
+    </message>
+    <message>
+        <source>%1: damaged PNG file (no image data)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1: 壊れた PNG ファイルです (画像データがありません)</translation>
+    </message>
+    <message>
+        <source>%1: PNG image data is damaged or ends early (%2)</source>
+        <extracomment>%1 the file, %2 the PNG library&apos;s reason</extracomment>
+        <translation>%1: PNG の画像データが壊れているか途中で切れています (%2)</translation>
+    </message>
+    <message>
+        <source>%1: PNG image data is damaged or ends early (file ends early)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1: PNG の画像データが壊れているか途中で切れています (ファイルが途中で終わっています)</translation>
+    </message>
+    <message>
+        <source>%1: damaged PNG file after the image data (%2)</source>
+        <extracomment>%1 the file, %2 the PNG library&apos;s reason</extracomment>
+        <translation>%1: PNG ファイルの画像データより後ろが壊れています (%2)</translation>
+    </message>
+    <message>
+        <source>%1: damaged PNG file after the image data (file ends early)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1: PNG ファイルの画像データより後ろが壊れています (ファイルが途中で終わっています)</translation>
+    </message>
+    <message>
+        <source>%1: size %2 x %3 exceeds the limit of %4 pixels a side</source>
+        <extracomment>%1 the file, %2 x %3 the size, %4 the largest side</extracomment>
+        <translation>%1: サイズ %2 x %3 は上限の 1 辺 %4 ピクセルを超えています</translation>
+    </message>
+    <message>
+        <source>cannot read XYZ picture %1: the file does not begin with &quot;XYZ1&quot;</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>XYZ 画像 %1 を読み込めません: ファイルが「XYZ1」で始まっていません</translation>
+    </message>
+    <message>
+        <source>cannot read XYZ picture %1: header cut short</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>XYZ 画像 %1 を読み込めません: ヘッダーが途中で切れています</translation>
+    </message>
+    <message>
+        <source>cannot read XYZ picture %1: invalid size %2 x %3</source>
+        <extracomment>%1 the file, %2 x %3 the size</extracomment>
+        <translation>XYZ 画像 %1 を読み込めません: サイズ %2 x %3 は不正です</translation>
+    </message>
+    <message>
+        <source>cannot read XYZ picture %1: size %2 x %3 exceeds the limit of %4 pixels a side</source>
+        <extracomment>%1 the file, %2 x %3 the size, %4 the largest side</extracomment>
+        <translation>XYZ 画像 %1 を読み込めません: サイズ %2 x %3 は上限の 1 辺 %4 ピクセルを超えています</translation>
+    </message>
+    <message>
+        <source>cannot read XYZ picture %1: the decompressor could not be set up</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>XYZ 画像 %1 を読み込めません: 展開の準備ができませんでした</translation>
+    </message>
+    <message>
+        <source>cannot read XYZ picture %1: the compressed picture data is cut short</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>XYZ 画像 %1 を読み込めません: 圧縮された画像データが途中で切れています</translation>
+    </message>
+    <message>
+        <source>cannot read XYZ picture %1: the compressed picture data is damaged (it asks for a preset dictionary)</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>XYZ 画像 %1 を読み込めません: 圧縮された画像データが壊れています (プリセット辞書を求めています)</translation>
+    </message>
+    <message>
+        <source>cannot read XYZ picture %1: the compressed picture data is damaged (%2)</source>
+        <extracomment>%1 the file, %2 the decompressor&apos;s reason</extracomment>
+        <translation>XYZ 画像 %1 を読み込めません: 圧縮された画像データが壊れています (%2)</translation>
+    </message>
+    <message>
+        <source>cannot read XYZ picture %1: the picture data inflates to more than the %2 bytes expected</source>
+        <extracomment>%1 the file, %2 the number of bytes expected</extracomment>
+        <translation>XYZ 画像 %1 を読み込めません: 画像データを展開すると、予定の %2 バイトを超えます</translation>
+    </message>
+    <message>
+        <source>cannot read XYZ picture %1: the picture data inflates to %2 bytes instead of %3</source>
+        <extracomment>%1 the file, %2 the number of bytes found, %3 those expected</extracomment>
+        <translation>XYZ 画像 %1 を読み込めません: 画像データを展開すると %2 バイトしかなく、予定の %3 バイトに足りません</translation>
+    </message>
+    <message>
+        <source>%1: cannot write PNG: the image holds more colours than its pixel format allows</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1: PNG を書き出せません: 画像の色数がピクセル形式で表せる数を超えています</translation>
+    </message>
+    <message>
+        <source>%1: cannot write an empty image as PNG</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1: 空の画像は PNG として書き出せません</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the file (%2)</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason</extracomment>
+        <translation>%1: ファイルを作成できません (%2)</translation>
+    </message>
+    <message>
+        <source>%1: cannot write the file (%2)</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason</extracomment>
+        <translation>%1: ファイルに書き込めません (%2)</translation>
+    </message>
+    <message>
+        <source>%1: cannot replace the file (%2)</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason</extracomment>
+        <translation>%1: ファイルを置き換えられません (%2)</translation>
+    </message>
+    <message>
+        <source>%1: cannot write the file: the path names a folder</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1: ファイルに書き込めません: パスがフォルダを指しています</translation>
+    </message>
+    <message>
+        <source>%1: cannot replace the file: it is read-only</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1: ファイルを置き換えられません: 読み取り専用です</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the file: no target folder given</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1: ファイルを作成できません: 変換先フォルダが指定されていません</translation>
+    </message>
+    <message>
+        <source>no template moto.bmp found; looked for %1</source>
+        <extracomment>%1 every place looked at, separated by commas</extracomment>
+        <translation>テンプレート moto.bmp が見つかりません。探した場所: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>ﾌｧｲﾙがありません</source>
+        <translation>ﾌｧｲﾙがありません</translation>
+    </message>
+    <message>
+        <source>ﾌｫﾙﾀﾞがありません</source>
+        <translation>ﾌｫﾙﾀﾞがありません</translation>
+    </message>
+    <message>
+        <source>不正なサイズです。</source>
+        <translation>不正なサイズです。</translation>
+    </message>
+    <message>
+        <source>処理完了！</source>
+        <translation>処理完了！</translation>
+    </message>
+    <message>
+        <source>変換元ﾌｫﾙﾀﾞがありません</source>
+        <translation>変換元ﾌｫﾙﾀﾞがありません</translation>
+    </message>
+    <message>
+        <source>変換先ﾌｫﾙﾀﾞがありません</source>
+        <translation>変換先ﾌｫﾙﾀﾞがありません</translation>
+    </message>
+    <message>
+        <source>処理中...%1/%2</source>
+        <extracomment>%1 the number of entries done, %2 the number of entries</extracomment>
+        <translation>処理中...%1/%2</translation>
+    </message>
+    <message>
+        <source>処理完了</source>
+        <translation>処理完了</translation>
+    </message>
+    <message>
+        <source>bmpもしくはpng以外対応してません。</source>
+        <translation>bmpもしくはpng以外対応してません。</translation>
+    </message>
+    <message>
+        <source>変換元ﾌｧｲﾙを上書きするため変換しません: %1</source>
+        <extracomment>%1 the source file</extracomment>
+        <translation>変換元ﾌｧｲﾙを上書きするため変換しません: %1</translation>
+    </message>
+    <message>
+        <source>an unexpected error ended this action</source>
+        <translation>予期しないエラーで処理が中断されました</translation>
+    </message>
+    <message>
+        <source>%1: an unexpected error ended the reading</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1: 予期しないエラーで読み込みが中断されました</translation>
+    </message>
+    <message>
+        <source>an unexpected error ended the conversion</source>
+        <translation>予期しないエラーで変換が中断されました</translation>
+    </message>
+</context>
+<context>
     <name>chipshift::MainWindow</name>
     <message>
         <source>Chipshift マップチップ</source>
@@ -90,10 +629,6 @@
     <message>
         <source>すべてのﾌｧｲﾙ(*.*)</source>
         <translation>すべてのﾌｧｲﾙ(*.*)</translation>
-    </message>
-    <message>
-        <source>an unexpected error ended this action</source>
-        <translation>予期しないエラーのため、この操作を中断しました</translation>
     </message>
     <message>
         <source>プレビュー(&amp;P)</source>

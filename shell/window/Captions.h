@@ -2,8 +2,8 @@
 // Every text the window itself shows: control captions, edit labels, the file
 // dialog's filter choices and the folder browser's title, each marked for
 // the translations in the window's context. The constants hold the original
-// texts; text() gives them in the language loaded. The runs' messages live
-// in shell/Messages.h.
+// texts; text() gives them in the language loaded. The runs' messages are
+// reports (shell/Report.h), put into words by translations/wording.
 
 #include <QCoreApplication>
 #include <QString>

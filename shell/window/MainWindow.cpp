@@ -3,12 +3,12 @@
 #include "codec/FormatRegistry.h"
 #include "shell/BatchRun.h"
 #include "shell/FileSystem.h"
-#include "shell/Messages.h"
 #include "shell/SingleFileRun.h"
 #include "shell/window/Captions.h"
 #include "shell/window/PathText.h"
 #include "shell/window/PreviewPane.h"
 #include "shell/window/WindowLook.h"
+#include "translations/wording/TranslatedWording.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -116,7 +116,7 @@ void MainWindow::takeSourceFile(const std::string& path) {
         setFieldPath(txtLoad, path);
         pnlPreview->setSource(path);
     } else
-        showMessage(msg::kNotBmpOrPng);
+        showMessage({Phrase::NotBmpOrPng});
 }
 
 void MainWindow::pickSourceFile() {
@@ -192,24 +192,24 @@ void MainWindow::guarded(const std::function<void()>& body) {
     try {
         body();
     } catch (const std::exception& e) {
-        showError(e.what());
+        showError(reportOf(e));
     } catch (...) {
-        showError(tr("an unexpected error ended this action").toStdString());
+        showError({Phrase::UnexpectedError});
     }
 }
 
 // ---- UserInterface ----
 
-void MainWindow::showMessage(const std::string& text) {
-    dialogs_.showMessage(this, windowTitle(), QString::fromStdString(text));
+void MainWindow::showMessage(const Report& message) {
+    dialogs_.showMessage(this, windowTitle(), QString::fromStdString(translatedWording().words(message)));
 }
 
-void MainWindow::showError(const std::string& text) {
-    dialogs_.showError(this, windowTitle(), QString::fromStdString(text));
+void MainWindow::showError(const Report& error) {
+    dialogs_.showError(this, windowTitle(), QString::fromStdString(translatedWording().words(error)));
 }
 
-void MainWindow::setStatus(const std::string& caption) {
-    lblNow->setText(QString::fromStdString(caption));
+void MainWindow::setStatus(const Report& caption) {
+    lblNow->setText(QString::fromStdString(translatedWording().words(caption)));
     lblNow->adjustSize();
 }
 

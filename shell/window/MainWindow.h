@@ -56,9 +56,10 @@ public:
     std::function<void()> onPump;
 
     // UserInterface
-    void showMessage(const std::string& text) override;
-    void showError(const std::string& text) override;
-    void setStatus(const std::string& caption) override;
+    // Each report in the words of the translators installed.
+    void showMessage(const Report& message) override;
+    void showError(const Report& error) override;
+    void setStatus(const Report& caption) override;
     void setStatusColour(StatusColour colour) override;
     void setRunning(bool running) override;
     void pumpEvents() override;

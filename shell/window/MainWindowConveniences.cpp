@@ -9,7 +9,6 @@
 #include "shell/window/MainWindow.h"
 
 #include "shell/FileSystem.h"
-#include "shell/Messages.h"
 #include "shell/window/PathText.h"
 #include "shell/window/PreviewPane.h"
 #include "shell/window/WindowSettings.h"
@@ -150,7 +149,7 @@ void MainWindow::runCompleted(const std::string& targetFolder) {
 void MainWindow::openResult() {
     if (!isExistingFolder(resultFolder_)) {
         btnOpenTarget->setEnabled(false);
-        showMessage(msg::kNoFolder);
+        showMessage({Phrase::NoFolder});
         return;
     }
     if (!dialogs_.openFolder(resultFolder_))

@@ -1,6 +1,7 @@
 #include "shell/window/PreviewPane.h"
 
 #include "shell/window/PathText.h"
+#include "translations/wording/TranslatedWording.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -64,7 +65,7 @@ QString statusText(const PreviewResult& r) {
         case Status::Missing: return PreviewPane::tr("ファイルがありません: %1").arg(pathText(r.sourcePath));
         case Status::NotSheetFile: return PreviewPane::tr("bmpかpngのファイルではありません: %1").arg(name);
         case Status::Unreadable:
-            return PreviewPane::tr("読み込めません: %1").arg(QString::fromStdString(r.error));
+            return PreviewPane::tr("読み込めません: %1").arg(QString::fromStdString(translatedWording().words(r.error)));
         case Status::WrongSize:
             return PreviewPane::tr("サイズが違います: %1 x %2 (%3 x %4 の画像が必要です)")
                 .arg(r.width)
@@ -78,7 +79,7 @@ QString statusText(const PreviewResult& r) {
                 .arg(r.expectedWidth)
                 .arg(r.expectedHeight);
         case Status::Failed:
-            return PreviewPane::tr("変換できません: %1").arg(QString::fromStdString(r.error));
+            return PreviewPane::tr("変換できません: %1").arg(QString::fromStdString(translatedWording().words(r.error)));
         case Status::Cancelled: break;
     }
     return {};

@@ -86,7 +86,7 @@ void PreviewWorker::work() {
             auto failed = std::make_shared<PreviewResult>();
             failed->status = SheetPreview::Status::Failed;
             failed->sourcePath = job.sourcePath;
-            failed->error = e.what();
+            failed->error = reportOf(e);
             result = std::move(failed);
         }
         if (stale()) continue;

@@ -35,7 +35,7 @@ struct PreviewResult {
     };
     SheetPreview::Status status = SheetPreview::Status::NoSource;
     std::string sourcePath;
-    std::string error;
+    Report error = Report::asItIs({});
     int width = 0, height = 0, expectedWidth = 0, expectedHeight = 0;
     std::vector<Picture> pictures;  // the source first, then the outputs in order
 };

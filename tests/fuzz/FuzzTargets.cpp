@@ -103,9 +103,9 @@ std::vector<std::uint8_t> wellFormedBitmap(int w, int h, int bpp, const std::vec
 
 class SilentInterface : public UserInterface {
 public:
-    void showMessage(const std::string&) override {}
-    void showError(const std::string&) override {}
-    void setStatus(const std::string&) override {}
+    void showMessage(const Report&) override {}
+    void showError(const Report&) override {}
+    void setStatus(const Report&) override {}
     void setStatusColour(StatusColour) override {}
     void setRunning(bool) override {}
     void pumpEvents() override {}

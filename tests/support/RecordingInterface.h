@@ -14,9 +14,9 @@ class RecordingInterface : public UserInterface {
 public:
     explicit RecordingInterface(std::string targetFolder = {}) : targetFolder(std::move(targetFolder)) {}
 
-    void showMessage(const std::string& text) override { log.push_back("message " + text); }
-    void showError(const std::string& text) override { log.push_back("error " + text); }
-    void setStatus(const std::string& caption) override { log.push_back("status " + caption); }
+    void showMessage(const Report& message) override { log.push_back("message " + identifierOf(message)); }
+    void showError(const Report& error) override { log.push_back("error " + identifierOf(error)); }
+    void setStatus(const Report& caption) override { log.push_back("status " + identifierOf(caption)); }
     void setStatusColour(StatusColour colour) override {
         log.push_back(colour == StatusColour::Red ? "colour red" : "colour black");
     }
@@ -35,8 +35,9 @@ public:
     }
     bool cancelsAtEveryEntry() const override { return cancelAtEveryEntry; }
 
-    // Every call but the target-folder reads, e.g. "status 処理中...0/2",
-    // "message 不正なサイズです。", "running", "colour red", "pump", "beep".
+    // Every call but the target-folder reads, reports by their identifiers
+    // and values: e.g. "status BatchRunning 0 2", "message WrongSize",
+    // "running", "colour red", "pump", "beep".
     std::vector<std::string> log;
     int targetReads = 0;
     std::string targetFolder;

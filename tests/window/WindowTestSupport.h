@@ -4,6 +4,7 @@
 // lets a test act in the middle of a run.
 
 #include "shell/Program.h"
+#include "shell/Wording.h"
 #include "shell/window/Dialogs.h"
 #include "shell/window/MainWindow.h"
 #include "shell/window/PathText.h"
@@ -138,6 +139,12 @@ void addBothPrograms();
 
 // The programs' titles as the two programs set them.
 QString titleOf(WindowVariant variant);
+
+// A report in the programs' own words, as the window shows it with no
+// translation installed.
+inline QString originalWords(const Report& report) {
+    return QString::fromStdString(originalWording().words(report));
+}
 
 // A window of the fake program for the variant, with the test's dialogs, and
 // its controls.

@@ -20,7 +20,6 @@
 #include "apps/mapforge/Program.h"
 #include "codec/PngWriter.h"
 #include "image/Image.h"
-#include "shell/Messages.h"
 #include "shell/TemplateLookup.h"
 #include "shell/window/Dialogs.h"
 #include "shell/window/MainWindow.h"
@@ -29,6 +28,7 @@
 #include "shell/window/Window.h"
 #include "tests/window/WindowTestSupport.h"
 #include "translations/Translators.h"
+#include "translations/wording/TranslatedWording.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -153,7 +153,7 @@ public:
         dialogs.nextPicture = pathOf("1b-message");
         ui.btnStart->click();
         expectNoError(dialogs, "the single-file run");
-        if (dialogs.messages != std::vector<QString>{QString::fromUtf8(msg::kDone)})
+        if (dialogs.messages != std::vector<QString>{QString::fromStdString(translatedWording().words({Phrase::Done}))})
             throw std::runtime_error("the single-file run did not complete: " +
                                      (dialogs.messages.empty() ? std::string("no message")
                                                                : dialogs.messages.front().toStdString()));

@@ -5,7 +5,6 @@
 
 #include "tests/window/WindowTestSupport.h"
 
-#include "shell/Messages.h"
 #include "shell/window/WindowSettings.h"
 #include "tests/support/TestSupport.h"
 
@@ -156,7 +155,7 @@ private slots:
         QVERIFY(!open->isEnabled());
         typePath(ui.txtLoad, dir / "a.bmp");
         ui.btnStart->click();
-        QCOMPARE(f.dialogs.messages.back().text, QString::fromUtf8(msg::kDone));
+        QCOMPARE(f.dialogs.messages.back().text, originalWords({Phrase::Done}));
         QVERIFY(open->isEnabled());
         open->click();
         QCOMPARE(f.dialogs.openedInFileManager, std::vector<std::string>{out});
@@ -164,7 +163,7 @@ private slots:
         // The folder gone: the button says so and turns off.
         std::filesystem::remove(out);
         open->click();
-        QCOMPARE(f.dialogs.messages.back().text, QString::fromUtf8(msg::kNoFolder));
+        QCOMPARE(f.dialogs.messages.back().text, originalWords({Phrase::NoFolder}));
         QVERIFY(!open->isEnabled());
         QCOMPARE(f.dialogs.openedInFileManager.size(), std::size_t(1));
 

@@ -4,7 +4,6 @@
 
 #include "tests/window/WindowTestSupport.h"
 
-#include "shell/Messages.h"
 #include "shell/window/Captions.h"
 #include "shell/window/WindowLook.h"
 
@@ -20,10 +19,8 @@ namespace {
 QStringList everyText() {
     QStringList texts{
         titleOf(WindowVariant::MapForge), titleOf(WindowVariant::ActorForge), creditsText()};
-    for (const char* t : {msg::kNoFile, msg::kNoFolder, msg::kWrongSize, msg::kDone,
-                          msg::kNoSourceFolder, msg::kNoTargetFolder, msg::kBatchRunning,
-                          msg::kBatchDone, msg::kNotBmpOrPng, msg::kWouldReplaceSource,
-                          caption::kFileMode, caption::kFolderMode, caption::kSourceFileLabel,
+    for (const Phrase phrase : allPhrases()) texts << originalWords({phrase});
+    for (const char* t : {caption::kFileMode, caption::kFolderMode, caption::kSourceFileLabel,
                           caption::kSourceFolderLabel, caption::kTargetFolderLabel, caption::kPick,
                           caption::kStart, caption::kCancel, caption::kClose, caption::kIdle,
                           caption::kFolderBrowserTitle, caption::kCreditWriter, caption::kCreditOwnWork,

@@ -186,6 +186,11 @@ private slots:
         QVERIFY(w.ui.lblCopy->text().startsWith(english ? QStringLiteral("PNG writer: Chipshift ")
                                                         : QStringLiteral("PNG書出し・圧縮: Chipshift ")));
 
+        // The runs' messages: a start with no source file.
+        w.ui.btnStart->click();
+        QCOMPARE(w.dialogs.messages.size(), std::size_t{1});
+        expect(w.dialogs.messages[0].text, original("ﾌｧｲﾙがありません"), "File not found.");
+
         // The places do not depend on the language.
         LanguageWindow originalWindow("", variant);
         QVERIFY(placesOf(*w.window) == placesOf(*originalWindow.window));

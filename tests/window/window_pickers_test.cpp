@@ -3,7 +3,6 @@
 #include "tests/window/WindowTestSupport.h"
 
 #include "codec/PngWriter.h"
-#include "shell/Messages.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDropEvent>
@@ -24,7 +23,7 @@ Q_DECLARE_METATYPE(std::optional<std::string>)
 
 namespace {
 
-const QString kRefused = QString::fromUtf8(msg::kNotBmpOrPng);
+const QString kRefused = originalWords({Phrase::NotBmpOrPng});
 
 }  // namespace
 
@@ -168,7 +167,7 @@ private slots:
         QCOMPARE(convertedInto, folder);
         QVERIFY(f.dialogs.errors.empty());
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
-        QCOMPARE(f.dialogs.messages[0].text, QString::fromUtf8(msg::kDone));
+        QCOMPARE(f.dialogs.messages[0].text, originalWords({Phrase::Done}));
 
         // Folder mode: the folder as source and target of a batch.
         ui.rbFolder->click();

@@ -10,7 +10,6 @@
 #include "apps/mapforge/Program.h"
 #include "codec/FormatRegistry.h"
 #include "shell/OutputName.h"
-#include "shell/Messages.h"
 #include "shell/window/PreviewPane.h"
 #include "tests/support/TestSupport.h"
 
@@ -122,7 +121,7 @@ private slots:
 
         ui.btnStart->click();
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
-        QCOMPARE(f.dialogs.messages[0].text, QString::fromUtf8(msg::kDone));
+        QCOMPARE(f.dialogs.messages[0].text, originalWords({Phrase::Done}));
 
         // The files, in the order the run writes them, each equal to its picture.
         std::set<std::string> written;
@@ -156,9 +155,9 @@ private slots:
         QTest::addColumn<int>("width");  // 0: no file
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("message");  // what pressing start shows
-        QTest::newRow("missing") << "none.png" << 0 << "ファイルがありません: %1" << msg::kNoFile;
+        QTest::newRow("missing") << "none.png" << 0 << "ファイルがありません: %1" << originalWords({Phrase::NoFile});
         QTest::newRow("wrong size") << "narrow.bmp" << 479 << "サイズが違います: 479 x 256 (480 x 256 の画像が必要です)"
-                                    << msg::kWrongSize;
+                                    << originalWords({Phrase::WrongSize});
     }
     void aRefusedSourceGivesOneLineThatSaysWhy() {
         QFETCH(QString, name);

@@ -4,7 +4,6 @@
 
 #include "tests/window/WindowTestSupport.h"
 
-#include "shell/Messages.h"
 #include "shell/window/Window.h"
 #include "tests/support/TestSupport.h"
 
@@ -62,7 +61,7 @@ private slots:
         f.window->show();
         QTest::mouseClick(f.ui.btnStart, Qt::LeftButton);
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
-        QCOMPARE(f.dialogs.messages[0].text, text(msg::kNoFile));
+        QCOMPARE(f.dialogs.messages[0].text, originalWords({Phrase::NoFile}));
         QCOMPARE(f.dialogs.messages[0].title, titleOf(variant));
         QVERIFY(f.dialogs.errors.empty());
     }
@@ -78,7 +77,7 @@ private slots:
         f.ui.btnStart->click();
         QCOMPARE(converted, std::vector<std::string>{in / "a.bmp"});
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
-        QCOMPARE(f.dialogs.messages[0].text, text(msg::kDone));
+        QCOMPARE(f.dialogs.messages[0].text, originalWords({Phrase::Done}));
     }
 
     void batchCancelledWhileServingEvents() {
@@ -100,13 +99,13 @@ private slots:
         ui.btnFolStart->click();
 
         QCOMPARE(seen.size(), std::size_t(1));
-        QCOMPARE(seen[0].status, text(msg::kBatchRunning) + "0/3");
+        QCOMPARE(seen[0].status, originalWords({Phrase::BatchRunning, {"0", "3"}}));
         QCOMPARE(seen[0].colour, QColor(255, 0, 0));
         QVERIFY(!seen[0].folStartEnabled);
         QVERIFY(seen[0].cancelVisible);
 
         expectIdle(ui);
-        QCOMPARE(ui.lblNow->text(), text(msg::kBatchDone));
+        QCOMPARE(ui.lblNow->text(), originalWords({Phrase::BatchDone}));
         QVERIFY(f.dialogs.messages.empty());
         QVERIFY(f.dialogs.errors.empty());
     }
@@ -160,7 +159,7 @@ private slots:
         QCOMPARE(afterCancel, switchesOnly);
         QCOMPARE(inFileMode, switchesOnly);
         QVERIFY(startShownInFileMode);
-        QCOMPARE(ui.lblNow->text(), text(msg::kBatchDone));
+        QCOMPARE(ui.lblNow->text(), originalWords({Phrase::BatchDone}));
         QVERIFY(f.dialogs.messages.empty());
         QVERIFY(f.dialogs.errors.empty());
         // Idle again: in the mode chosen during the run, every starter enabled.
@@ -208,7 +207,7 @@ private slots:
         QCOMPARE(converted, 2);
         QVERIFY(visibleDuringRun);
         QVERIFY(!w.isVisible());
-        QCOMPARE(ui.lblNow->text(), text(msg::kBatchDone));
+        QCOMPARE(ui.lblNow->text(), originalWords({Phrase::BatchDone}));
     }
 
     void errorEndsTheRunAndTheWindowStays() {
@@ -233,7 +232,7 @@ private slots:
         QVERIFY(f.dialogs.messages.empty());
         QVERIFY(w.isVisible());
         expectIdle(ui);
-        QCOMPARE(ui.lblNow->text(), text(msg::kBatchRunning) + "1/2");
+        QCOMPARE(ui.lblNow->text(), originalWords({Phrase::BatchRunning, {"1", "2"}}));
 
         // The single-file run: the same box, no completion message.
         ui.rbFile->click();

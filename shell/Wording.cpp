@@ -1,0 +1,40 @@
+#include "shell/Wording.h"
+
+namespace chipshift {
+
+std::string Wording::textOf(Phrase phrase) const { return std::string(originalText(phrase)); }
+
+std::string Wording::textOf(ImageFault fault) const { return std::string(originalText(fault)); }
+
+std::string Wording::words(const Report& report) const {
+    if (const auto* phrase = std::get_if<Phrase>(&report.id)) return fillIn(textOf(*phrase), report.values);
+    if (const auto* fault = std::get_if<ImageFault>(&report.id)) return fillIn(textOf(*fault), report.values);
+    return report.values.empty() ? std::string() : report.values.front();
+}
+
+const Wording& originalWording() {
+    static const Wording original;
+    return original;
+}
+
+namespace {
+
+std::string joined(const Wording& wording, const std::vector<std::string>& items, Phrase lastTwo) {
+    if (items.empty()) return {};
+    std::string text = items.front();
+    for (std::size_t i = 1; i < items.size(); ++i)
+        text = wording.words({i + 1 == items.size() ? lastTwo : Phrase::ListOfMore, {text, items[i]}});
+    return text;
+}
+
+}  // namespace
+
+std::string listOf(const Wording& wording, const std::vector<std::string>& items) {
+    return joined(wording, items, Phrase::ListOfTwo);
+}
+
+std::string alternativesOf(const Wording& wording, const std::vector<std::string>& items) {
+    return joined(wording, items, Phrase::ListOrTwo);
+}
+
+}  // namespace chipshift

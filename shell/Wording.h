@@ -1,0 +1,34 @@
+#pragma once
+// Puts reports into words. The original wording gives the programs' own
+// texts (the runs' Japanese messages, the English of the command line and of
+// the errors); a translated one, in the translation layer, gives them in the
+// user's language.
+
+#include "shell/Report.h"
+
+#include <string>
+#include <vector>
+
+namespace chipshift {
+
+class Wording {
+public:
+    virtual ~Wording() = default;
+
+    // The phrase's or fault's text, "%1" and on not yet filled in.
+    virtual std::string textOf(Phrase phrase) const;
+    virtual std::string textOf(ImageFault fault) const;
+
+    // The report in words: its text with the values filled in.
+    std::string words(const Report& report) const;
+};
+
+// The programs' own texts, as they are without a translation.
+const Wording& originalWording();
+
+// "a, b and c" in the wording's words; an empty list gives an empty text.
+std::string listOf(const Wording& wording, const std::vector<std::string>& items);
+// "a, b or c", the same for choices.
+std::string alternativesOf(const Wording& wording, const std::vector<std::string>& items);
+
+}  // namespace chipshift
