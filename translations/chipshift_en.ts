@@ -695,14 +695,6 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <translation>File not found: %1</translation>
     </message>
     <message>
-        <source>bmpかpngのファイルではありません: %1</source>
-        <translation>Not a .bmp, .png or .xyz file: %1</translation>
-    </message>
-    <message>
-        <source>読み込めません: %1</source>
-        <translation>Cannot read the file: %1</translation>
-    </message>
-    <message>
         <source>サイズが違います: %1 x %2 (%3 x %4 の画像が必要です)</source>
         <translation>Wrong size: %1 x %2 (a sheet is %3 x %4)</translation>
     </message>
@@ -737,6 +729,10 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     <message>
         <source>テンプレートがありません: %1</source>
         <translation>No template found: %1</translation>
+    </message>
+    <message>
+        <source>bmp・png・xyzのファイルではありません: %1</source>
+        <translation>Not a .bmp, .png or .xyz file: %1</translation>
     </message>
 </context>
 </TS>

@@ -694,14 +694,6 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <translation>ファイルがありません: %1</translation>
     </message>
     <message>
-        <source>bmpかpngのファイルではありません: %1</source>
-        <translation>bmpかpngのファイルではありません: %1</translation>
-    </message>
-    <message>
-        <source>読み込めません: %1</source>
-        <translation>読み込めません: %1</translation>
-    </message>
-    <message>
         <source>サイズが違います: %1 x %2 (%3 x %4 の画像が必要です)</source>
         <translation>サイズが違います: %1 x %2 (%3 x %4 の画像が必要です)</translation>
     </message>
@@ -736,6 +728,10 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     <message>
         <source>テンプレートがありません: %1</source>
         <translation>テンプレートがありません: %1</translation>
+    </message>
+    <message>
+        <source>bmp・png・xyzのファイルではありません: %1</source>
+        <translation>bmp・png・xyzのファイルではありません: %1</translation>
     </message>
 </context>
 </TS>

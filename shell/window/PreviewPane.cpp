@@ -63,9 +63,9 @@ QString statusText(const PreviewResult& r) {
                 .arg(r.pictures.size() - 1);
         case Status::NoSource: return PreviewPane::tr("変換元のファイルを選ぶと、書き出される画像をここに表示します");
         case Status::Missing: return PreviewPane::tr("ファイルがありません: %1").arg(pathText(r.sourcePath));
-        case Status::NotSheetFile: return PreviewPane::tr("bmpかpngのファイルではありません: %1").arg(name);
-        case Status::Unreadable:
-            return PreviewPane::tr("読み込めません: %1").arg(QString::fromStdString(translatedWording().words(r.error)));
+        case Status::NotSheetFile: return PreviewPane::tr("bmp・png・xyzのファイルではありません: %1").arg(name);
+        // The error already says that the file cannot be read, naming it.
+        case Status::Unreadable: return QString::fromStdString(translatedWording().words(r.error));
         case Status::WrongSize:
             return PreviewPane::tr("サイズが違います: %1 x %2 (%3 x %4 の画像が必要です)")
                 .arg(r.width)
