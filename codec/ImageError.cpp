@@ -1,37 +1,27 @@
 #include "codec/ImageError.h"
 
+#include "codec/TextTable.h"
+
 namespace chipshift {
 
 namespace {
 
-struct FaultEntry {
-    ImageFault fault;
-    std::string_view identifier;
-    std::string_view text;
-};
-
-constexpr FaultEntry kFaults[] = {
+constexpr TextEntry<ImageFault> kFaults[] = {
 #define CHIPSHIFT_FAULT_ENTRY(id, text) {ImageFault::id, #id, text},
     CHIPSHIFT_IMAGE_FAULTS(CHIPSHIFT_FAULT_ENTRY)
 #undef CHIPSHIFT_FAULT_ENTRY
 };
 
-const FaultEntry& entryOf(ImageFault fault) { return kFaults[static_cast<std::size_t>(fault)]; }
-
 }  // namespace
 
 const std::vector<ImageFault>& allImageFaults() {
-    static const std::vector<ImageFault> all = [] {
-        std::vector<ImageFault> faults;
-        for (const FaultEntry& e : kFaults) faults.push_back(e.fault);
-        return faults;
-    }();
+    static const std::vector<ImageFault> all = identifiersOf(kFaults);
     return all;
 }
 
-std::string_view originalText(ImageFault fault) { return entryOf(fault).text; }
+std::string_view originalText(ImageFault fault) { return entryOf(kFaults, fault).text; }
 
-std::string_view identifierOf(ImageFault fault) { return entryOf(fault).identifier; }
+std::string_view identifierOf(ImageFault fault) { return entryOf(kFaults, fault).identifier; }
 
 std::string fillIn(std::string_view text, const std::vector<std::string>& values) {
     std::string out;

@@ -1,37 +1,27 @@
 #include "shell/Report.h"
 
+#include "codec/TextTable.h"
+
 namespace chipshift {
 
 namespace {
 
-struct PhraseEntry {
-    Phrase phrase;
-    std::string_view identifier;
-    std::string_view text;
-};
-
-constexpr PhraseEntry kPhrases[] = {
+constexpr TextEntry<Phrase> kPhrases[] = {
 #define CHIPSHIFT_PHRASE_ENTRY(id, text) {Phrase::id, #id, text},
     CHIPSHIFT_PHRASES(CHIPSHIFT_PHRASE_ENTRY)
 #undef CHIPSHIFT_PHRASE_ENTRY
 };
 
-const PhraseEntry& entryOf(Phrase phrase) { return kPhrases[static_cast<std::size_t>(phrase)]; }
-
 }  // namespace
 
 const std::vector<Phrase>& allPhrases() {
-    static const std::vector<Phrase> all = [] {
-        std::vector<Phrase> phrases;
-        for (const PhraseEntry& e : kPhrases) phrases.push_back(e.phrase);
-        return phrases;
-    }();
+    static const std::vector<Phrase> all = identifiersOf(kPhrases);
     return all;
 }
 
-std::string_view originalText(Phrase phrase) { return entryOf(phrase).text; }
+std::string_view originalText(Phrase phrase) { return entryOf(kPhrases, phrase).text; }
 
-std::string_view identifierOf(Phrase phrase) { return entryOf(phrase).identifier; }
+std::string_view identifierOf(Phrase phrase) { return entryOf(kPhrases, phrase).identifier; }
 
 Report reportOf(const std::exception& error) {
     if (const auto* image = dynamic_cast<const ImageError*>(&error)) return {image->fault(), image->values()};
