@@ -6,7 +6,7 @@
 #include "shell/ProgramMain.h"
 
 #ifdef CHIPSHIFT_HAVE_WINDOW
-#include "shell/window/Window.h"
+#include "window/Window.h"
 #include "translations/Translators.h"
 inline constexpr chipshift::WindowFn kProgramWindow = &chipshift::runWindow;
 inline chipshift::Translations programTranslations() { return chipshift::qtTranslations(); }

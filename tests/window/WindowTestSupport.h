@@ -5,9 +5,9 @@
 
 #include "shell/Program.h"
 #include "shell/Wording.h"
-#include "shell/window/Dialogs.h"
-#include "shell/window/MainWindow.h"
-#include "shell/window/PathText.h"
+#include "window/Dialogs.h"
+#include "window/MainWindow.h"
+#include "window/PathText.h"
 
 #include <QFileDialog>
 #include <QGroupBox>

@@ -5,7 +5,7 @@
 
 #include "tests/window/WindowTestSupport.h"
 
-#include "shell/window/WindowSettings.h"
+#include "window/WindowSettings.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>

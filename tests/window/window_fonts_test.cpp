@@ -4,8 +4,8 @@
 
 #include "tests/window/WindowTestSupport.h"
 
-#include "shell/window/Captions.h"
-#include "shell/window/WindowLook.h"
+#include "window/Captions.h"
+#include "window/WindowLook.h"
 
 #include <QFontInfo>
 #include <QRawFont>

@@ -8,9 +8,9 @@
 
 #include "apps/actorforge/Program.h"
 #include "apps/mapforge/Program.h"
-#include "shell/window/Captions.h"
-#include "shell/window/PreviewPane.h"
-#include "shell/window/Window.h"
+#include "window/Captions.h"
+#include "window/PreviewPane.h"
+#include "window/Window.h"
 #include "translations/Translators.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 
 #include "tests/window/WindowTestSupport.h"
 
-#include "shell/window/Captions.h"
-#include "shell/window/WindowLook.h"
+#include "window/Captions.h"
+#include "window/WindowLook.h"
 
 #include <QFileDialog>
 #include <QGroupBox>

@@ -10,7 +10,7 @@
 #include "apps/mapforge/Program.h"
 #include "codec/FormatRegistry.h"
 #include "shell/OutputName.h"
-#include "shell/window/PreviewPane.h"
+#include "window/PreviewPane.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 
 #include "tests/window/WindowTestSupport.h"
 
-#include "shell/window/Window.h"
+#include "window/Window.h"
 #include "tests/support/TestSupport.h"
 
 #include <QHelpEvent>

@@ -8,7 +8,7 @@
 
 #include "codec/Template.h"
 #include "shell/Program.h"
-#include "shell/window/PreviewWorker.h"
+#include "window/PreviewWorker.h"
 
 #include <QImage>
 #include <QString>

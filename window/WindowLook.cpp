@@ -1,7 +1,7 @@
-#include "shell/window/WindowLook.h"
+#include "window/WindowLook.h"
 
 #include "shell/Version.h"
-#include "shell/window/Captions.h"
+#include "window/Captions.h"
 
 #include <QPalette>
 #include <QWidget>

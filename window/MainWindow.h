@@ -6,7 +6,7 @@
 #include "codec/Template.h"
 #include "shell/Program.h"
 #include "shell/UserInterface.h"
-#include "shell/window/Dialogs.h"
+#include "window/Dialogs.h"
 
 #include <QWidget>
 

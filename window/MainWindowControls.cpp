@@ -1,9 +1,9 @@
 // Creating and placing the controls of MainWindow. The two programs create
 // them in different orders; the places and captions are the same.
 
-#include "shell/window/MainWindow.h"
+#include "window/MainWindow.h"
 
-#include "shell/window/Captions.h"
+#include "window/Captions.h"
 
 #include <QFileDialog>
 #include <QGroupBox>

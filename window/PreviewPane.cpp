@@ -1,6 +1,6 @@
-#include "shell/window/PreviewPane.h"
+#include "window/PreviewPane.h"
 
-#include "shell/window/PathText.h"
+#include "window/PathText.h"
 #include "translations/wording/TranslatedWording.h"
 
 #include <QCheckBox>

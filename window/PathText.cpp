@@ -1,4 +1,4 @@
-#include "shell/window/PathText.h"
+#include "window/PathText.h"
 
 #include <QByteArray>
 #include <QFile>

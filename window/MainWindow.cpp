@@ -1,13 +1,13 @@
-#include "shell/window/MainWindow.h"
+#include "window/MainWindow.h"
 
 #include "codec/FormatRegistry.h"
 #include "shell/BatchRun.h"
 #include "shell/FileSystem.h"
 #include "shell/SingleFileRun.h"
-#include "shell/window/Captions.h"
-#include "shell/window/PathText.h"
-#include "shell/window/PreviewPane.h"
-#include "shell/window/WindowLook.h"
+#include "window/Captions.h"
+#include "window/PathText.h"
+#include "window/PreviewPane.h"
+#include "window/WindowLook.h"
 #include "translations/wording/TranslatedWording.h"
 
 #include <QAbstractButton>

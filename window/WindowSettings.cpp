@@ -1,4 +1,4 @@
-#include "shell/window/WindowSettings.h"
+#include "window/WindowSettings.h"
 
 #include <QByteArray>
 #include <QSettings>

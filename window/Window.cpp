@@ -1,11 +1,11 @@
-#include "shell/window/Window.h"
+#include "window/Window.h"
 
 #include "shell/TemplateLookup.h"
-#include "shell/window/Captions.h"
-#include "shell/window/Dialogs.h"
-#include "shell/window/MainWindow.h"
-#include "shell/window/WindowSettings.h"
-#include "shell/window/WindowLook.h"
+#include "window/Captions.h"
+#include "window/Dialogs.h"
+#include "window/MainWindow.h"
+#include "window/WindowSettings.h"
+#include "window/WindowLook.h"
 #include "translations/Translators.h"
 
 #include <QApplication>

@@ -6,12 +6,12 @@
 // buttons sit in the free space between the credits and the start button,
 // and come last in the tab order.
 
-#include "shell/window/MainWindow.h"
+#include "window/MainWindow.h"
 
 #include "shell/FileSystem.h"
-#include "shell/window/PathText.h"
-#include "shell/window/PreviewPane.h"
-#include "shell/window/WindowSettings.h"
+#include "window/PathText.h"
+#include "window/PreviewPane.h"
+#include "window/WindowSettings.h"
 
 #include <QDir>
 #include <QEvent>

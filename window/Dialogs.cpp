@@ -1,7 +1,7 @@
-#include "shell/window/Dialogs.h"
+#include "window/Dialogs.h"
 
-#include "shell/window/Captions.h"
-#include "shell/window/PathText.h"
+#include "window/Captions.h"
+#include "window/PathText.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
-#include "shell/window/PreviewWorker.h"
+#include "window/PreviewWorker.h"
 
-#include "shell/window/PathText.h"
+#include "window/PathText.h"
 
 #include <exception>
 #include <utility>
