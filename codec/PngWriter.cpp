@@ -5,6 +5,7 @@
 #include "codec/PngChunkWriter.h"
 #include "codec/PngSettings.h"
 #include "codec/ReplacingFile.h"
+#include "codec/ReplacingFileSet.h"
 #include "deflate/PixelArtDeflate.h"
 
 #include <algorithm>
@@ -127,15 +128,10 @@ void writeRows(PixelArtDeflate& idat, const Image& image, const PngLayout& layou
     }
 }
 
-}  // namespace
-
-void writePng(const Image& image, const std::string& path) {
-    if (image.empty() || image.format() == PixelFormat::None)
-        throw ImageError(ImageFault::PngEmptyImage, {path});
-    const PngLayout layout = layoutOf(image, path);
+// The whole PNG into file, handed over to the system.
+void encodePng(const Image& image, const PngLayout& layout, const std::string& path, ReplacingFile& file) {
     const PngWriteSettings& settings = kPngWriteSettings;
 
-    ReplacingFile file(path);
     PngChunkWriter out(file.stream(), path);
     writeHeader(out, image, layout);
     IdatChunks chunks(out);
@@ -147,7 +143,28 @@ void writePng(const Image& image, const std::string& path) {
     idat.finish();
     chunks.finish();
     out.chunk("IEND", nullptr, 0);
+    file.finishWriting();
+}
+
+// An image the format cannot hold is refused before any file is made.
+PngLayout checkedLayoutOf(const Image& image, const std::string& path) {
+    if (image.empty() || image.format() == PixelFormat::None)
+        throw ImageError(ImageFault::PngEmptyImage, {path});
+    return layoutOf(image, path);
+}
+
+}  // namespace
+
+void writePng(const Image& image, const std::string& path) {
+    const PngLayout layout = checkedLayoutOf(image, path);
+    ReplacingFile file(path);
+    encodePng(image, layout, path, file);
     file.commit();
+}
+
+void writePng(const Image& image, const std::string& path, ReplacingFileSet& files) {
+    const PngLayout layout = checkedLayoutOf(image, path);
+    encodePng(image, layout, path, files.create(path));
 }
 
 }  // namespace chipshift

@@ -7,6 +7,8 @@
 
 namespace chipshift {
 
+class ReplacingFileSet;
+
 // Writes image to path as a PNG file, not interlaced:
 //   1-, 4-, 8-bit indexed -> bit depth 1, 4, 8, colour type 3, PLTE of every entry
 //   16-, 24-, 32-bit      -> bit depth 8, colour type 2 (16-bit channels widened)
@@ -14,7 +16,11 @@ namespace chipshift {
 // folder and renamed over path only when complete, so a failed write leaves
 // whatever stood at path untouched. An existing file at path that cannot be
 // written (no write permission bit) is refused. Failures throw ImageError
-// naming path.
+// naming path. The file is on the disk under its name when the call returns.
 void writePng(const Image& image, const std::string& path);
+
+// The same, as one file of a set that is flushed and renamed together with
+// the others by files.commit(): until then the file has not replaced path.
+void writePng(const Image& image, const std::string& path, ReplacingFileSet& files);
 
 }  // namespace chipshift

@@ -1,16 +1,16 @@
 #include "codec/ReplacingFile.h"
 
 #include "codec/ImageError.h"
+#include "codec/OutputFolder.h"
 #include "codec/WriteHook.h"
 
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <climits>
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <csignal>
+#include <cstdint>
+#include <cstring>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
@@ -19,15 +19,6 @@
 namespace chipshift {
 
 namespace {
-
-// A symbolic link is written through, as a plain create would do: the file
-// it points to is the one replaced, and the link stays.
-std::string resolveLink(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    char resolved[PATH_MAX];
-    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
-}
 
 // Six characters that make a temporary name unlikely to be taken. Different
 // for every call in the process, and seeded so that two processes writing
@@ -45,27 +36,18 @@ void fillRandomSuffix(char* out) {
     for (int i = 0; i < 6; ++i, x /= 62) out[i] = kAlphabet[x % 62];
 }
 
-// Creates a new file under pattern, whose last six characters are replaced
-// until a name is free. Mode 0666 goes through the umask (and a default ACL)
-// exactly as for any new file, without the umask being read or changed.
-int createTemporary(std::string& pattern) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        fillRandomSuffix(pattern.data() + pattern.size() - 6);
-        const int fd = ::open(pattern.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    errno = EEXIST;
-    return -1;
-}
+// Hidden, and short enough that the suffix never makes the name too long.
+std::string temporaryPattern(const std::string& name) { return "." + name.substr(0, 200) + ".XXXXXX"; }
 
-// The paths of the temporary files in flight, for removeTemporaryFilesInFlight().
-// A slot is free (0), being written (1) or holds a path (2). Writes rarely
-// overlap; one that finds no free slot is simply not kept here.
+// The paths of the temporary files that bear a name, for
+// removeTemporaryFilesInFlight(). A slot is free (0), being written (1) or
+// holds a path (2). Room for every output of two sheets at once (one being
+// written, the one before it being flushed), with some to spare.
 struct InFlightPath {
     std::atomic<int> state{0};
     char path[PATH_MAX];
 };
-constexpr int kInFlightSlots = 4;
+constexpr int kInFlightSlots = 64;
 InFlightPath inFlight[kInFlightSlots];
 static_assert(std::atomic<int>::is_always_lock_free, "read inside a signal handler");
 
@@ -86,9 +68,9 @@ void forgetInFlight(int& slot) {
     slot = -1;
 }
 
-// No signal is handled on this thread while it lives: the temporary file is
-// created and its path kept ready in one step, so that a handler that ends
-// the program never runs between the two.
+// No signal is handled on this thread while it lives: a temporary file is
+// named and its path kept ready in one step, so that a handler that ends the
+// program never runs between the two.
 class SignalsHeld {
 public:
     SignalsHeld() {
@@ -104,6 +86,17 @@ private:
     sigset_t previous_;
 };
 
+// A file made without a name (O_TMPFILE) is named through its entry in
+// /proc/self/fd; without /proc every file is made under a temporary name.
+bool unnamedFilesUsable() {
+    static const bool usable = ::access("/proc/self/fd", X_OK) == 0;
+    return usable;
+}
+
+// The errors of a file system (or kernel) that cannot make a file without a
+// name: such a file is then made under a temporary name instead.
+bool unnamedFilesUnsupported(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
+
 }  // namespace
 
 void removeTemporaryFilesInFlight() noexcept {
@@ -111,51 +104,75 @@ void removeTemporaryFilesInFlight() noexcept {
         if (slot.state.load() == 2) ::unlink(slot.path);
 }
 
-ReplacingFile::ReplacingFile(const std::string& path) : path_(path) {
-    runBeforeWriteHook(path);
-    target_ = resolveLink(path);
+ReplacingFile::ReplacingFile(const std::string& path, std::shared_ptr<const OutputFolder> folder)
+    : path_(path), name_(lastPartOf(path)), folder_(std::move(folder)) {
+    create();
+}
+
+ReplacingFile::ReplacingFile(const std::string& path) : path_(path), name_(lastPartOf(path)) { create(); }
+
+ReplacingFile::~ReplacingFile() { discard(); }
+
+void ReplacingFile::create() {
+    runBeforeWriteHook(path_);
+    if (name_.empty() || name_ == "." || name_ == "..") throw ImageError(ImageFault::WritePathIsFolder, {path_});
+    if (!folder_) folder_ = std::make_shared<const OutputFolder>(folderOf(path_), path_);
+    const int dir = folder_->descriptor();
+
+    // What stands at the name now, never following a link: a link is
+    // replaced as any file is, and the file it points to stays as it is.
     struct stat st {};
-    if (::stat(target_.c_str(), &st) == 0) {
+    bool replacingFile = false;
+    if (::fstatat(dir, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
         if (S_ISDIR(st.st_mode)) throw ImageError(ImageFault::WritePathIsFolder, {path_});
-        // Checked by the bits as well as by access(), since access() grants
-        // everything to root: a read-only file is never replaced.
-        if ((st.st_mode & 0222) == 0 || ::access(target_.c_str(), W_OK) != 0)
-            throw ImageError(ImageFault::ReadOnly, {path_});
-        replacing_ = true;
+        if (S_ISREG(st.st_mode)) {
+            // Checked by the bits as well as by access(), since access()
+            // grants everything to root: a read-only file is never replaced.
+            if ((st.st_mode & 0222) == 0 || ::faccessat(dir, name_.c_str(), W_OK, 0) != 0)
+                throw ImageError(ImageFault::ReadOnly, {path_});
+            replacingFile = true;
+        }
     } else if (errno != ENOENT) {
         fail(ImageFault::CannotCreate, errno);
     }
 
-    const std::size_t slash = target_.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : target_.substr(0, slash == 0 ? 1 : slash);
-    const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
-    if (name.empty()) throw ImageError(ImageFault::WritePathIsFolder, {path_});
-    // Hidden, and short enough that the suffix never makes the name too long.
-    std::string pattern = folder + "/." + name.substr(0, 200) + ".XXXXXX";
-    int fd, error;
-    {
-        const SignalsHeld held;
-        fd = createTemporary(pattern);
+    // A file without a name needs no removal if the program dies before it
+    // is complete: a crash, a kill or a power cut leaves nothing behind.
+    // Mode 0666 goes through the umask (and a default ACL) exactly as for
+    // any new file, without the umask being read or changed.
+    int fd = -1;
+    int error = 0;
+    if (unnamedFilesUsable()) {
+        fd = ::openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         error = errno;
-        if (fd >= 0) inFlightSlot_ = keepInFlight(pattern);
+        if (fd < 0 && !unnamedFilesUnsupported(error)) fail(ImageFault::CannotCreate, error);
     }
-    if (fd < 0) fail(ImageFault::CannotCreate, error);
-    temporary_ = std::move(pattern);
+    if (fd < 0) {
+        std::string pattern = temporaryPattern(name_);
+        const SignalsHeld held;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            fillRandomSuffix(pattern.data() + pattern.size() - 6);
+            fd = ::openat(dir, pattern.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            error = fd < 0 ? errno : 0;
+            if (fd >= 0 || error != EEXIST) break;
+        }
+        if (fd < 0) fail(ImageFault::CannotCreate, error);
+        temporaryName_ = std::move(pattern);
+        inFlightSlot_ = keepInFlight(folder_->path() + "/" + temporaryName_);
+    }
     // A replaced file keeps its permissions.
-    if ((replacing_ && ::fchmod(fd, st.st_mode & 07777) != 0) || !(file_ = ::fdopen(fd, "wb"))) {
+    if ((replacingFile && ::fchmod(fd, st.st_mode & 07777) != 0) || !(file_ = ::fdopen(fd, "wb"))) {
         error = errno;
         ::close(fd);
         fail(ImageFault::CannotCreate, error);
     }
 }
 
-ReplacingFile::~ReplacingFile() { discard(); }
-
 void ReplacingFile::discard() {
     if (file_) std::fclose(file_);
     file_ = nullptr;
-    if (!temporary_.empty()) ::unlink(temporary_.c_str());
-    temporary_.clear();
+    if (!temporaryName_.empty()) ::unlinkat(folder_->descriptor(), temporaryName_.c_str(), 0);
+    temporaryName_.clear();
     forgetInFlight(inFlightSlot_);
 }
 
@@ -164,24 +181,56 @@ void ReplacingFile::fail(ImageFault fault, int error) {
     throw ImageError(fault, {path_, std::strerror(error)});
 }
 
-void ReplacingFile::commit() {
-    // A full disk may show only at the flush, the sync or the close.
-    std::FILE* f = file_;
-    file_ = nullptr;
+void ReplacingFile::finishWriting() {
+    // A full disk may show only here.
     errno = 0;
-    int error = std::fflush(f) != 0 || std::ferror(f) ? (errno ? errno : EIO) : 0;
-    // The new content reaches the disk before the rename makes it the file:
-    // otherwise a power cut soon after could leave an empty file where a good
-    // one was. A new file replaces nothing, so it needs no such wait.
-    if (error == 0 && replacing_ && ::fsync(::fileno(f)) != 0) error = errno;
-    errno = 0;
-    if (std::fclose(f) != 0 && error == 0) error = errno ? errno : EIO;
-    if (error != 0) fail(ImageFault::CannotWrite, error);
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) fail(ImageFault::CannotReplace, errno);
-    temporary_.clear();
+    if (std::fflush(file_) != 0 || std::ferror(file_)) fail(ImageFault::CannotWrite, errno ? errno : EIO);
+    // Writing to the disk starts now, while the next file is made; the
+    // flush then mostly finds the work done.
+    ::sync_file_range(::fileno(file_), 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
+void ReplacingFile::flush() {
+    // The content reaches the disk before a rename makes it the file:
+    // otherwise a power cut soon after could leave an empty file where a
+    // good one was, or where none was.
+    if (::fdatasync(::fileno(file_)) != 0) fail(ImageFault::CannotWrite, errno);
+}
+
+void ReplacingFile::publish() {
+    const int dir = folder_->descriptor();
+    if (temporaryName_.empty()) {
+        // A rename needs a name to start from: the unnamed file gets a
+        // temporary one first (a link cannot replace a file).
+        char self[64];
+        std::snprintf(self, sizeof self, "/proc/self/fd/%d", ::fileno(file_));
+        std::string pattern = temporaryPattern(name_);
+        const SignalsHeld held;
+        int error = EEXIST;
+        for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+            fillRandomSuffix(pattern.data() + pattern.size() - 6);
+            error = ::linkat(AT_FDCWD, self, dir, pattern.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+        }
+        if (error != 0) fail(ImageFault::CannotReplace, error);
+        temporaryName_ = std::move(pattern);
+        inFlightSlot_ = keepInFlight(folder_->path() + "/" + temporaryName_);
+    }
+    // renameat() replaces whatever stands at the name, a link included,
+    // and follows no link.
+    if (::renameat(dir, temporaryName_.c_str(), dir, name_.c_str()) != 0) fail(ImageFault::CannotReplace, errno);
+    temporaryName_.clear();
     // A handler that runs just before this finds no file under the old name
     // any more, which does no harm.
     forgetInFlight(inFlightSlot_);
+    std::fclose(file_);  // flushed already: nothing is left to fail
+    file_ = nullptr;
+}
+
+void ReplacingFile::commit() {
+    finishWriting();
+    flush();
+    publish();
+    folder_->flush(path_);
 }
 
 }  // namespace chipshift

@@ -1,50 +1,74 @@
 #pragma once
-// A file written under a temporary name beside its target and renamed over
-// the target only when complete, so that a failed write leaves whatever
-// stood at the target untouched and no half-written file behind.
+// A file written out of sight beside its target and given the target's name
+// only when complete and on the disk, so that a failed write, a signal or a
+// power cut leaves whatever stood at the target untouched and no
+// half-written or empty file under its name.
+//
+// The steps are separate so that a set of files can share the costly one:
+// write each (finishWriting), flush them together (flush), rename them
+// (publish), then flush their folder once (ReplacingFileSet does this).
 
 #include "codec/ImageError.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <sys/types.h>
 
 namespace chipshift {
 
+class OutputFolder;
+
 class ReplacingFile {
 public:
     // Refuses (ImageError naming path) a path that names a folder, an
     // existing file without write permission, and a folder where no file can
-    // be created; otherwise opens the temporary file.
+    // be created; otherwise opens the new file. A symbolic link at path is
+    // never followed: it is replaced by the new file, and what it points to
+    // is left alone. folder is path's folder, opened once for all its files.
+    ReplacingFile(const std::string& path, std::shared_ptr<const OutputFolder> folder);
+    // The same, opening path's folder for this file alone.
     explicit ReplacingFile(const std::string& path);
-    ~ReplacingFile();  // an uncommitted file is closed and removed
+    ~ReplacingFile();  // an unpublished file is closed and removed
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
+    const std::string& path() const { return path_; }
+    const std::shared_ptr<const OutputFolder>& folder() const { return folder_; }
     std::FILE* stream() const { return file_; }
 
-    // Flushes and closes the temporary file and renames it over the target;
-    // when it replaces an existing file, the new content is synced to the
-    // disk before the rename. Throws ImageError naming the path when any step fails; the temporary
-    // file is then removed and the target is as it was.
+    // Every byte handed to the stream goes to the system, which starts
+    // writing it to the disk without waiting. A full disk shows here.
+    void finishWriting();
+    // Waits until the content is on the disk.
+    void flush();
+    // Gives the file its name, in one step: whoever looks sees the old file
+    // or the new one, never neither and never a part. Still to be made
+    // durable by a flush of the folder.
+    void publish();
+
+    // All of it for a file on its own: written, flushed, renamed, and its
+    // folder flushed. Throws ImageError naming the path when any step fails;
+    // the new file is then removed and the target is as it was.
     void commit();
 
 private:
+    void create();
     [[noreturn]] void fail(ImageFault fault, int error);
     void discard();
 
-    std::string path_;       // as passed in, for messages
-    std::string target_;     // the file to replace (a symbolic link's target)
-    std::string temporary_;
+    std::string path_;  // as passed in, for messages
+    std::string name_;  // the last part of path, inside folder_
+    std::shared_ptr<const OutputFolder> folder_;
     std::FILE* file_ = nullptr;
-    bool replacing_ = false;  // a file stood at the target when the write began
-    int inFlightSlot_ = -1;   // where the temporary file's path is kept for a signal handler
+    std::string temporaryName_;  // the name the content bears before publish(); empty when unnamed
+    int inFlightSlot_ = -1;  // where the temporary file's path is kept for a signal handler
 };
 
-// For a signal handler that ends the program at once: removes the temporary
-// file of every write in progress, so that none is left behind. Safe inside
-// a signal handler: the paths lie ready in fixed buffers, and only unlink()
-// is called.
+// For a signal handler that ends the program at once: removes every
+// temporary file that bears a name, so that none is left behind (a file not
+// yet named vanishes with the process by itself). Safe inside a signal
+// handler: the paths lie ready in fixed buffers, and only unlink() is called.
 void removeTemporaryFilesInFlight() noexcept;
 
 }  // namespace chipshift

@@ -2,6 +2,7 @@
 
 #include "codec/FormatRegistry.h"
 #include "image/Image.h"
+#include "shell/BackgroundCommit.h"
 #include "shell/FileOutput.h"
 #include "shell/FileSystem.h"
 #include "shell/ListFiles.h"
@@ -9,7 +10,9 @@
 #include "shell/OutputName.h"
 #include "shell/SingleFileRun.h"
 
+#include <exception>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -89,42 +92,75 @@ PassedOverEntry passedOver(const Program& program, const std::string& entry, con
     return event;
 }
 
-EntryResult convertEntry(const Program& program, const Template& templ, UserInterface& ui,
-                         const SourceFiles& sources, const std::string& entry) {
+// One entry worked through without a word to the user: what it came to and
+// what is to be said of it. It is said only once the entry before it is
+// safe on the disk, so that the user hears of the entries in their order and
+// of an entry as done only when it is.
+struct PreparedEntry {
+    EntryResult result = EntryResult::Converted;
+    std::optional<PassedOverEntry> passedOver;
+    std::optional<Report> message;
+    ReplacingFileSet files;    // a converted entry's outputs, not yet under their names
+    std::exception_ptr error;  // an error of reading or writing, to be reported in its turn
+
+    void tell(UserInterface& ui) const {
+        if (passedOver) ui.entryPassedOver(*passedOver);
+        if (message) ui.showMessage(*message);
+    }
+};
+
+void convertEntry(const Program& program, const Template& templ, UserInterface& ui, const SourceFiles& sources,
+                  const std::string& entry, PreparedEntry& prepared) {
     // Three fresh images for every entry, released before any message.
     Image source, firstWork, secondWork;
     const SheetCheck check = loadSheet(program, source, entry);
     if (!check.accepted()) {
-        ui.entryPassedOver(passedOver(program, entry, check));
-        if (program.reportsWrongSizeInBatch) ui.showMessage({Phrase::WrongSize});
-        return EntryResult::PassedOver;
+        prepared.result = EntryResult::PassedOver;
+        prepared.passedOver = passedOver(program, entry, check);
+        if (program.reportsWrongSizeInBatch) prepared.message = Report{Phrase::WrongSize};
+        return;
     }
 
     // An edit made between entries applies from here on, and is checked
     // as the first reading was: emptied or half-typed, it must not send the
     // outputs to the root folder or to whatever the text happens to name.
     const std::string targetFolder = ui.targetFolderText();
-    if (!isExistingFolder(targetFolder)) return EntryResult::NoTargetFolder;
+    if (!isExistingFolder(targetFolder)) {
+        prepared.result = EntryResult::NoTargetFolder;
+        return;
+    }
 
     // Converting a folder into itself would write a sheet's outputs over
     // source files that are still to come (or over the sheet itself).
     const std::string replaced = sources.replacedBy(program, targetFolder, entry);
     if (!replaced.empty()) {
-        source = Image();
+        prepared.result = EntryResult::PassedOver;
         PassedOverEntry event;
         event.path = entry;
         event.reason = PassedOverEntry::Reason::WouldReplaceSource;
         event.replacedSource = replaced;
-        ui.entryPassedOver(event);
-        ui.showMessage({Phrase::WouldReplaceSource, {replaced}});
-        return EntryResult::PassedOver;
+        prepared.passedOver = event;
+        prepared.message = Report{Phrase::WouldReplaceSource, {replaced}};
+        return;
     }
 
     // Every output name fits the file system, or none is written.
     checkOutputNames(program, targetFolder, entry);
     FileOutput out(targetFolder, entry);
     program.convertSheet(source, firstWork, secondWork, templ, out);
-    return EntryResult::Converted;
+    prepared.files = out.takeFiles();
+}
+
+PreparedEntry prepareEntry(const Program& program, const Template& templ, UserInterface& ui,
+                           const SourceFiles& sources, const std::string& entry) {
+    PreparedEntry prepared;
+    try {
+        convertEntry(program, templ, ui, sources, entry, prepared);
+    } catch (...) {
+        prepared.files = ReplacingFileSet();  // nothing of a failed entry is kept
+        prepared.error = std::current_exception();
+    }
+    return prepared;
 }
 
 }  // namespace
@@ -159,6 +195,16 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
     CancelToken cancel;
     ui.batchStarted(cancel);
     enterRunning(ui);
+    // A converted entry's outputs go to the disk while the next entry is
+    // converted; the entry counts as converted once they are safe there.
+    BackgroundCommit committing;
+    bool commitInWork = false;
+    const auto finishCommit = [&] {
+        if (!commitInWork) return;
+        commitInWork = false;
+        committing.wait();
+        ++summary.converted;
+    };
     try {
         ui.pumpEvents();
         // The window looks at the cancel request only after a converted
@@ -167,23 +213,37 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
         const bool everyEntry = ui.cancelsAtEveryEntry();
         bool cancelled = everyEntry && cancel.requested();
         for (std::size_t i = 0; i < list.size() && !cancelled; ++i) {
+            PreparedEntry entry = prepareEntry(program, templ, ui, sources, list[i]);
+            finishCommit();
             ui.setStatus({Phrase::BatchRunning, {std::to_string(i), count}});
-            const EntryResult result = convertEntry(program, templ, ui, sources, list[i]);
-            if (result == EntryResult::NoTargetFolder) {
+            entry.tell(ui);
+            if (entry.error) std::rethrow_exception(entry.error);
+            if (entry.result == EntryResult::NoTargetFolder) {
                 summary.ending = BatchSummary::Ending::NoTargetFolder;
                 break;
             }
-            if (result == EntryResult::Converted) ++summary.converted;
-            else ++summary.passedOver;
-            if (result == EntryResult::PassedOver && !everyEntry) continue;
+            if (entry.result == EntryResult::Converted) {
+                committing.start(std::move(entry.files));
+                commitInWork = true;
+            } else {
+                ++summary.passedOver;
+            }
+            if (entry.result == EntryResult::PassedOver && !everyEntry) continue;
             ui.pumpEvents();
             cancelled = cancel.requested();
         }
+        finishCommit();
         if (cancelled && summary.converted + summary.passedOver < summary.entries)
             summary.ending = BatchSummary::Ending::Cancelled;
     } catch (...) {
         // The error is reported by the caller; the window must not stay
         // stuck in the running state. The caption keeps the entry's count.
+        // An entry whose outputs were still going to the disk is finished
+        // first (an error of its own yields to the one being reported).
+        try {
+            finishCommit();
+        } catch (...) {
+        }
         leaveRunning(ui);
         summary.ending = BatchSummary::Ending::Error;
         ui.batchEnded(summary);

@@ -6,7 +6,7 @@
 namespace chipshift {
 
 void FileOutput::write(std::string_view suffix, const Image& image) {
-    writePng(image, outputName(targetFolder_, sourcePath_, std::string(suffix)));
+    writePng(image, outputName(targetFolder_, sourcePath_, std::string(suffix)), files_);
 }
 
 }  // namespace chipshift

@@ -80,6 +80,9 @@ RunOutcome runSingleFile(const Program& program, const Template& templ, UserInte
         checkOutputNames(program, targetText, sourceText);
         FileOutput out(targetText, sourceText);
         program.convertSheet(source, firstWork, secondWork, templ, out);
+        // Every output on the disk and under its name before the run says
+        // it is done.
+        out.takeFiles().commit();
     }
     ui.showMessage({Phrase::Done});
     return RunOutcome::Completed;

@@ -1,8 +1,10 @@
 // Faults in the middle of a conversion: the target folder removed or made
 // unwritable, the disk filling up, the template removed between two loads, a
 // source removed between listing and conversion. Each ends with the error
-// report; what was written before stays intact, no temporary file remains in
-// the target folder and no file descriptor stays open.
+// report; the outputs of a sheet are replaced together or not at all, so
+// nothing of the sheet in work is written, what was written before stays
+// intact, no temporary file remains in the target folder and no file
+// descriptor stays open.
 #include "codec/ImageError.h"
 #include "codec/WriteHook.h"
 #include "mapchip/MapChipConverter.h"
@@ -71,7 +73,8 @@ public:
     }
 
     // Runs the single-file run expecting an error that names `failing`;
-    // checks the outputs before it are whole and the ones after it absent.
+    // checks that no output of the sheet was written, not even the ones
+    // before the failing one.
     void expectFailureAt(const std::string& failing) {
         test::RecordingInterface ui;
         try {
@@ -81,19 +84,12 @@ public:
             EXPECT_NE(std::string(e.what()).find(failing), std::string::npos) << e.what();
         }
         EXPECT_TRUE(ui.log.empty()) << "no completion message";
-        expectOutputsUpTo(failing);
+        expectNoOutputs();
     }
 
-    void expectOutputsUpTo(const std::string& failing) {
-        bool before = true;
-        for (const std::string& suffix : mapchip::outputSuffixes()) {
-            const std::string name = "/town" + suffix;
-            if (out + name == failing) before = false;
-            if (before && fs::exists(out))
-                EXPECT_EQ(test::readFile(out + name), test::readFile(ref + name)) << name;
-            else
-                EXPECT_FALSE(fs::exists(out + name)) << name;
-        }
+    void expectNoOutputs() {
+        for (const std::string& suffix : mapchip::outputSuffixes())
+            EXPECT_FALSE(fs::exists(out + "/town" + suffix)) << suffix;
         EXPECT_EQ(temporaryFiles(out), std::vector<std::string>{});
         EXPECT_EQ(openDescriptors(), descriptorsBefore);
     }
@@ -151,7 +147,7 @@ TEST_F(FaultInjection, DiskFillsUpDuringAWrite) {
         EXPECT_NE(message.find("No space left"), std::string::npos) << message;
     }
     if (!mounted) std::printf("note: no file system could be mounted; the full disk was simulated\n");
-    expectOutputsUpTo(failing);
+    expectNoOutputs();
     if (mounted) ::umount(out.c_str());
 }
 
@@ -167,7 +163,7 @@ TEST_F(FaultInjection, TemplateRemovedBetweenTwoLoads) {
     } catch (const ImageError& e) {
         EXPECT_NE(std::string(e.what()).find(dir / "moto.bmp"), std::string::npos) << e.what();
     }
-    expectOutputsUpTo(out + "/town_Auto00.png");
+    expectNoOutputs();
 }
 
 TEST_F(FaultInjection, SourceRemovedBetweenListingAndConversion) {

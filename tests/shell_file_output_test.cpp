@@ -60,6 +60,7 @@ TEST_P(FileAndMemoryOutputs, FilesHoldWhatTheMemorySinkReceives) {
         Image first, second;
         c.convert(source, first, second, templ, files);
     }
+    files.takeFiles().commit();
 
     EXPECT_EQ(memory.suffixes(), c.suffixes());
     std::set<std::string> written, expected;
