@@ -36,6 +36,7 @@ public:
     const std::string& path() const { return path_; }
     const std::shared_ptr<const OutputFolder>& folder() const { return folder_; }
     std::FILE* stream() const { return file_; }
+    int descriptor() const { return ::fileno(file_); }
 
     // Every byte handed to the stream goes to the system, which starts
     // writing it to the disk without waiting. A full disk shows here.

@@ -2,6 +2,10 @@
 
 #include "codec/OutputFolder.h"
 
+#include <algorithm>
+#include <iterator>
+#include <unistd.h>
+
 namespace chipshift {
 
 ReplacingFile& ReplacingFileSet::create(const std::string& path) {
@@ -12,17 +16,31 @@ ReplacingFile& ReplacingFileSet::create(const std::string& path) {
     return *files_.back();
 }
 
+namespace {
+
+// The files of one folder: [begin, end) of the set's files.
+template <typename It>
+It endOfFolder(It begin, It end) {
+    return std::find_if(begin, end, [&](const auto& file) { return file->folder() != (*begin)->folder(); });
+}
+
+}  // namespace
+
 void ReplacingFileSet::commit() {
-    // One wait for the disk for all the files, rather than one each: the
-    // system writes them out together, and most was under way already.
-    for (const auto& file : files_) file->flush();
-    for (const auto& file : files_) file->publish();
-    const OutputFolder* flushed = nullptr;
-    for (const auto& file : files_) {
-        if (file->folder().get() == flushed) continue;
-        flushed = file->folder().get();
-        flushed->flush(file->path());
+    // One wait for the disk for all the files of a folder, rather than one
+    // each (a flush of each file waits for the disk's cache every time):
+    // syncfs() writes out every file of its file system and commits their
+    // metadata at once. Where it fails, each file is flushed on its own,
+    // which names the one at fault.
+    for (auto it = files_.begin(); it != files_.end();) {
+        const auto end = endOfFolder(it, files_.end());
+        if (std::next(it) == end || ::syncfs((*it)->descriptor()) != 0)
+            for (auto file = it; file != end; ++file) (*file)->flush();
+        it = end;
     }
+    for (const auto& file : files_) file->publish();
+    for (auto it = files_.begin(); it != files_.end(); it = endOfFolder(it, files_.end()))
+        (*it)->folder()->flush((*it)->path());
     files_.clear();
 }
 

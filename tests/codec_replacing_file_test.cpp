@@ -4,7 +4,7 @@
 // replaced, never written through; and the umask is never touched (the
 // window runs several threads, and a umask changed for a moment would give
 // their files the wrong mode). The test program puts its own fdatasync,
-// fsync, renameat and umask in front of the C library's to watch the calls.
+// fsync, syncfs, renameat and umask in front of the C library's to watch the calls.
 #include "codec/PngReader.h"
 #include "codec/PngWriter.h"
 #include "codec/ReplacingFileSet.h"
@@ -24,7 +24,8 @@
 namespace {
 
 // What reached the system while `watching` is set, in order: "data" for a
-// file's content flushed, "rename NAME", "sync PATH" for a folder flushed.
+// file's content flushed, "syncfs" for a whole file system's, "rename NAME",
+// "sync PATH" for a folder flushed.
 bool watching = false;
 std::vector<std::string> calls;
 int umaskCalls = 0;
@@ -56,6 +57,12 @@ extern "C" int fsync(int fd) {
         ::fstat(fd, &st);
         calls.push_back(S_ISDIR(st.st_mode) ? "sync " + nameOfDescriptor(fd) : "data");
     }
+    return next(fd);
+}
+
+extern "C" int syncfs(int fd) noexcept {
+    static const auto next = real<int (*)(int)>("syncfs");
+    if (watching) calls.push_back("syncfs");
     return next(fd);
 }
 
@@ -140,7 +147,7 @@ TEST(ReplacingFile, ASetIsFlushedThenRenamedThenItsFolderFlushedOnce) {
     EXPECT_EQ(test::readFile(dir / "b.png"), (std::vector<std::uint8_t>{1, 2, 3}));
     files.commit();
 
-    EXPECT_EQ(calls, (std::vector<std::string>{"data", "data", "data", "rename a.png", "rename b.png",
+    EXPECT_EQ(calls, (std::vector<std::string>{"syncfs", "rename a.png", "rename b.png",
                                                "rename c.png", "sync " + dir.path()}));
     for (const char* name : {"a.png", "b.png", "c.png"}) {
         Image back;
