@@ -2,10 +2,11 @@
 # The benchmark in one command: builds the programs (Release, the build type
 # scripts/start gives users), generates the sheets, times both programs'
 # folder batch runs against their floors with a 24-bit and an 8-bit template,
-# checks that peak memory stays flat in N, and prints the table of PNG writer
-# settings with optipng -o2 -nx for size.
+# checks that peak memory stays flat in N, measures what making every output
+# durable costs, and prints the table of PNG writer settings with optipng -o2
+# -nx for size.
 #
-#   bench/run.sh [--n N] [--runs R] [--table-sheets K] [--no-table] [--no-rss] [--replace]
+#   bench/run.sh [--n N] [--runs R] [--table-sheets K] [--no-table] [--no-rss] [--replace] [--no-durability]
 #
 #   --n N             sheets per program (default 200 chipsets and 200 character sheets)
 #   --runs R          timed runs of each batch and floor; the median counts (default 3)
@@ -14,11 +15,12 @@
 #   --no-rss          skip the N = 50 / N = 400 peak memory check
 #   --replace         time the batches into a folder that already holds their outputs
 #                     (a second run: every write replaces a file)
+#   --no-durability   skip the durability figures (no flush / first run / re-run)
 # Environment: BUILD (build folder, default build-bench), WORK (scratch folder,
-# default /tmp/chipshift-bench). Needs cmake, ninja, hyperfine and jq; optipng optional.
+# default /tmp/chipshift-bench). Needs cmake, ninja, hyperfine, jq and eatmydata; optipng optional.
 set -euo pipefail
 
-N=200 RUNS=3 TABLE_SHEETS=10 TABLE=1 RSS=1 REPLACE=0
+N=200 RUNS=3 TABLE_SHEETS=10 TABLE=1 RSS=1 REPLACE=0 DURABILITY=1
 while [ $# -gt 0 ]; do
     case "$1" in
         --n) N=$2; shift 2 ;;
@@ -27,7 +29,8 @@ while [ $# -gt 0 ]; do
         --no-table) TABLE=0; shift ;;
         --no-rss) RSS=0; shift ;;
         --replace) REPLACE=1; shift ;;
-        *) sed -n '2,18p' "$0"; exit 64 ;;
+        --no-durability) DURABILITY=0; shift ;;
+        *) sed -n '2,21p' "$0"; exit 64 ;;
     esac
 done
 
@@ -102,6 +105,32 @@ for t in 24 8; do
     measure "$t" mapforge "$WORK/sheets/chipsets"
     measure "$t" actorforge "$WORK/sheets/characters"
 done
+
+if [ "$DURABILITY" = 1 ]; then
+    echo
+    echo "== durability: median of $RUNS rounds (wall), 24-bit template; the three runs of a round one after another"
+    echo "   no flush = the batch under eatmydata (every flush a no-op); first = into an empty folder;"
+    echo "   re-run = into the folder of its own outputs (every output replaced)"
+    echo "| program    | N     | no flush s | first s | re-run s | first/no flush | re-run/first |"
+    echo "|------------|-------|------------|---------|----------|----------------|--------------|"
+    for pair in mapforge:chipsets actorforge:characters; do
+        program=${pair%%:*} sources="$WORK/sheets/${pair##*:}" out="$WORK/durable-$program"
+        run_timed() { local t0 t1; t0=$(date +%s.%N); "$@" >/dev/null 2>&1; t1=$(date +%s.%N); echo "$t1 - $t0" | bc -l; }
+        nf="" fr="" rr=""
+        for _ in $(seq "$RUNS"); do
+            rm -rf "$out" && mkdir -p "$out" && sync
+            nf="$nf$(run_timed eatmydata "$WORK/t24/$program" --folder "$sources" "$out")"$'\n'
+            rm -rf "$out" && mkdir -p "$out" && sync
+            fr="$fr$(run_timed "$WORK/t24/$program" --folder "$sources" "$out")"$'\n'
+            sync
+            rr="$rr$(run_timed "$WORK/t24/$program" --folder "$sources" "$out")"$'\n'
+        done
+        rm -rf "$out"
+        awk -v p="$program" -v n="$(find "$sources" -maxdepth 1 -type f | wc -l)" \
+            -v a="$(printf '%s' "$nf" | median)" -v b="$(printf '%s' "$fr" | median)" -v c="$(printf '%s' "$rr" | median)" \
+            'BEGIN { printf "| %-10s | %5d | %10.2f | %7.2f | %8.2f | %13.2fx | %11.2fx |\n", p, n, a, b, c, b / a, c / b }'
+    done
+fi
 
 if [ "$RSS" = 1 ]; then
     echo

@@ -18,7 +18,7 @@ packages=(
 )
 for option in "$@"; do
   case "$option" in
-    --bench) packages+=(hyperfine jq time optipng) ;;
+    --bench) packages+=(hyperfine jq time optipng eatmydata bc) ;;
     --package) packages+=(dpkg-dev lintian desktop-file-utils appstream file) ;;
   esac
 done
