@@ -68,19 +68,35 @@ void forgetInFlight(int& slot) {
     slot = -1;
 }
 
-// No signal is handled on this thread while it lives: a temporary file is
-// named and its path kept ready in one step, so that a handler that ends the
-// program never runs between the two.
-class SignalsHeld {
+// The threads inside a NamingSection, and whether the program is ending.
+std::atomic<int> namingThreads{0};
+std::atomic<bool> ending{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "read inside a signal handler");
+
+// A temporary file is named and its path kept ready in one step, so that a
+// handler that ends the program never sees the one without the other: no
+// signal is handled on this thread meanwhile, and a handler running on
+// another thread waits until the step is over (and no thread starts another).
+class NamingSection {
 public:
-    SignalsHeld() {
+    NamingSection() {
         sigset_t all;
         sigfillset(&all);
         ::pthread_sigmask(SIG_BLOCK, &all, &previous_);
+        for (;;) {
+            namingThreads.fetch_add(1);
+            if (!ending.load()) break;
+            // The program ends in a moment; nothing more is named.
+            namingThreads.fetch_sub(1);
+            for (;;) ::pause();
+        }
     }
-    ~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
-    SignalsHeld(const SignalsHeld&) = delete;
-    SignalsHeld& operator=(const SignalsHeld&) = delete;
+    ~NamingSection() {
+        namingThreads.fetch_sub(1);
+        ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    }
+    NamingSection(const NamingSection&) = delete;
+    NamingSection& operator=(const NamingSection&) = delete;
 
 private:
     sigset_t previous_;
@@ -100,6 +116,11 @@ bool unnamedFilesUnsupported(int error) { return error == EOPNOTSUPP || error ==
 }  // namespace
 
 void removeTemporaryFilesInFlight() noexcept {
+    // Another thread may be naming a file: its path is then kept ready (or
+    // the file renamed) in a moment.
+    ending.store(true);
+    while (namingThreads.load() != 0) {
+    }
     for (InFlightPath& slot : inFlight)
         if (slot.state.load() == 2) ::unlink(slot.path);
 }
@@ -149,7 +170,7 @@ void ReplacingFile::create() {
     }
     if (fd < 0) {
         std::string pattern = temporaryPattern(name_);
-        const SignalsHeld held;
+        const NamingSection naming;
         for (int attempt = 0; attempt < 100; ++attempt) {
             fillRandomSuffix(pattern.data() + pattern.size() - 6);
             fd = ::openat(dir, pattern.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -205,7 +226,7 @@ void ReplacingFile::publish() {
         char self[64];
         std::snprintf(self, sizeof self, "/proc/self/fd/%d", ::fileno(file_));
         std::string pattern = temporaryPattern(name_);
-        const SignalsHeld held;
+        const NamingSection naming;
         int error = EEXIST;
         for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
             fillRandomSuffix(pattern.data() + pattern.size() - 6);

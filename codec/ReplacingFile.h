@@ -68,8 +68,10 @@ private:
 
 // For a signal handler that ends the program at once: removes every
 // temporary file that bears a name, so that none is left behind (a file not
-// yet named vanishes with the process by itself). Safe inside a signal
-// handler: the paths lie ready in fixed buffers, and only unlink() is called.
+// yet named vanishes with the process by itself), and keeps any thread from
+// naming another. Safe inside a signal handler: the paths lie ready in fixed
+// buffers, only atomics are read and only unlink() is called. The program
+// must end right after it.
 void removeTemporaryFilesInFlight() noexcept;
 
 }  // namespace chipshift
