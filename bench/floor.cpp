@@ -13,6 +13,7 @@
 #include "codec/FormatRegistry.h"
 #include "codec/PngReader.h"
 #include "codec/PngWriter.h"
+#include "codec/ReplacingFileSet.h"
 #include "mapchip/MapChipConverter.h"
 #include "shell/HeapSettings.h"
 
@@ -93,7 +94,11 @@ int main(int argc, char** argv) {
             clock.start();
             Image decoded;
             loadByExtension(decoded, sources + "/" + name);
-            for (std::size_t i = 0; i < suffixes.size(); ++i) writePng(images[i], target + "/" + base + suffixes[i]);
+            // A sheet's outputs reach the disk together, as the programs write them.
+            ReplacingFileSet files;
+            for (std::size_t i = 0; i < suffixes.size(); ++i)
+                writePng(images[i], target + "/" + base + suffixes[i], files);
+            files.commit();
             clock.stop();
             ++sheets;
             files += suffixes.size();
