@@ -167,4 +167,8 @@ void writePng(const Image& image, const std::string& path, ReplacingFileSet& fil
     encodePng(image, layout, path, files.create(path));
 }
 
+void writePng(const Image& image, ReplacingFile& file) {
+    encodePng(image, checkedLayoutOf(image, file.path()), file.path(), file);
+}
+
 }  // namespace chipshift

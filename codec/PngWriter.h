@@ -7,6 +7,7 @@
 
 namespace chipshift {
 
+class ReplacingFile;
 class ReplacingFileSet;
 
 // Writes image to path as a PNG file, not interlaced:
@@ -22,5 +23,9 @@ void writePng(const Image& image, const std::string& path);
 // The same, as one file of a set that is flushed and renamed together with
 // the others by files.commit(): until then the file has not replaced path.
 void writePng(const Image& image, const std::string& path, ReplacingFileSet& files);
+
+// The same into a file made already (so that the files of a set can be made
+// in their order and written by several threads at once).
+void writePng(const Image& image, ReplacingFile& file);
 
 }  // namespace chipshift

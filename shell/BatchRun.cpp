@@ -7,6 +7,7 @@
 #include "shell/FileSystem.h"
 #include "shell/ListFiles.h"
 #include "shell/LoadSheet.h"
+#include "shell/OutputEncoders.h"
 #include "shell/OutputName.h"
 #include "shell/SingleFileRun.h"
 
@@ -110,7 +111,7 @@ struct PreparedEntry {
 };
 
 void convertEntry(const Program& program, const Template& templ, UserInterface& ui, const SourceFiles& sources,
-                  const std::string& entry, PreparedEntry& prepared) {
+                  OutputEncoders& encoders, const std::string& entry, PreparedEntry& prepared) {
     // Three fresh images for every entry, released before any message.
     Image source, firstWork, secondWork;
     const SheetCheck check = loadSheet(program, source, entry);
@@ -146,16 +147,16 @@ void convertEntry(const Program& program, const Template& templ, UserInterface& 
 
     // Every output name fits the file system, or none is written.
     checkOutputNames(program, targetFolder, entry);
-    FileOutput out(targetFolder, entry);
+    FileOutput out(targetFolder, entry, &encoders);
     program.convertSheet(source, firstWork, secondWork, templ, out);
     prepared.files = out.takeFiles();
 }
 
 PreparedEntry prepareEntry(const Program& program, const Template& templ, UserInterface& ui,
-                           const SourceFiles& sources, const std::string& entry) {
+                           const SourceFiles& sources, OutputEncoders& encoders, const std::string& entry) {
     PreparedEntry prepared;
     try {
-        convertEntry(program, templ, ui, sources, entry, prepared);
+        convertEntry(program, templ, ui, sources, encoders, entry, prepared);
     } catch (...) {
         prepared.files = ReplacingFileSet();  // nothing of a failed entry is kept
         prepared.error = std::current_exception();
@@ -199,6 +200,8 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
     // converted; the entry counts as converted once they are safe there.
     BackgroundCommit committing;
     bool commitInWork = false;
+    // The outputs of an entry are encoded on every core the run may use.
+    OutputEncoders encoders(OutputEncoders::usableCores());
     const auto finishCommit = [&] {
         if (!commitInWork) return;
         commitInWork = false;
@@ -213,7 +216,7 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
         const bool everyEntry = ui.cancelsAtEveryEntry();
         bool cancelled = everyEntry && cancel.requested();
         for (std::size_t i = 0; i < list.size() && !cancelled; ++i) {
-            PreparedEntry entry = prepareEntry(program, templ, ui, sources, list[i]);
+            PreparedEntry entry = prepareEntry(program, templ, ui, sources, encoders, list[i]);
             finishCommit();
             ui.setStatus({Phrase::BatchRunning, {std::to_string(i), count}});
             entry.tell(ui);

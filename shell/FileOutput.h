@@ -1,36 +1,53 @@
 #pragma once
 // The runs' output sink: every output a PNG file in the target folder, named
 // after the source sheet. The outputs of one sheet are replaced together:
-// none takes its name before commit().
+// none takes its name before commit(). With encoders, each output is encoded
+// on one of their threads while the conversion makes the next.
 
 #include "codec/ReplacingFileSet.h"
 #include "convert/OutputSink.h"
+#include "shell/OutputEncoders.h"
 
+#include <exception>
+#include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace chipshift {
 
 class FileOutput : public OutputSink {
 public:
-    FileOutput(std::string targetFolder, std::string sourcePath)
-        : targetFolder_(std::move(targetFolder)), sourcePath_(std::move(sourcePath)) {}
+    FileOutput(std::string targetFolder, std::string sourcePath, OutputEncoders* encoders = nullptr)
+        : targetFolder_(std::move(targetFolder)), sourcePath_(std::move(sourcePath)), encoders_(encoders) {}
+    ~FileOutput() override;  // waits for the outputs still being encoded
+    FileOutput(const FileOutput&) = delete;
+    FileOutput& operator=(const FileOutput&) = delete;
 
     const std::string& targetFolder() const { return targetFolder_; }
     const std::string& sourcePath() const { return sourcePath_; }
 
     // Writes image for outputName(targetFolder, sourcePath, suffix), not yet
-    // under that name; a failed write throws ImageError naming that path.
+    // under that name; a failed write throws ImageError naming that path
+    // (here, or at the latest from takeFiles()).
     void write(std::string_view suffix, const Image& image) override;
 
-    // The outputs written so far, to be committed together (on the disk and
-    // under their names); dropped uncommitted, they leave nothing behind.
-    ReplacingFileSet takeFiles() { return std::move(files_); }
+    // The outputs written, to be committed together (on the disk and under
+    // their names); dropped uncommitted, they leave nothing behind. Throws
+    // the error of the first output, in the converter's order, that could
+    // not be written; nothing is kept then.
+    ReplacingFileSet takeFiles();
 
 private:
+    void waitForEncoders();
+    void throwFirstError();
+
     std::string targetFolder_;
     std::string sourcePath_;
+    OutputEncoders* encoders_;
     ReplacingFileSet files_;
+    std::mutex errorsMutex_;
+    std::vector<std::exception_ptr> errors_;  // one an output handed to the encoders, in order
 };
 
 }  // namespace chipshift

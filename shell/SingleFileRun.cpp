@@ -5,6 +5,7 @@
 #include "shell/FileOutput.h"
 #include "shell/FileSystem.h"
 #include "shell/LoadSheet.h"
+#include "shell/OutputEncoders.h"
 #include "shell/OutputName.h"
 
 #include <cerrno>
@@ -78,7 +79,8 @@ RunOutcome runSingleFile(const Program& program, const Template& templ, UserInte
         // An output name too long for the file system would fail after
         // the outputs before it were written: a partial set.
         checkOutputNames(program, targetText, sourceText);
-        FileOutput out(targetText, sourceText);
+        OutputEncoders encoders(OutputEncoders::usableCores());
+        FileOutput out(targetText, sourceText, &encoders);
         program.convertSheet(source, firstWork, secondWork, templ, out);
         // Every output on the disk and under its name before the run says
         // it is done.

@@ -92,6 +92,48 @@ TEST_P(FileAndMemoryOutputs, FilesHoldWhatTheMemorySinkReceives) {
     EXPECT_EQ(written, expected);
 }
 
+// Encoded on several threads, the outputs are byte for byte those of one
+// thread; an output that cannot be written stops the sheet with its own
+// error (the first in the converter's order), and nothing of it is kept.
+TEST(FileOutput, SeveralEncodersWriteTheSameBytesAndReportTheFirstFailureInOrder) {
+    test::TempDir dir, serial, parallel;
+    test::writeBmp(templateOf(PixelFormat::Indexed8), dir / "moto.bmp");
+    const Template templ(dir / "moto.bmp");
+    const Image source = test::makeImage(480, 256, PixelFormat::Rgb24, {},
+                                         [](int x, int y) { return test::distinctRgb(x, y, 3); });
+    OutputEncoders encoders(3);
+    for (auto [folder, pool] : {std::pair{&serial, static_cast<OutputEncoders*>(nullptr)}, std::pair{&parallel, &encoders}}) {
+        FileOutput out(folder->path(), "town.png", pool);
+        Image first, second;
+        mapchip::convertSheet(source, first, second, templ, out);
+        out.takeFiles().commit();
+    }
+    for (const std::string& suffix : mapchip::outputSuffixes())
+        EXPECT_EQ(test::readFile(parallel / ("town" + suffix)), test::readFile(serial / ("town" + suffix))) << suffix;
+
+    // Two outputs that cannot be encoded: an image the PNG format cannot hold.
+    struct Failing : OutputSink {
+        FileOutput& files;
+        explicit Failing(FileOutput& f) : files(f) {}
+        void write(std::string_view suffix, const Image& image) override {
+            const bool broken = suffix == "_Auto03.png" || suffix == "_Auto07.png";
+            files.write(suffix, broken ? Image() : image);
+        }
+    };
+    test::TempDir target;
+    try {
+        FileOutput out(target.path(), "town.png", &encoders);
+        Failing failing(out);
+        Image first, second;
+        mapchip::convertSheet(source, first, second, templ, failing);
+        out.takeFiles().commit();
+        ADD_FAILURE() << "no error";
+    } catch (const ImageError& e) {
+        EXPECT_NE(std::string(e.what()).find(target / "town_Auto03.png"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(target.path()));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Converters, FileAndMemoryOutputs,
     ::testing::Values(

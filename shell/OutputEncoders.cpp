@@ -1,0 +1,74 @@
+#include "shell/OutputEncoders.h"
+
+#include <csignal>
+#include <pthread.h>
+#include <sched.h>
+
+namespace chipshift {
+
+unsigned OutputEncoders::usableCores() {
+    // The affinity mask, not the machine's count: "taskset -c 0" means one.
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+    const int n = CPU_COUNT(&set);
+    return n > 0 ? static_cast<unsigned>(n) : 1;
+}
+
+OutputEncoders::OutputEncoders(unsigned threads) {
+    if (threads < 2) return;
+    // Signals stay with the thread that started the run.
+    sigset_t all, previous;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_BLOCK, &all, &previous);
+    for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+}
+
+OutputEncoders::~OutputEncoders() {
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+}
+
+void OutputEncoders::run(std::function<void()> job) {
+    if (workers_.empty()) {
+        job();
+        return;
+    }
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return queue_.size() < workers_.size(); });
+        queue_.push_back(std::move(job));
+    }
+    changed_.notify_all();
+}
+
+void OutputEncoders::waitIdle() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
+}
+
+void OutputEncoders::work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return !queue_.empty() || stopping_; });
+        if (queue_.empty()) return;
+        std::function<void()> job = std::move(queue_.front());
+        queue_.pop_front();
+        ++busy_;
+        lock.unlock();
+        changed_.notify_all();  // room in the queue
+        job();
+        job = nullptr;  // what it held goes before the job counts as done
+        lock.lock();
+        --busy_;
+        changed_.notify_all();
+    }
+}
+
+}  // namespace chipshift
