@@ -6,7 +6,7 @@
 # durable costs, and prints the table of PNG writer settings with optipng -o2
 # -nx for size.
 #
-#   bench/run.sh [--n N] [--runs R] [--table-sheets K] [--no-table] [--no-rss] [--replace] [--no-durability]
+#   bench/run.sh [--n N] [--runs R] [--table-sheets K] [--no-table] [--no-rss] [--replace] [--no-durability] [--no-cores]
 #
 #   --n N             sheets per program (default 200 chipsets and 200 character sheets)
 #   --runs R          timed runs of each batch and floor; the median counts (default 3)
@@ -16,11 +16,12 @@
 #   --replace         time the batches into a folder that already holds their outputs
 #                     (a second run: every write replaces a file)
 #   --no-durability   skip the durability figures (no flush / first run / re-run)
+#   --no-cores        skip the batches on one core against all cores
 # Environment: BUILD (build folder, default build-bench), WORK (scratch folder,
 # default /tmp/chipshift-bench). Needs cmake, ninja, hyperfine, jq and eatmydata; optipng optional.
 set -euo pipefail
 
-N=200 RUNS=3 TABLE_SHEETS=10 TABLE=1 RSS=1 REPLACE=0 DURABILITY=1
+N=200 RUNS=3 TABLE_SHEETS=10 TABLE=1 RSS=1 REPLACE=0 DURABILITY=1 CORES=1
 while [ $# -gt 0 ]; do
     case "$1" in
         --n) N=$2; shift 2 ;;
@@ -30,6 +31,7 @@ while [ $# -gt 0 ]; do
         --no-rss) RSS=0; shift ;;
         --replace) REPLACE=1; shift ;;
         --no-durability) DURABILITY=0; shift ;;
+        --no-cores) CORES=0; shift ;;
         *) sed -n '2,21p' "$0"; exit 64 ;;
     esac
 done
@@ -59,6 +61,7 @@ cp "$WORK/sheets/moto8.bmp" "$WORK/t8/moto.bmp"
 
 bytes_in() { find "$1" -type f -name '*.png' -printf '%s\n' | awk '{s += $1} END {print s + 0}'; }
 count_in() { find "$1" -type f -name '*.png' | wc -l; }
+run_timed() { local t0 t1; t0=$(date +%s.%N); "$@" >/dev/null 2>&1; t1=$(date +%s.%N); echo "$t1 - $t0" | bc -l; }
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 # Batch and floor for one template and one program.
@@ -115,7 +118,6 @@ if [ "$DURABILITY" = 1 ]; then
     echo "|------------|-------|------------|---------|----------|----------------|--------------|"
     for pair in mapforge:chipsets actorforge:characters; do
         program=${pair%%:*} sources="$WORK/sheets/${pair##*:}" out="$WORK/durable-$program"
-        run_timed() { local t0 t1; t0=$(date +%s.%N); "$@" >/dev/null 2>&1; t1=$(date +%s.%N); echo "$t1 - $t0" | bc -l; }
         nf="" fr="" rr=""
         for _ in $(seq "$RUNS"); do
             rm -rf "$out" && mkdir -p "$out" && sync
@@ -129,6 +131,28 @@ if [ "$DURABILITY" = 1 ]; then
         awk -v p="$program" -v n="$(find "$sources" -maxdepth 1 -type f | wc -l)" \
             -v a="$(printf '%s' "$nf" | median)" -v b="$(printf '%s' "$fr" | median)" -v c="$(printf '%s' "$rr" | median)" \
             'BEGIN { printf "| %-10s | %5d | %10.2f | %7.2f | %8.2f | %13.2fx | %11.2fx |\n", p, n, a, b, c, b / a, c / b }'
+    done
+fi
+
+if [ "$CORES" = 1 ]; then
+    echo
+    echo "== cores: median of $RUNS rounds (wall), 24-bit template, into an empty folder; one core = taskset -c 0"
+    echo "| program    | N     | one core s | $(nproc) cores s | speed-up | outputs the same |"
+    echo "|------------|-------|------------|-----------|----------|------------------|"
+    for pair in mapforge:chipsets actorforge:characters; do
+        program=${pair%%:*} sources="$WORK/sheets/${pair##*:}"
+        one="" all=""
+        for _ in $(seq "$RUNS"); do
+            rm -rf "$WORK/one" "$WORK/all" && mkdir -p "$WORK/one" "$WORK/all" && sync
+            one="$one$(run_timed taskset -c 0 "$WORK/t24/$program" --folder "$sources" "$WORK/one")"$'\n'
+            all="$all$(run_timed "$WORK/t24/$program" --folder "$sources" "$WORK/all")"$'\n'
+        done
+        same=no
+        diff -r "$WORK/one" "$WORK/all" >/dev/null && same=yes
+        rm -rf "$WORK/one" "$WORK/all"
+        awk -v p="$program" -v n="$(find "$sources" -maxdepth 1 -type f | wc -l)" -v same="$same" \
+            -v a="$(printf '%s' "$one" | median)" -v b="$(printf '%s' "$all" | median)" \
+            'BEGIN { printf "| %-10s | %5d | %10.2f | %9.2f | %7.2fx | %-16s |\n", p, n, a, b, a / b, same }'
     done
 fi
 
