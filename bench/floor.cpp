@@ -95,10 +95,10 @@ int main(int argc, char** argv) {
             Image decoded;
             loadByExtension(decoded, sources + "/" + name);
             // A sheet's outputs reach the disk together, as the programs write them.
-            ReplacingFileSet files;
+            ReplacingFileSet sheetOutputs;
             for (std::size_t i = 0; i < suffixes.size(); ++i)
-                writePng(images[i], target + "/" + base + suffixes[i], files);
-            files.commit();
+                writePng(images[i], target + "/" + base + suffixes[i], sheetOutputs);
+            sheetOutputs.commit();
             clock.stop();
             ++sheets;
             files += suffixes.size();
