@@ -2,11 +2,53 @@
 
 #include "codec/OutputFolder.h"
 
-#include <algorithm>
-#include <iterator>
-#include <unistd.h>
+#include <csignal>
+#include <exception>
+#include <pthread.h>
+#include <system_error>
+#include <thread>
 
 namespace chipshift {
+
+namespace {
+
+// Flushes every file at once, each on a thread of its own (the first on the
+// calling one): the file system then joins the waits into one or two
+// commits and the disk's cache is emptied once for many files, where flushing
+// one after another waits for the disk every time. Unlike a flush of the
+// whole file system, no other program's data is waited for. Throws the
+// error of the first file, in order, that could not be flushed.
+void flushTogether(const std::vector<std::unique_ptr<ReplacingFile>>& files) {
+    std::vector<std::exception_ptr> errors(files.size());
+    const auto flushOne = [&](std::size_t i) {
+        try {
+            files[i]->flush();
+        } catch (...) {
+            errors[i] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    {
+        // The helpers take no signal: they stay with the thread that runs.
+        sigset_t all, previous;
+        sigfillset(&all);
+        ::pthread_sigmask(SIG_BLOCK, &all, &previous);
+        for (std::size_t i = 1; i < files.size(); ++i) {
+            try {
+                threads.emplace_back(flushOne, i);
+            } catch (const std::system_error&) {
+                flushOne(i);  // no thread to be had: flushed here, in turn
+            }
+        }
+        ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    }
+    if (!files.empty()) flushOne(0);
+    for (std::thread& thread : threads) thread.join();
+    for (const std::exception_ptr& error : errors)
+        if (error) std::rethrow_exception(error);
+}
+
+}  // namespace
 
 ReplacingFile& ReplacingFileSet::create(const std::string& path) {
     std::shared_ptr<const OutputFolder> folder;
@@ -16,31 +58,15 @@ ReplacingFile& ReplacingFileSet::create(const std::string& path) {
     return *files_.back();
 }
 
-namespace {
-
-// The files of one folder: [begin, end) of the set's files.
-template <typename It>
-It endOfFolder(It begin, It end) {
-    return std::find_if(begin, end, [&](const auto& file) { return file->folder() != (*begin)->folder(); });
-}
-
-}  // namespace
-
 void ReplacingFileSet::commit() {
-    // One wait for the disk for all the files of a folder, rather than one
-    // each (a flush of each file waits for the disk's cache every time):
-    // syncfs() writes out every file of its file system and commits their
-    // metadata at once. Where it fails, each file is flushed on its own,
-    // which names the one at fault.
-    for (auto it = files_.begin(); it != files_.end();) {
-        const auto end = endOfFolder(it, files_.end());
-        if (std::next(it) == end || ::syncfs((*it)->descriptor()) != 0)
-            for (auto file = it; file != end; ++file) (*file)->flush();
-        it = end;
-    }
+    flushTogether(files_);
     for (const auto& file : files_) file->publish();
-    for (auto it = files_.begin(); it != files_.end(); it = endOfFolder(it, files_.end()))
-        (*it)->folder()->flush((*it)->path());
+    const OutputFolder* flushed = nullptr;
+    for (const auto& file : files_) {
+        if (file->folder().get() == flushed) continue;
+        flushed = file->folder().get();
+        flushed->flush(file->path());
+    }
     files_.clear();
 }
 

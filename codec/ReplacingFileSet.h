@@ -1,6 +1,6 @@
 #pragma once
 // The outputs of one sheet, replaced together at the cost of one: each is
-// written in full, then all are flushed to the disk in one go, then all are
+// written in full, then all are flushed to the disk at once, then all are
 // renamed, then their folder's entries are flushed once. Whoever looks (or a power
 // cut) finds each output old or new and complete, never empty or a part.
 

@@ -4,7 +4,7 @@
 // replaced, never written through; and the umask is never touched (the
 // window runs several threads, and a umask changed for a moment would give
 // their files the wrong mode). The test program puts its own fdatasync,
-// fsync, syncfs, renameat and umask in front of the C library's to watch the calls.
+// fsync, renameat and umask in front of the C library's to watch the calls.
 #include "codec/PngReader.h"
 #include "codec/PngWriter.h"
 #include "codec/ReplacingFileSet.h"
@@ -16,6 +16,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,10 +25,16 @@
 namespace {
 
 // What reached the system while `watching` is set, in order: "data" for a
-// file's content flushed, "syncfs" for a whole file system's, "rename NAME",
-// "sync PATH" for a folder flushed.
+// file's content flushed, "rename NAME", "sync PATH" for a folder flushed.
+// A set's files are flushed from several threads at once.
 bool watching = false;
+std::mutex callsMutex;
 std::vector<std::string> calls;
+
+void record(std::string call) {
+    const std::lock_guard lock(callsMutex);
+    calls.push_back(std::move(call));
+}
 int umaskCalls = 0;
 
 std::string nameOfDescriptor(int fd) {
@@ -46,7 +53,7 @@ Fn real(const char* name) {
 
 extern "C" int fdatasync(int fd) {
     static const auto next = real<int (*)(int)>("fdatasync");
-    if (watching) calls.push_back("data");
+    if (watching) record("data");
     return next(fd);
 }
 
@@ -55,20 +62,14 @@ extern "C" int fsync(int fd) {
     if (watching) {
         struct stat st {};
         ::fstat(fd, &st);
-        calls.push_back(S_ISDIR(st.st_mode) ? "sync " + nameOfDescriptor(fd) : "data");
+        record(S_ISDIR(st.st_mode) ? "sync " + nameOfDescriptor(fd) : "data");
     }
-    return next(fd);
-}
-
-extern "C" int syncfs(int fd) noexcept {
-    static const auto next = real<int (*)(int)>("syncfs");
-    if (watching) calls.push_back("syncfs");
     return next(fd);
 }
 
 extern "C" int renameat(int from, const char* old, int to, const char* name) noexcept {
     static const auto next = real<int (*)(int, const char*, int, const char*)>("renameat");
-    if (watching) calls.push_back("rename " + std::string(name));
+    if (watching) record("rename " + std::string(name));
     return next(from, old, to, name);
 }
 
@@ -147,7 +148,7 @@ TEST(ReplacingFile, ASetIsFlushedThenRenamedThenItsFolderFlushedOnce) {
     EXPECT_EQ(test::readFile(dir / "b.png"), (std::vector<std::uint8_t>{1, 2, 3}));
     files.commit();
 
-    EXPECT_EQ(calls, (std::vector<std::string>{"syncfs", "rename a.png", "rename b.png",
+    EXPECT_EQ(calls, (std::vector<std::string>{"data", "data", "data", "rename a.png", "rename b.png",
                                                "rename c.png", "sync " + dir.path()}));
     for (const char* name : {"a.png", "b.png", "c.png"}) {
         Image back;
