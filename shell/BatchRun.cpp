@@ -93,16 +93,18 @@ PassedOverEntry passedOver(const Program& program, const std::string& entry, con
     return event;
 }
 
-// One entry worked through without a word to the user: what it came to and
-// what is to be said of it. It is said only once the entry before it is
-// safe on the disk, so that the user hears of the entries in their order and
-// of an entry as done only when it is.
+// One entry read and checked without a word to the user: what it came to and
+// what is to be said of it. It is said, and the entry converted, only once
+// the entry before it is safe on the disk, so that the user hears of the
+// entries in their order and of an entry as done only when it is; reading
+// the next sheet is what overlaps with that wait.
 struct PreparedEntry {
     EntryResult result = EntryResult::Converted;
+    Image source;               // an entry to convert: its sheet
+    std::string targetFolder;   // and where its outputs go
     std::optional<PassedOverEntry> passedOver;
     std::optional<Report> message;
-    ReplacingFileSet files;    // a converted entry's outputs, not yet under their names
-    std::exception_ptr error;  // an error of reading or writing, to be reported in its turn
+    std::exception_ptr error;  // an error of reading, to be reported in its turn
 
     void tell(UserInterface& ui) const {
         if (passedOver) ui.entryPassedOver(*passedOver);
@@ -110,11 +112,9 @@ struct PreparedEntry {
     }
 };
 
-void convertEntry(const Program& program, const Template& templ, UserInterface& ui, const SourceFiles& sources,
-                  OutputEncoders& encoders, const std::string& entry, PreparedEntry& prepared) {
-    // Three fresh images for every entry, released before any message.
-    Image source, firstWork, secondWork;
-    const SheetCheck check = loadSheet(program, source, entry);
+void checkEntry(const Program& program, UserInterface& ui, const SourceFiles& sources, const std::string& entry,
+                PreparedEntry& prepared) {
+    const SheetCheck check = loadSheet(program, prepared.source, entry);
     if (!check.accepted()) {
         prepared.result = EntryResult::PassedOver;
         prepared.passedOver = passedOver(program, entry, check);
@@ -125,15 +125,15 @@ void convertEntry(const Program& program, const Template& templ, UserInterface& 
     // An edit made between entries applies from here on, and is checked
     // as the first reading was: emptied or half-typed, it must not send the
     // outputs to the root folder or to whatever the text happens to name.
-    const std::string targetFolder = ui.targetFolderText();
-    if (!isExistingFolder(targetFolder)) {
+    prepared.targetFolder = ui.targetFolderText();
+    if (!isExistingFolder(prepared.targetFolder)) {
         prepared.result = EntryResult::NoTargetFolder;
         return;
     }
 
     // Converting a folder into itself would write a sheet's outputs over
     // source files that are still to come (or over the sheet itself).
-    const std::string replaced = sources.replacedBy(program, targetFolder, entry);
+    const std::string replaced = sources.replacedBy(program, prepared.targetFolder, entry);
     if (!replaced.empty()) {
         prepared.result = EntryResult::PassedOver;
         PassedOverEntry event;
@@ -146,22 +146,31 @@ void convertEntry(const Program& program, const Template& templ, UserInterface& 
     }
 
     // Every output name fits the file system, or none is written.
-    checkOutputNames(program, targetFolder, entry);
-    FileOutput out(targetFolder, entry, &encoders);
-    program.convertSheet(source, firstWork, secondWork, templ, out);
-    prepared.files = out.takeFiles();
+    checkOutputNames(program, prepared.targetFolder, entry);
 }
 
-PreparedEntry prepareEntry(const Program& program, const Template& templ, UserInterface& ui,
-                           const SourceFiles& sources, OutputEncoders& encoders, const std::string& entry) {
+PreparedEntry prepareEntry(const Program& program, UserInterface& ui, const SourceFiles& sources,
+                           const std::string& entry) {
     PreparedEntry prepared;
     try {
-        convertEntry(program, templ, ui, sources, encoders, entry, prepared);
+        checkEntry(program, ui, sources, entry, prepared);
     } catch (...) {
-        prepared.files = ReplacingFileSet();  // nothing of a failed entry is kept
         prepared.error = std::current_exception();
     }
+    // Only a sheet to convert is kept.
+    if (prepared.error || prepared.result != EntryResult::Converted) prepared.source = Image();
     return prepared;
+}
+
+// Converts a checked entry; its outputs are written but not yet under their
+// names. The sheet and the work images are released on every way out.
+ReplacingFileSet convertEntry(const Program& program, const Template& templ, OutputEncoders& encoders,
+                              PreparedEntry& entry, const std::string& path) {
+    const Image source = std::move(entry.source);
+    Image firstWork, secondWork;
+    FileOutput out(entry.targetFolder, path, &encoders);
+    program.convertSheet(source, firstWork, secondWork, templ, out);
+    return out.takeFiles();
 }
 
 }  // namespace
@@ -196,8 +205,8 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
     CancelToken cancel;
     ui.batchStarted(cancel);
     enterRunning(ui);
-    // A converted entry's outputs go to the disk while the next entry is
-    // converted; the entry counts as converted once they are safe there.
+    // A converted entry's outputs go to the disk while the next sheet is
+    // read; the entry counts as converted once they are safe there.
     BackgroundCommit committing;
     bool commitInWork = false;
     // The outputs of an entry are encoded on every core the run may use.
@@ -216,7 +225,7 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
         const bool everyEntry = ui.cancelsAtEveryEntry();
         bool cancelled = everyEntry && cancel.requested();
         for (std::size_t i = 0; i < list.size() && !cancelled; ++i) {
-            PreparedEntry entry = prepareEntry(program, templ, ui, sources, encoders, list[i]);
+            PreparedEntry entry = prepareEntry(program, ui, sources, list[i]);
             finishCommit();
             ui.setStatus({Phrase::BatchRunning, {std::to_string(i), count}});
             entry.tell(ui);
@@ -226,7 +235,7 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
                 break;
             }
             if (entry.result == EntryResult::Converted) {
-                committing.start(std::move(entry.files));
+                committing.start(convertEntry(program, templ, encoders, entry, list[i]));
                 commitInWork = true;
             } else {
                 ++summary.passedOver;

@@ -123,6 +123,7 @@ protected:
         Image first, second;
         FileOutput out(target, sourcePath);
         charchip::convertSheet(source, first, second, Template(templateDir / "moto.bmp"), out);
+        out.takeFiles().commit();
     }
 
     test::TempDir templateDir, target;
@@ -139,7 +140,8 @@ TEST_F(CharChipSequence, NamesKeepAllButTheLastExtension) {
     EXPECT_EQ(source.pixels(), before.pixels());
 }
 
-// A folder where output k would go: the ones before it exist, none after.
+// A folder where output k would go: the error names it, and none of the
+// sheet's outputs is written.
 TEST_F(CharChipSequence, StopsAtTheFirstOutputThatCannotBeWritten) {
     for (std::size_t k = 0; k < kSuffixes.size(); ++k) {
         SCOPED_TRACE(kSuffixes[k]);
@@ -152,9 +154,7 @@ TEST_F(CharChipSequence, StopsAtTheFirstOutputThatCannotBeWritten) {
         } catch (const ImageError& e) {
             EXPECT_NE(std::string(e.what()).find(blocked), std::string::npos) << e.what();
         }
-        std::set<std::string> expected{"hero" + kSuffixes[k]};
-        for (std::size_t n = 0; n < k; ++n) expected.insert("hero" + kSuffixes[n]);
-        EXPECT_EQ(entriesOf(out.path()), expected);
+        EXPECT_EQ(entriesOf(out.path()), std::set<std::string>{"hero" + kSuffixes[k]});
     }
 }
 

@@ -52,6 +52,7 @@ protected:
         Image first, second;
         FileOutput out(target, sourcePath);
         mapchip::convertSheet(chipset, first, second, Template(templateDir / "moto.bmp"), out);
+        out.takeFiles().commit();
     }
 
     test::TempDir templateDir, target;
@@ -73,9 +74,10 @@ TEST_F(MapChipSequence, WritesTheEighteenOutputsAndNothingElse) {
     EXPECT_EQ(chipset.format(), PixelFormat::Rgb24);
 }
 
-// A folder standing where output k would go makes that write fail: the
-// outputs before it are on disk, none after it, and the error names the path.
-// Doing this for every k pins down the whole writing order.
+// A folder standing where output k would go makes that write fail: the error
+// names the path, and no output of the sheet is written (they are replaced
+// together or not at all). Doing this for every k pins down the whole
+// writing order.
 TEST_F(MapChipSequence, StopsAtTheFirstOutputThatCannotBeWritten) {
     const std::vector<std::string> order = writingOrder();
     for (std::size_t k = 0; k < order.size(); ++k) {
@@ -89,9 +91,7 @@ TEST_F(MapChipSequence, StopsAtTheFirstOutputThatCannotBeWritten) {
         } catch (const ImageError& e) {
             EXPECT_NE(std::string(e.what()).find(blocked), std::string::npos) << e.what();
         }
-        std::set<std::string> expected{"town" + order[k]};
-        for (std::size_t n = 0; n < k; ++n) expected.insert("town" + order[n]);
-        EXPECT_EQ(entriesOf(out.path()), expected);
+        EXPECT_EQ(entriesOf(out.path()), std::set<std::string>{"town" + order[k]});
     }
 }
 
