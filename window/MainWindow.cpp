@@ -3,6 +3,7 @@
 #include "codec/FormatRegistry.h"
 #include "shell/BatchRun.h"
 #include "shell/FileSystem.h"
+#include "shell/InterruptRequest.h"
 #include "shell/SingleFileRun.h"
 #include "window/Captions.h"
 #include "window/PathText.h"
@@ -143,6 +144,9 @@ void MainWindow::startSingleFile() {
     if (batchRunning()) return;
     showTemplateInUse();
     const std::string target = fieldPath(txtSave);
+    // The run serves no events until it is over: a signal during it removes
+    // the file being written and ends the program there and then.
+    const StopSignalsAtOnce atOnce;
     if (runSingleFile(program_, templ_, *this, fieldPath(txtLoad), target) == RunOutcome::Completed)
         runCompleted(target);
 }
@@ -173,6 +177,19 @@ void MainWindow::lockRunStarters(bool locked) {
 void MainWindow::requestCancel() {
     if (cancel_) cancel_->request();
     btnCancel->hide();
+}
+
+void MainWindow::stopBySignal() {
+    guarded([this] {
+        if (batchRunning()) requestCancel();
+        // A box or dialog waiting for an answer would hold the close up:
+        // nobody is there to give one.
+        for (int open = 0; open < 8; ++open) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == this || !modal->close()) break;
+        }
+        close();
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

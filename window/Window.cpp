@@ -4,6 +4,7 @@
 #include "window/Captions.h"
 #include "window/Dialogs.h"
 #include "window/MainWindow.h"
+#include "window/StopSignalWatch.h"
 #include "window/WindowSettings.h"
 #include "window/WindowLook.h"
 #include "translations/Translators.h"
@@ -49,9 +50,15 @@ int runWindow(const Program& program, int argc, char** argv, const WindowStart& 
     QtDialogs dialogs;
     const std::unique_ptr<WindowSettings> settings = WindowSettings::forProgram(program);
     const std::unique_ptr<MainWindow> window = openWindow(program, start, dialogs, settings.get());
-    centreOnScreen(*window);
-    window->show();
-    return app.exec();
+    return serveWindow(*window);
+}
+
+int serveWindow(MainWindow& window) {
+    const StopSignalWatch signalWatch;
+    QObject::connect(&signalWatch, &StopSignalWatch::stopRequested, &window, &MainWindow::stopBySignal);
+    centreOnScreen(window);
+    window.show();
+    return QApplication::exec();
 }
 
 }  // namespace chipshift
