@@ -76,9 +76,11 @@ StopSignals::~StopSignals() {
     wakeDescriptor = -1;
 }
 
-StopSignalsAtOnce::StopSignalsAtOnce() : previous_(endAtOnce) { endAtOnce = 1; }
+StopSignalsMode::StopSignalsMode(StopSignals::Mode mode) : previous_(endAtOnce) {
+    endAtOnce = mode == StopSignals::Mode::AtOnce;
+}
 
-StopSignalsAtOnce::~StopSignalsAtOnce() { endAtOnce = previous_; }
+StopSignalsMode::~StopSignalsMode() { endAtOnce = previous_; }
 
 int stopSignal() { return firstSignal; }
 

@@ -29,15 +29,17 @@ public:
     StopSignals& operator=(const StopSignals&) = delete;
 };
 
-// While one lives, a signal ends the process at once, as in Mode::AtOnce:
-// a single-file run of the window, which serves no events until it is over.
-// The mode before it comes back when it goes out of scope.
-class StopSignalsAtOnce {
+// While one lives, the signals are handled as mode says, whatever the
+// StopSignals in place was made with; the mode before it comes back when it
+// goes out of scope. The window's single-file run serves no events until it
+// is over, so a signal must end it there and then (AtOnce); a message box
+// serves them, and nothing is being written while it is open (AfterEntry).
+class StopSignalsMode {
 public:
-    StopSignalsAtOnce();
-    ~StopSignalsAtOnce();
-    StopSignalsAtOnce(const StopSignalsAtOnce&) = delete;
-    StopSignalsAtOnce& operator=(const StopSignalsAtOnce&) = delete;
+    explicit StopSignalsMode(StopSignals::Mode mode);
+    ~StopSignalsMode();
+    StopSignalsMode(const StopSignalsMode&) = delete;
+    StopSignalsMode& operator=(const StopSignalsMode&) = delete;
 
 private:
     int previous_;

@@ -146,7 +146,7 @@ void MainWindow::startSingleFile() {
     const std::string target = fieldPath(txtSave);
     // The run serves no events until it is over: a signal during it removes
     // the file being written and ends the program there and then.
-    const StopSignalsAtOnce atOnce;
+    const StopSignalsMode atOnce(StopSignals::Mode::AtOnce);
     if (runSingleFile(program_, templ_, *this, fieldPath(txtLoad), target) == RunOutcome::Completed)
         runCompleted(target);
 }
@@ -218,10 +218,14 @@ void MainWindow::guarded(const std::function<void()>& body) {
 // ---- UserInterface ----
 
 void MainWindow::showMessage(const Report& message) {
+    // A box is shown before or after the writing, never in the middle of it,
+    // and serves events: a signal closes it and the window.
+    const StopSignalsMode boxOpen(StopSignals::Mode::AfterEntry);
     dialogs_.showMessage(this, windowTitle(), QString::fromStdString(translatedWording().words(message)));
 }
 
 void MainWindow::showError(const Report& error) {
+    const StopSignalsMode boxOpen(StopSignals::Mode::AfterEntry);
     dialogs_.showError(this, windowTitle(), QString::fromStdString(translatedWording().words(error)));
 }
 

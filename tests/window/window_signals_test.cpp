@@ -1,7 +1,7 @@
 // SIGTERM, SIGHUP and SIGINT in the window, in process: the first one is
 // the cancel button of a batch and closes the window once the sheet in work
-// is finished; outside a run it closes the window at once, with any dialog
-// open on it.
+// is finished; outside a run (a run's box open included) it closes the
+// window at once, with any dialog open on it.
 
 #include "tests/window/WindowTestSupport.h"
 
@@ -61,6 +61,21 @@ private slots:
         QVERIFY(!f.window->isVisible());
         QVERIFY(f.dialogs.messages.empty());
         QVERIFY(f.dialogs.errors.empty());
+    }
+
+    void aSignalWhileTheBoxOfASingleRunIsOpenClosesTheWindow() {
+        // The run is over when its box shows: the window closes as a
+        // desktop application does, the process lives on.
+        TempDir in, out;
+        writeSheet(in / "a.bmp", 8, 256);
+        WatchedWindow f;
+        typePath(f.ui.txtLoad, in / "a.bmp");
+        typePath(f.ui.txtSave, out.path());
+        f.dialogs.whileBoxOpen = [] { std::raise(SIGHUP); };
+        f.ui.btnStart->click();
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(f.dialogs.messages[0].text, originalWords({Phrase::Done}));
+        QTRY_VERIFY(!f.window->isVisible());
     }
 
     void aSignalOutsideARunClosesTheWindowAndItsDialogs() {
