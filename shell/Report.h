@@ -54,7 +54,8 @@ namespace chipshift {
       "every entry it passes over (and why) and its closing summary to standard error.\n"                    \
       "Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;\n"                  \
       "a second one, or one during a single-file run, stops it at once, removing the\n"                      \
-      "file being written.\n"                                                                                \
+      "file being written. Either way the program then dies by the signal, so that a\n"                      \
+      "shell loop around it stops as well.\n"                                                                \
       "\n"                                                                                                   \
       "Exit status: 0 completed, 1 refused (the message says why), 2 error,\n"                               \
       "64 usage error (the first line says what was wrong),\n"                                               \

@@ -151,7 +151,8 @@ Messages go to standard output; errors, the running count of a folder run,
 every entry it passes over (and why) and its closing summary to standard error.
 Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
 a second one, or one during a single-file run, stops it at once, removing the
-file being written.
+file being written. Either way the program then dies by the signal, so that a
+shell loop around it stops as well.
 
 Exit status: 0 completed, 1 refused (the message says why), 2 error,
 64 usage error (the first line says what was wrong),
@@ -179,7 +180,8 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
 その理由)、最後のまとめは標準エラー出力に書き出します。
 フォルダ変換の途中で Ctrl-C (または SIGTERM、SIGHUP) を受けると、作業中の
 シートを仕上げてから止まります。二度目、または 1 ファイルの変換中に受けた
-ときはすぐに止まり、書き込み中のファイルは削除します。
+ときはすぐに止まり、書き込み中のファイルは削除します。どちらの場合も後始末の
+あとそのシグナルで終了するので、プログラムを囲むシェルのループも止まります。
 
 終了ステータス: 0 完了、1 変換せず (理由はメッセージのとおり)、2 エラー、
 64 使い方の誤り (最初の行に何が誤りかを表示)、
