@@ -46,6 +46,14 @@ std::vector<std::string> hiddenFiles(const std::string& folder) {
     return out;
 }
 
+// Outputs that are there but empty: a file made visible before it was written.
+std::vector<std::string> emptyFiles(const std::string& folder) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.is_regular_file() && e.file_size() == 0) out.push_back(e.path().filename().string());
+    return out;
+}
+
 // Output files per source base name ("s3_00.png" counts for "s3").
 std::map<std::string, int> outputsPerSheet(const std::string& folder) {
     std::map<std::string, int> out;
@@ -119,6 +127,7 @@ TEST_F(Signals, OneSignalInABatchFinishesTheSheetInWork) {
         EXPECT_TRUE(exitedNormally(status) ? saysCompleted && !saysStopped : saysStopped && !saysCompleted)
             << child.errorText();
         EXPECT_EQ(hiddenFiles(out), std::vector<std::string>{});
+        EXPECT_EQ(emptyFiles(out), std::vector<std::string>{});
         EXPECT_GE(sets.size(), std::size_t(after));
         for (const auto& [sheet, files] : sets) EXPECT_EQ(files, 8) << sheet;
     }
@@ -141,6 +150,7 @@ TEST_F(Signals, ASecondSignalOrOneInASingleRunRemovesTheFileInFlight) {
             const int status = child.wait();
             EXPECT_TRUE(killedBy(status, second) || killedBy(status, first) || exitedNormally(status)) << status;
             EXPECT_EQ(hiddenFiles(out), std::vector<std::string>{});
+            EXPECT_EQ(emptyFiles(out), std::vector<std::string>{});
         }
         {
             const std::string out = target();
@@ -151,6 +161,7 @@ TEST_F(Signals, ASecondSignalOrOneInASingleRunRemovesTheFileInFlight) {
             const int status = child.wait();
             EXPECT_TRUE(killedBy(status, signo) || exitedNormally(status)) << status;
             EXPECT_EQ(hiddenFiles(out), std::vector<std::string>{});
+            EXPECT_EQ(emptyFiles(out), std::vector<std::string>{});
         }
     }
 }

@@ -111,8 +111,11 @@ TEST_F(WindowProcessSignals, AFirstSignalInABatchFinishesTheSheetAndClosesTheWin
         sleepUpTo(perSheet);
         child.signal(signo);
         const int status = child.wait();
-        EXPECT_TRUE(exitedNormally(status)) << status << "\n" << child.errorText();
         const Outputs outputs = outputsIn(out);
+        // Closed normally; or, when the signal came only after the batch was
+        // over and the window closed, ended by it as any program is.
+        EXPECT_TRUE(exitedNormally(status) || (killedBy(status, signo) && outputs.perSheet.size() == kSheets))
+            << status << "\n" << child.errorText();
         EXPECT_EQ(outputs.hidden, std::vector<std::string>{});
         EXPECT_EQ(outputs.empty, std::vector<std::string>{});
         for (const auto& [sheet, files] : outputs.perSheet) EXPECT_EQ(files, 8) << sheet;
@@ -139,8 +142,8 @@ TEST_F(WindowProcessSignals, ASecondSignalOrOneInASingleRunEndsTheProcessAndRemo
             child.signal(second);
             const int status = child.wait();
             // Closed after the sheet in work before the second came, or
-            // ended by it.
-            EXPECT_TRUE(killedBy(status, second) || exitedNormally(status)) << status;
+            // ended by it (or by the first, once the window was gone).
+            EXPECT_TRUE(killedBy(status, second) || killedBy(status, first) || exitedNormally(status)) << status;
             const Outputs outputs = outputsIn(out);
             EXPECT_EQ(outputs.hidden, std::vector<std::string>{});
             EXPECT_EQ(outputs.empty, std::vector<std::string>{});
