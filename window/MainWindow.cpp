@@ -183,7 +183,8 @@ void MainWindow::stopBySignal() {
     guarded([this] {
         if (batchRunning()) requestCancel();
         // A box or dialog waiting for an answer would hold the close up:
-        // nobody is there to give one.
+        // nobody is there to give one. Boxes stack a few deep at most; the
+        // bound guards against one that comes straight back.
         for (int open = 0; open < 8; ++open) {
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal || modal == this || !modal->close()) break;
