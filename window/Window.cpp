@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <iostream>
 #include <memory>
 
 namespace chipshift {
@@ -47,7 +48,7 @@ int runWindow(const Program& program, int argc, char** argv, const WindowStart& 
     prepareApplication(program);
 
     QtDialogs dialogs;
-    const std::unique_ptr<WindowSettings> settings = WindowSettings::forProgram(program);
+    const std::unique_ptr<WindowSettings> settings = WindowSettings::forProgram(program, std::cerr);
     const std::unique_ptr<MainWindow> window = openWindow(program, start, dialogs, settings.get());
     centreOnScreen(*window);
     window->show();
