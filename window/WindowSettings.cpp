@@ -59,12 +59,15 @@ QString whyNotRead(const SettingsFileCheck& check, const QString& path) {
     switch (check.verdict) {
         case Verdict::Readable: return {};
         case Verdict::NotRegular:
+            //: %1 the settings file
             return QCoreApplication::translate("WindowSettings", "settings file %1 is not a regular file").arg(path);
         case Verdict::TooLarge:
+            //: %1 the settings file, %2 the largest size it may have
             return QCoreApplication::translate("WindowSettings", "settings file %1 is larger than %2 bytes")
                 .arg(path)
                 .arg(kMaxSettingsFileBytes);
         case Verdict::Unreadable:
+            //: %1 the settings file, %2 the system's reason
             return QCoreApplication::translate("WindowSettings", "cannot read settings file %1: %2")
                 .arg(path, QString::fromLocal8Bit(std::strerror(check.error)));
     }
@@ -87,8 +90,11 @@ std::unique_ptr<WindowSettings> WindowSettings::forProgram(const Program& progra
         auto store = std::make_unique<QSettings>(path, QSettings::IniFormat);
         if (store->status() == QSettings::NoError) return std::make_unique<WindowSettings>(std::move(store));
         // Written back, whatever was not understood would be lost.
+        //: %1 the settings file, which is there but not in the form QSettings reads
         why = QCoreApplication::translate("WindowSettings", "settings file %1 cannot be understood").arg(path);
     }
+    //: A line on standard error as the window opens. %1 the program, %2 one of
+    //: the texts above that say why its settings were not read
     errors << QCoreApplication::translate("WindowSettings",
                                           "%1: %2; the window starts with its default settings and will not save them")
                   .arg(QString::fromStdString(program.name), why)
