@@ -72,12 +72,19 @@ std::vector<Variant> variants() {
         v.push_back({"chunks+zlib tuned " + std::to_string(t.good) + "/" + std::to_string(t.lazy) + "/" +
                          std::to_string(t.nice) + "/" + std::to_string(t.chain) + ", up-for-repeats",
                      Encoder::ChunkZlib, -1, RowRule::UpForRepeats, 6, -1, t.good, t.lazy, t.nice, t.chain});
-    for (int chain : {16, 32, 64, 128, 160, 192, 256})
-        v.push_back({"chunks+pixel-art deflate, chain " + std::to_string(chain), Encoder::ChunkPixelArt, -1,
-                     RowRule::UpForRepeats, -1, -1, 0, 0, 0, chain});
-    for (int chain : {64, 128, 256, 1024})
-        v.push_back({"chunks+pixel-art deflate none, chain " + std::to_string(chain), Encoder::ChunkPixelArt, -1,
-                     RowRule::None, -1, -1, 0, 0, 0, chain});
+    // The own encoder: the depths of its chains of eight bytes and of four.
+    const struct { int longDepth, depth; } searches[] = {
+        {0, 64}, {0, 128}, {0, 256}, {32, 16}, {64, 16}, {64, 32}, {96, 16}, {128, 16}, {128, 32}, {256, 32},
+    };
+    for (const auto& d : searches) {
+        Variant pa{"chunks+pixel-art deflate, chains " + std::to_string(d.longDepth) + "/" + std::to_string(d.depth),
+                   Encoder::ChunkPixelArt, -1, RowRule::UpForRepeats};
+        pa.pixelArt = {d.longDepth, d.depth};
+        v.push_back(pa);
+    }
+    Variant unfiltered{"chunks+pixel-art deflate, chains 128/16, none", Encoder::ChunkPixelArt, -1, RowRule::None};
+    unfiltered.pixelArt = {128, 16};
+    v.push_back(unfiltered);
 #ifdef CHIPSHIFT_HAVE_LIBDEFLATE
     const struct { const char* name; RowRule rule; } rules[] = {
         {"none", RowRule::None}, {"up", RowRule::Up}, {"paeth", RowRule::Paeth}, {"up-for-repeats", RowRule::UpForRepeats},

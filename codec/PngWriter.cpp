@@ -142,7 +142,7 @@ void writePng(const Image& image, const std::string& path) {
     const std::size_t rowBytes = layout.rowBytes + 1;
     const bool indexed = isIndexed(image.format());
     PixelArtDeflate idat({rowBytes, indexed ? 1u : 3u, rowBytes * static_cast<std::size_t>(image.height())}, chunks,
-                         indexed ? settings.chainDepthIndexed : settings.chainDepthDirect);
+                         indexed ? settings.indexed : settings.direct);
     writeRows(idat, image, layout, settings.rows);
     idat.finish();
     chunks.finish();
