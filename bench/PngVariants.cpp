@@ -1,5 +1,6 @@
 #include "bench/PngVariants.h"
 
+#include "codec/PngSettings.h"
 #include "deflate/PixelArtDeflate.h"
 
 #include <png.h>
@@ -250,7 +251,14 @@ std::vector<std::uint8_t> deflateLibdeflate([[maybe_unused]] const std::vector<s
 #endif
 }
 
-std::vector<std::uint8_t> encodeChunks(const Image& image, const Variant& v) {
+std::vector<std::uint8_t> encodeChunks(const Image& image, const Variant& variant) {
+    static_assert(kPngWriteSettings.rows == RowFilterRule::UpForRepeatedRows, "the project's rows are up-for-repeats");
+    Variant v = variant;
+    if (v.encoder == Encoder::Project) {
+        v.encoder = Encoder::ChunkPixelArt;
+        v.rule = RowRule::UpForRepeats;
+        v.pixelArt = isIndexed(image.format()) ? kPngWriteSettings.indexed : kPngWriteSettings.direct;
+    }
     const Layout l = layoutOf(image);
     const std::vector<std::uint8_t> raw = filtered(image, l, v.rule, v.alike);
     const std::vector<std::uint8_t> idat =

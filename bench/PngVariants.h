@@ -15,7 +15,9 @@
 namespace chipshift::bench {
 
 // ChunkPixelArt: the project's own deflate encoder (deflate/PixelArtDeflate.h).
-enum class Encoder { Libpng, ChunkZlib, ChunkLibdeflate, ChunkPixelArt };
+// Project: the same with the writer's own settings (codec/PngSettings.h), the
+// tuning of direct-colour or indexed rows as the image needs, in memory.
+enum class Encoder { Libpng, ChunkZlib, ChunkLibdeflate, ChunkPixelArt, Project };
 
 // How the chunk writer picks each row's filter.
 enum class RowRule {

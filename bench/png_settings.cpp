@@ -43,6 +43,7 @@ double cpuSeconds() {
 std::vector<Variant> variants() {
     std::vector<Variant> v;
     v.push_back({"libpng defaults (zlib 6)", Encoder::Libpng});
+    v.push_back({"PROJECT ENCODER (in memory)", Encoder::Project});
     for (int level : {1, 3, 9}) v.push_back({"libpng zlib " + std::to_string(level), Encoder::Libpng, -1, {}, level});
     v.push_back({"libpng filter none", Encoder::Libpng, PNG_FILTER_NONE});
     v.push_back({"libpng filter sub", Encoder::Libpng, PNG_FILTER_SUB});
@@ -148,7 +149,8 @@ int main(int argc, char** argv) {
     try {
         std::vector<Variant> vs = variants();
         if (!only.empty())
-            std::erase_if(vs, [&](const Variant& v) { return v.name != only && v.name.find(only) == std::string::npos && &v != &vs[0]; });
+            std::erase_if(vs, [&](const Variant& v) { return v.name != only && v.name.find(only) == std::string::npos && &v != &vs[0] &&
+                                          v.encoder != Encoder::Project; });
         std::vector<Tally> tally(vs.size() + 1);  // the last: the project's writer, to files
         const std::string scratch = std::filesystem::temp_directory_path() / "chipshift_bench_writer.png";
         std::size_t files = 0, pixels = 0;
@@ -179,6 +181,9 @@ int main(int argc, char** argv) {
                 }
                 double best = 1e9;
                 for (int r = 0; r < reps; ++r) {
+                    // A new file each time, as a batch into an empty folder
+                    // writes: replacing one would add the wait for its sync.
+                    std::filesystem::remove(scratch);
                     const double t0 = cpuSeconds();
                     writePng(image, scratch);
                     best = std::min(best, cpuSeconds() - t0);
