@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <iostream>
 #include <memory>
 
 namespace chipshift {
@@ -52,7 +53,7 @@ int runWindow(const Program& program, int argc, char** argv, const WindowStart& 
     logStartMoment("application prepared");
 
     QtDialogs dialogs;
-    const std::unique_ptr<WindowSettings> settings = WindowSettings::forProgram(program);
+    const std::unique_ptr<WindowSettings> settings = WindowSettings::forProgram(program, std::cerr);
     logStartMoment("settings read");
     const std::unique_ptr<MainWindow> window = openWindow(program, start, dialogs, settings.get());
     logStartMoment("window made");
