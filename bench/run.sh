@@ -13,13 +13,14 @@
 #   --table-sheets K  chipsets (and character sheets) in the settings table (default 10)
 #   --no-table        skip the settings table, optipng and the goals
 #   --no-rss          skip the N = 50 / N = 400 peak memory check
+#   --no-window       skip the window's start-up against a bare Qt window
 #   --replace         time the batches into a folder that already holds their outputs
 #                     (a second run: every write replaces a file)
 # Environment: BUILD (build folder, default build-bench), WORK (scratch folder,
 # default /tmp/chipshift-bench). Needs cmake, ninja, hyperfine and jq; optipng optional.
 set -euo pipefail
 
-N=200 RUNS=3 TABLE_SHEETS=10 TABLE=1 RSS=1 REPLACE=0
+N=200 RUNS=3 TABLE_SHEETS=10 TABLE=1 RSS=1 REPLACE=0 WINDOW=1
 while [ $# -gt 0 ]; do
     case "$1" in
         --n) N=$2; shift 2 ;;
@@ -27,6 +28,7 @@ while [ $# -gt 0 ]; do
         --table-sheets) TABLE_SHEETS=$2; shift 2 ;;
         --no-table) TABLE=0; shift ;;
         --no-rss) RSS=0; shift ;;
+        --no-window) WINDOW=0; shift ;;
         --replace) REPLACE=1; shift ;;
         *) sed -n '2,19p' "$0"; exit 64 ;;
     esac
@@ -179,4 +181,15 @@ if [ "$TABLE" = 1 ]; then
             printf "| %2s-bit   | %9d | %21s | %14s | %15.2fx | %16.2fx | %5.2fx %s |\n", t, ours, opt, ratio,
                 libms / (e[1] + e[2]), libms / (w[1] + w[2]), libbatch / batchms, fast }'
     done
+fi
+
+# The window's start-up against a bare Qt window, and the preview's delay,
+# under Xvfb: a build with the window, beside the benchmark's own.
+if [ "$WINDOW" = 1 ]; then
+    echo
+    echo "== window start-up ($BUILD-window, Release, under Xvfb)"
+    cmake -S "$ROOT" -B "$BUILD-window" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$BUILD-window" --target mapforge actorforge bench_window_start bench_bare_window bench_make_sheets \
+        -j"$(nproc)" >/dev/null
+    bash "$ROOT/bench/window-start.sh" "$BUILD-window" 15
 fi
