@@ -6,7 +6,7 @@
 # settings with optipng -o2 -nx for size, and the goals: our bytes against
 # optipng's, our encoding and our batches against libpng's default encode.
 #
-#   bench/run.sh [--n N] [--runs R] [--table-sheets K] [--no-table] [--no-rss] [--replace]
+#   bench/run.sh [--n N] [--runs R] [--table-sheets K] [--no-table] [--no-rss] [--no-window] [--replace]
 #
 #   --n N             sheets per program (default 200 chipsets and 200 character sheets)
 #   --runs R          timed runs of each batch and floor; the median counts (default 3)
@@ -30,7 +30,7 @@ while [ $# -gt 0 ]; do
         --no-rss) RSS=0; shift ;;
         --no-window) WINDOW=0; shift ;;
         --replace) REPLACE=1; shift ;;
-        *) sed -n '2,19p' "$0"; exit 64 ;;
+        *) sed -n '2,20p' "$0"; exit 64 ;;
     esac
 done
 
