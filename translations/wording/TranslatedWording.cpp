@@ -27,6 +27,7 @@ constexpr Entry<Phrase> kPhrases[] = {
     //: %1 the number of entries done, %2 the number of entries
     {Phrase::BatchRunning, "Messages", QT_TRANSLATE_NOOP("Messages", "処理中...%1/%2")},
     {Phrase::BatchDone, "Messages", QT_TRANSLATE_NOOP("Messages", "処理完了")},
+    //: %1 the extensions read (".png, .bmp and .xyz"); the original text names none
     {Phrase::NotBmpOrPng, "Messages", QT_TRANSLATE_NOOP("Messages", "bmpもしくはpng以外対応してません。")},
     //: %1 the source file
     {Phrase::WouldReplaceSource, "Messages", QT_TRANSLATE_NOOP("Messages", "変換元ﾌｧｲﾙを上書きするため変換しません: %1")},
@@ -34,7 +35,7 @@ constexpr Entry<Phrase> kPhrases[] = {
     //: %1 the file
     {Phrase::UnexpectedReadingError, "Messages", QT_TRANSLATE_NOOP("Messages", "%1: an unexpected error ended the reading")},
     {Phrase::UnexpectedConversionError, "Messages", QT_TRANSLATE_NOOP("Messages", "an unexpected error ended the conversion")},
-    //: %1 the program's name, %2 the extensions read (".png, .bmp and .xyz"). Keep the options, the upper-case names and the columns.
+    //: %1 the program's name, %2 the extensions read (".png, .bmp and .xyz"), %3 the line on --lang (or nothing), %4 the indentation of a description on a line of its own. Keep the options, the upper-case names and the columns.
     {Phrase::Usage, "CommandLine",
      QT_TRANSLATE_NOOP("CommandLine",
                        "Usage:\n"
@@ -42,7 +43,10 @@ constexpr Entry<Phrase> kPhrases[] = {
                        "  %1 SHEET_FILE                        open the window with the sheet's preview\n"
                        "  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet\n"
                        "  %1 --folder SOURCE_FOLDER TARGET_FOLDER\n"
-                       "                                            convert every %2 of a folder\n"
+                       "%4convert every %2 of a folder\n"
+                       "  %1 --folder --keep-going SOURCE_FOLDER TARGET_FOLDER\n"
+                       "%4the same, going on after a file that cannot be read\n"
+                       "%4or written (exit status 2 when there was one)\n"
                        "  %1 --template FILE ...               any of the above with FILE as the template\n"
                        "  %1 --help                            show this text\n"
                        "  %1 --version                         show the version\n"
@@ -53,10 +57,10 @@ constexpr Entry<Phrase> kPhrases[] = {
                        "the user's own $XDG_CONFIG_HOME/chipshift/moto.bmp (else\n"
                        "~/.config/chipshift/moto.bmp); the installed default\n"
                        "../share/chipshift/moto.bmp from the program's folder.\n"
-                       "--lang ja or --lang en shows the texts in Japanese or English, whatever the\n"
-                       "locale says.\n"
-                       "Messages go to standard output; errors, the running count of a folder run,\n"
-                       "every entry it passes over (and why) and its closing summary to standard error.\n"
+                       "%3"
+                       "Messages go to standard output. Standard error names the file or folder of a\n"
+                       "message and the likely fix, and carries the errors, the running count of a\n"
+                       "folder run, every entry it passes over (and why) and its closing summary.\n"
                        "Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;\n"
                        "a second one, or one during a single-file run, stops it at once, removing the\n"
                        "file being written.\n"
@@ -64,6 +68,12 @@ constexpr Entry<Phrase> kPhrases[] = {
                        "Exit status: 0 completed, 1 refused (the message says why), 2 error,\n"
                        "64 usage error (the first line says what was wrong),\n"
                        "128 + the signal's number (130 for Ctrl-C) stopped by a signal.\n")},
+    //: %1 the languages there are ("en or ja"). Keep the line breaks.
+    {Phrase::UsageLanguages, "CommandLine",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "--lang LANGUAGE (%1) shows the texts in that language whatever the locale\n"
+                       "says; a locale without a translation gets English, the C locale the original\n"
+                       "texts.\n")},
     //: %1 the program's name
     {Phrase::NoDisplay, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1: no display to open the window on; the command line works without one.")},
     {Phrase::FolderTwice, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--folder is given twice")},
@@ -87,6 +97,28 @@ constexpr Entry<Phrase> kPhrases[] = {
     {Phrase::LangTakes, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--lang takes %1")},
     //: %1 the entry of the folder, %2 the reason
     {Phrase::PassedOver, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1: passed over: %2")},
+    //: %1 the source file, %2 the reason
+    {Phrase::NotConverted, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1: not converted: %2")},
+    //: %1 why a sheet was not converted, %2 the likely fix
+    {Phrase::ReasonAndHint, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1; %2")},
+    //: %1 the program that converts character sheets
+    {Phrase::HintCharacterSheet, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "that is the size of a character sheet: convert it with %1")},
+    //: %1 the program that converts map chipsets
+    {Phrase::HintMapChipset, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "that is the size of a map chipset: convert it with %1")},
+    //: %1 the file's name with its extension in lower case
+    {Phrase::HintLowerCase, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "extensions are matched exactly, in lower case: name it %1")},
+    //: %1 the file
+    {Phrase::NoteFileNotFound, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1: file not found")},
+    //: %1 the folder given as SOURCE_FILE
+    {Phrase::NoteSourceIsFolder, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1: a folder, not a file; put --folder before it to convert every sheet in it")},
+    //: %1 the file given as SOURCE_FOLDER
+    {Phrase::NoteSourceIsFile, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1: a file, not a folder; leave out --folder to convert it alone")},
+    //: %1 the folder
+    {Phrase::NoteFolderNotFound, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1: folder not found")},
+    //: %1 the path given as a folder
+    {Phrase::NoteNotAFolder, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1: not a folder")},
+    //: %1 the source file
+    {Phrase::NoteReplacesSource, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1: an output would replace this source file; give another TARGET_FOLDER")},
     //: %1 x %2 the size found, %3 x %4 the size of a sheet
     {Phrase::PassedOverSize, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1 x %2 pixels, a sheet is %3 x %4")},
     {Phrase::PassedOverFolder, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "a folder")},
@@ -106,6 +138,10 @@ constexpr Entry<Phrase> kPhrases[] = {
     {Phrase::SummaryOneEntry, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1: %2 entry: %3 converted, %4 passed over, %5")},
     //: %1 the program's name, %2 the number of entries, %3 converted, %4 passed over, %5 how it ended
     {Phrase::SummaryEntries, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1: %2 entries: %3 converted, %4 passed over, %5")},
+    //: %1 the program's name, %2 the number of entries (1), %3 converted, %4 passed over, %6 failed, %5 how it ended
+    {Phrase::SummaryOneEntryFailed, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1: %2 entry: %3 converted, %4 passed over, %6 failed, %5")},
+    //: %1 the program's name, %2 the number of entries, %3 converted, %4 passed over, %6 failed, %5 how it ended
+    {Phrase::SummaryEntriesFailed, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1: %2 entries: %3 converted, %4 passed over, %6 failed, %5")},
     {Phrase::EndedCompleted, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "completed")},
     //: %1 the signal ("Ctrl-C (SIGINT)", "SIGTERM"), %2 the number of entries left
     {Phrase::EndedBySignal, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "stopped early by %1 (%2 left)")},
@@ -115,6 +151,8 @@ constexpr Entry<Phrase> kPhrases[] = {
     {Phrase::EndedByError, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "stopped early by an error (%1 left)")},
     //: %1 the signal's number
     {Phrase::SignalNumber, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "signal %1")},
+    //: %1 the program's name, %2 the system's reason
+    {Phrase::StandardOutputFailed, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1: cannot write to standard output: %2")},
 };
 
 constexpr Entry<ImageFault> kFaults[] = {
