@@ -137,6 +137,8 @@ TEST(Languages, TheCommandLinesMessagesAndErrorsSpeakTheChosenLanguage) {
     const std::string path = (dir / "bad.bmp").string();
     const std::string badEn = "cannot read Windows bitmap " + path + ": the file does not begin with \"BM\"\n";
     const std::string badJa = "Windows ビットマップ " + path + " を読み込めません: ファイルが「BM」で始まっていません\n";
+    const std::string none = (dir / "none.bmp").string();
+    const std::string noneEn = none + ": file not found\n", noneJa = none + ": ファイルが見つかりません\n";
     struct Case {
         const char* lang;
         std::string args;
@@ -144,12 +146,12 @@ TEST(Languages, TheCommandLinesMessagesAndErrorsSpeakTheChosenLanguage) {
     };
     const Case cases[] = {
         // The original texts: the runs' Japanese messages, the English errors.
-        {"C", missing, "ﾌｧｲﾙがありません\n", ""},
+        {"C", missing, "ﾌｧｲﾙがありません\n", noneEn},
         {"POSIX", bad, "", badEn},
-        {"en_US.UTF-8", "--lang ja " + missing, "ﾌｧｲﾙがありません\n", ""},
+        {"en_US.UTF-8", "--lang ja " + missing, "ﾌｧｲﾙがありません\n", noneJa},
         // English throughout.
-        {"en_US.UTF-8", missing, "File not found.\n", ""},
-        {"C", "--lang en " + missing, "File not found.\n", ""},
+        {"en_US.UTF-8", missing, "File not found.\n", noneEn},
+        {"C", "--lang en " + missing, "File not found.\n", noneEn},
         {"ja_JP.UTF-8", "--lang=en " + bad, "", badEn},
         // Japanese throughout.
         {"ja_JP.UTF-8", bad, "", badJa},

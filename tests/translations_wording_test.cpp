@@ -113,9 +113,10 @@ TEST_F(TranslatedWordingTest, BothLanguagesHaveEveryTextWithItsValues) {
                 EXPECT_EQ(text, original) << identifierOf(phrase);  // the original Japanese stays exactly
         }
         // The English refusal is true: every extension read, in lower case.
-        if (language == "en")
+        if (language == "en") {
             EXPECT_EQ(words.words({Phrase::NotBmpOrPng, {readExtensionsList(words, "")}}),
                       "Only .png, .bmp and .xyz files are read (extensions are matched exactly, in lower case).");
+        }
         for (const ImageFault fault : allImageFaults()) {
             const std::string text = words.textOf(fault);
             const std::string original(originalText(fault));
