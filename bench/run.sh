@@ -12,13 +12,14 @@
 #   --table-sheets K  chipsets (and character sheets) in the settings table (default 10)
 #   --no-table        skip the settings table and optipng
 #   --no-rss          skip the N = 50 / N = 400 peak memory check
+#   --no-window       skip the window's start-up against a bare Qt window
 #   --replace         time the batches into a folder that already holds their outputs
 #                     (a second run: every write replaces a file)
 # Environment: BUILD (build folder, default build-bench), WORK (scratch folder,
 # default /tmp/chipshift-bench). Needs cmake, ninja, hyperfine and jq; optipng optional.
 set -euo pipefail
 
-N=200 RUNS=3 TABLE_SHEETS=10 TABLE=1 RSS=1 REPLACE=0
+N=200 RUNS=3 TABLE_SHEETS=10 TABLE=1 RSS=1 REPLACE=0 WINDOW=1
 while [ $# -gt 0 ]; do
     case "$1" in
         --n) N=$2; shift 2 ;;
@@ -26,8 +27,9 @@ while [ $# -gt 0 ]; do
         --table-sheets) TABLE_SHEETS=$2; shift 2 ;;
         --no-table) TABLE=0; shift ;;
         --no-rss) RSS=0; shift ;;
+        --no-window) WINDOW=0; shift ;;
         --replace) REPLACE=1; shift ;;
-        *) sed -n '2,18p' "$0"; exit 64 ;;
+        *) sed -n '2,19p' "$0"; exit 64 ;;
     esac
 done
 
@@ -146,4 +148,15 @@ if [ "$TABLE" = 1 ]; then
     echo
     echo "== PNG writer settings: outputs of the first $TABLE_SHEETS character sheets, 24-bit template"
     "$BUILD/bench/bench_png_settings" --files $((8 * TABLE_SHEETS)) --only "project" "$WORK/out-actorforge-24"
+fi
+
+# The window's start-up against a bare Qt window, and the preview's delay,
+# under Xvfb: a build with the window, beside the benchmark's own.
+if [ "$WINDOW" = 1 ]; then
+    echo
+    echo "== window start-up ($BUILD-window, Release, under Xvfb)"
+    cmake -S "$ROOT" -B "$BUILD-window" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$BUILD-window" --target mapforge actorforge bench_window_start bench_bare_window bench_make_sheets \
+        -j"$(nproc)" >/dev/null
+    bash "$ROOT/bench/window-start.sh" "$BUILD-window" 15
 fi

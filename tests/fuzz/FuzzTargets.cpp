@@ -171,7 +171,7 @@ int conversionInput(const std::uint8_t* data, std::size_t size) {
     const bool actor = flags & 1;
     const bool rawTemplate = flags & 2;
     const bool rawSource = flags & 4;
-    const bool pngSource = flags & 8;
+    const char* const sourceName = (flags & 8) ? "/sheet.png" : (flags & 16) ? "/sheet.xyz" : "/sheet.bmp";
 
     const Program program{
         .name = actor ? "actorforge" : "mapforge",
@@ -198,7 +198,7 @@ int conversionInput(const std::uint8_t* data, std::size_t size) {
         writeBytes(templatePath, bytes.data(), bytes.size());
     }
 
-    const std::string sourcePath = folder + (pngSource ? "/sheet.png" : "/sheet.bmp");
+    const std::string sourcePath = folder + sourceName;
     if (rawSource) {
         const auto bytes = in.rest();
         writeBytes(sourcePath, bytes.data(), bytes.size());
@@ -224,11 +224,12 @@ int conversionInput(const std::uint8_t* data, std::size_t size) {
 }
 
 std::vector<std::uint8_t> rawConversionInput(bool actorforge, const std::vector<std::uint8_t>& templateFile,
-                                             const std::vector<std::uint8_t>& sourceFile, bool pngSource) {
+                                             const std::vector<std::uint8_t>& sourceFile, SourceType sourceType) {
     const auto n = static_cast<std::uint32_t>(templateFile.size());
     std::vector<std::uint8_t> input;
     input.reserve(4 + templateFile.size() + sourceFile.size());
-    input.push_back(static_cast<std::uint8_t>((actorforge ? 1 : 0) | 2 | 4 | (pngSource ? 8 : 0)));
+    const int typeBits = sourceType == SourceType::Png ? 8 : sourceType == SourceType::Xyz ? 16 : 0;
+    input.push_back(static_cast<std::uint8_t>((actorforge ? 1 : 0) | 2 | 4 | typeBits));
     put(input, n, 3);
     input.insert(input.end(), templateFile.begin(), templateFile.end());
     input.insert(input.end(), sourceFile.begin(), sourceFile.end());
