@@ -9,6 +9,7 @@
 #include "shell/LoadSheet.h"
 #include "shell/OutputEncoders.h"
 #include "shell/OutputName.h"
+#include "shell/SheetRefusal.h"
 #include "shell/SingleFileRun.h"
 
 #include <exception>
@@ -75,23 +76,9 @@ enum class EntryResult {
     // The target folder, read afresh for the entry, names no existing
     // folder: nothing of the entry is written and the run ends.
     NoTargetFolder,
+    // An error of reading or writing, reported, and the run goes on.
+    Failed,
 };
-
-PassedOverEntry passedOver(const Program& program, const std::string& entry, const SheetCheck& check) {
-    PassedOverEntry event;
-    event.path = entry;
-    if (check.verdict == SheetCheck::Verdict::NotRead) {
-        event.reason = PassedOverEntry::Reason::NotRead;
-        event.extension = extensionOf(entry);
-    } else {
-        event.reason = PassedOverEntry::Reason::WrongSize;
-        event.width = check.width;
-        event.height = check.height;
-        event.expectedWidth = program.sheetWidth;
-        event.expectedHeight = program.sheetHeight;
-    }
-    return event;
-}
 
 // One entry read and checked without a word to the user: what it came to and
 // what is to be said of it. It is said, and the entry converted, only once
@@ -117,7 +104,7 @@ void checkEntry(const Program& program, UserInterface& ui, const SourceFiles& so
     const SheetCheck check = loadSheet(program, prepared.source, entry);
     if (!check.accepted()) {
         prepared.result = EntryResult::PassedOver;
-        prepared.passedOver = passedOver(program, entry, check);
+        prepared.passedOver = refusalOf(program, entry, check);
         if (program.reportsWrongSizeInBatch) prepared.message = Report{Phrase::WrongSize};
         return;
     }
@@ -187,10 +174,13 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
                       const std::string& sourceFolderText) {
     if (!isExistingFolder(sourceFolderText)) {
         ui.showMessage({Phrase::NoSourceFolder});
+        ui.explain(pathExists(sourceFolderText) ? Report(Phrase::NoteSourceIsFile, {sourceFolderText})
+                                                : folderNote(sourceFolderText));
         return BatchOutcome::Refused;
     }
     if (!isExistingFolder(ui.targetFolderText())) {
         ui.showMessage({Phrase::NoTargetFolder});
+        ui.explain(folderNote(ui.targetFolderText()));
         return BatchOutcome::Refused;
     }
 
@@ -211,11 +201,17 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
     bool commitInWork = false;
     // The outputs of an entry are encoded on every core the run may use.
     OutputEncoders encoders(OutputEncoders::usableCores());
+    // An entry whose outputs cannot be made safe is an entry that failed.
     const auto finishCommit = [&] {
         if (!commitInWork) return;
         commitInWork = false;
-        committing.wait();
-        ++summary.converted;
+        try {
+            committing.wait();
+            ++summary.converted;
+        } catch (const std::exception& error) {
+            if (!ui.entryFailed(reportOf(error))) throw;
+            ++summary.failed;
+        }
     };
     try {
         ui.pumpEvents();
@@ -229,23 +225,30 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
             finishCommit();
             ui.setStatus({Phrase::BatchRunning, {std::to_string(i), count}});
             entry.tell(ui);
-            if (entry.error) std::rethrow_exception(entry.error);
-            if (entry.result == EntryResult::NoTargetFolder) {
+            EntryResult result = entry.result;
+            try {
+                if (entry.error) std::rethrow_exception(entry.error);
+                if (result == EntryResult::Converted) {
+                    committing.start(convertEntry(program, templ, encoders, entry, list[i]));
+                    commitInWork = true;
+                }
+            } catch (const std::exception& error) {
+                if (!ui.entryFailed(reportOf(error))) throw;
+                result = EntryResult::Failed;
+            }
+            if (result == EntryResult::NoTargetFolder) {
                 summary.ending = BatchSummary::Ending::NoTargetFolder;
                 break;
             }
-            if (entry.result == EntryResult::Converted) {
-                committing.start(convertEntry(program, templ, encoders, entry, list[i]));
-                commitInWork = true;
-            } else {
-                ++summary.passedOver;
-            }
-            if (entry.result == EntryResult::PassedOver && !everyEntry) continue;
+            // A converted entry counts once its outputs are on the disk.
+            if (result == EntryResult::Failed) ++summary.failed;
+            else if (result == EntryResult::PassedOver) ++summary.passedOver;
+            if (result == EntryResult::PassedOver && !everyEntry) continue;
             ui.pumpEvents();
             cancelled = cancel.requested();
         }
         finishCommit();
-        if (cancelled && summary.converted + summary.passedOver < summary.entries)
+        if (cancelled && summary.converted + summary.passedOver + summary.failed < summary.entries)
             summary.ending = BatchSummary::Ending::Cancelled;
     } catch (...) {
         // The error is reported by the caller; the window must not stay
@@ -265,6 +268,7 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
     if (summary.ending == BatchSummary::Ending::NoTargetFolder) {
         // Ends as an error would, with the folder check's message.
         ui.showMessage({Phrase::NoTargetFolder});
+        ui.explain(folderNote(ui.targetFolderText()));
         ui.batchEnded(summary);
         return BatchOutcome::TargetFolderLost;
     }
