@@ -40,14 +40,4 @@ bool loadByExtension(Image& image, const std::string& path) {
     return true;
 }
 
-std::string readExtensionsText(std::string_view quote) {
-    std::string text;
-    const std::size_t n = std::size(kFormats);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0) text += i + 1 == n ? " and " : ", ";
-        text.append(quote).append(kFormats[i].extension).append(quote);
-    }
-    return text;
-}
-
 }  // namespace chipshift

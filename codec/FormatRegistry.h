@@ -35,8 +35,4 @@ std::string extensionOf(const std::string& path);
 // it was and returns false.
 bool loadByExtension(Image& image, const std::string& path);
 
-// The extensions read, for messages, each between two quotes:
-// "\".png\" and \".bmp\"" (or ".png and .bmp" with an empty quote).
-std::string readExtensionsText(std::string_view quote = "\"");
-
 }  // namespace chipshift

@@ -1,6 +1,7 @@
 #pragma once
-// What sets the two programs apart: title, sheet size, converter and how a
-// batch reports a sheet of the wrong size. Everything else is shared.
+// What sets the two programs apart: title, sheet size, converter, how a
+// batch reports a sheet of the wrong size, and which program it is.
+// Everything else is shared.
 
 #include "convert/Converter.h"
 
@@ -8,6 +9,10 @@
 #include <vector>
 
 namespace chipshift {
+
+// Which of the two programs a definition is: the window creates its controls
+// (and so tabs through them) in that program's order.
+enum class ProgramKind { MapForge, ActorForge };
 
 struct Program {
     std::string name;   // the executable's name, for usage texts
@@ -21,6 +26,7 @@ struct Program {
     std::vector<std::string> outputSuffixes;
     // The batch passes over a sheet of the wrong size silently, or says so.
     bool reportsWrongSizeInBatch = false;
+    ProgramKind kind = ProgramKind::MapForge;
 };
 
 }  // namespace chipshift

@@ -30,5 +30,8 @@ const Wording& originalWording();
 std::string listOf(const Wording& wording, const std::vector<std::string>& items);
 // "a, b or c", the same for choices.
 std::string alternativesOf(const Wording& wording, const std::vector<std::string>& items);
+// "a, b, c": items in a row, each as much as the others (the places looked
+// at, in order), joined by the wording's separator alone.
+std::string seriesOf(const Wording& wording, const std::vector<std::string>& items);
 
 }  // namespace chipshift

@@ -17,8 +17,6 @@ TEST(FormatRegistry, FormatsInListingOrderFoundByExactExtension) {
         EXPECT_EQ(formatOfExtension(ext)->extension, ext);
     }
     for (const char* other : {".PNG", ".Bmp", ".XYZ", "png", ".png ", "", ".gif"}) EXPECT_EQ(formatOfExtension(other), nullptr) << other;
-    EXPECT_EQ(readExtensionsText(), "\".png\", \".bmp\" and \".xyz\"");
-    EXPECT_EQ(readExtensionsText(""), ".png, .bmp and .xyz");
 }
 
 TEST(LoadByExtension, OnlyExactLowerCaseExtensionsAreRead) {

@@ -2,7 +2,8 @@
 // Every text the window itself shows: control captions, edit labels, the file
 // dialog's filter choices and the folder browser's title, each marked for
 // the translations in the window's context. The constants hold the original
-// texts; text() gives them in the language loaded. The runs' messages are
+// texts; text() gives them in the language loaded, and the programs' titles
+// (apps/*/Program.cpp) the same way. The runs' messages are
 // reports (shell/Report.h), put into words by translations/wording.
 
 #include <QCoreApplication>
@@ -18,13 +19,6 @@ inline constexpr const char* kContext = "chipshift::MainWindow";
 // A caption of this file (or any text marked in kContext) in the language
 // loaded; the original text when no translation is loaded.
 inline QString text(const char* original) { return QCoreApplication::translate(kContext, original); }
-
-// The programs' titles as their definitions give them: the window title, the
-// application's display name and the caption of every box, translated.
-inline constexpr std::array<const char*, 2> kTitles{{
-    QT_TRANSLATE_NOOP("chipshift::MainWindow", "Chipshift マップチップ"),
-    QT_TRANSLATE_NOOP("chipshift::MainWindow", "Chipshift キャラチップ"),
-}};
 
 inline constexpr const char* kFileMode = QT_TRANSLATE_NOOP("chipshift::MainWindow", "一つのファイルを処理する");
 inline constexpr const char* kFolderMode = QT_TRANSLATE_NOOP("chipshift::MainWindow", "フォルダー内一括処理をする");

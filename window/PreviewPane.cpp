@@ -2,6 +2,7 @@
 
 #include "window/PathText.h"
 #include "translations/wording/TranslatedWording.h"
+#include "shell/OutputName.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -48,10 +49,7 @@ QString formatText(PixelFormat format) {
 // and writes every direct-colour format as 24-bit colour.
 PixelFormat writtenFormat(PixelFormat format) { return isIndexed(format) ? format : PixelFormat::Rgb24; }
 
-QString fileNameText(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return pathText(slash == std::string::npos ? path : path.substr(slash + 1));
-}
+QString fileNameText(const std::string& path) { return pathText(fileNameOf(path)); }
 
 QString statusText(const PreviewResult& r) {
     using Status = SheetPreview::Status;
@@ -204,9 +202,9 @@ void PreviewPane::setZoom(int zoom) {
 
 QString PreviewPane::templateText(const Template& templ) {
     if (const std::optional<std::string> place = templ.inUse()) return tr("テンプレート: %1").arg(pathText(*place));
-    QStringList places;
-    for (const std::string& place : templ.places()) places << pathText(place);
-    return tr("テンプレートがありません: %1").arg(places.join(QStringLiteral(", ")));
+    std::vector<std::string> places;
+    for (const std::string& place : templ.places()) places.push_back(pathText(place).toStdString());
+    return tr("テンプレートがありません: %1").arg(QString::fromStdString(seriesOf(translatedWording(), places)));
 }
 
 void PreviewPane::showTemplateInUse() {

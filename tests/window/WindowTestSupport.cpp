@@ -69,6 +69,7 @@ Program fakeProgram(WindowVariant variant) {
         .convertSheet = &fakeConvert,
         .outputSuffixes = {},
         .reportsWrongSizeInBatch = !mapforge,
+        .kind = mapforge ? ProgramKind::MapForge : ProgramKind::ActorForge,
     };
 }
 
