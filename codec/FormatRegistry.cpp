@@ -2,6 +2,7 @@
 
 #include "codec/BmpReader.h"
 #include "codec/PngReader.h"
+#include "codec/TextMarks.h"
 #include "codec/XyzReader.h"
 
 namespace chipshift {
@@ -9,9 +10,9 @@ namespace chipshift {
 namespace {
 
 constexpr ImageFormat kFormats[] = {
-    {".png", &readPng},
-    {".bmp", &readBmp},
-    {".xyz", &readXyz},
+    {".png", CHIPSHIFT_MARKED("Formats", "PortableNetworkGraphic"), "image/png", &readPng},
+    {".bmp", CHIPSHIFT_MARKED("Formats", "Windowsﾋﾞｯﾄﾏｯﾌﾟ"), "image/bmp", &readBmp},
+    {".xyz", CHIPSHIFT_MARKED("Formats", "XYZ"), "image/x-xyz", &readXyz},
 };
 
 }  // namespace

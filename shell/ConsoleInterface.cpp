@@ -1,6 +1,5 @@
 #include "shell/ConsoleInterface.h"
 
-#include "codec/FormatRegistry.h"
 #include "shell/InterruptRequest.h"
 
 #include <unistd.h>
@@ -42,13 +41,6 @@ void writeLine(std::FILE* stream, const std::string& text) {
     const std::string shown = ::isatty(::fileno(stream)) ? escapeControls(text) : text;
     std::fwrite(shown.data(), 1, shown.size(), stream);
     std::fputc('\n', stream);
-}
-
-std::string readExtensionsList(const Wording& wording, std::string_view quote) {
-    std::vector<std::string> items;
-    for (const ImageFormat& format : imageFormats())
-        items.push_back(std::string(quote) + std::string(format.extension) + std::string(quote));
-    return listOf(wording, items);
 }
 
 std::string passedOverLine(const PassedOverEntry& entry, const Wording& wording) {

@@ -70,8 +70,5 @@ void writeLine(std::FILE* stream, const std::string& text);
 // "PATH: passed over: REASON", the line for an entry a batch passed over.
 std::string passedOverLine(const PassedOverEntry& entry, const Wording& wording = originalWording());
 
-// The extensions the programs read, each between quotes: ".png", ".bmp"
-// and ".xyz".
-std::string readExtensionsList(const Wording& wording, std::string_view quote = "\"");
 
 }  // namespace chipshift

@@ -90,7 +90,12 @@ TEST_F(TranslatedWordingTest, BothLanguagesHaveEveryTextWithItsValues) {
         for (const Phrase phrase : allPhrases()) {
             const std::string text = words.textOf(phrase);
             const std::string original(originalText(phrase));
-            EXPECT_EQ(placeholdersOf(text), placeholdersOf(original)) << identifierOf(phrase) << ": " << text;
+            // The refusal of a file no run reads names no format in the
+            // original; a translation names them all (its report's one value).
+            if (phrase == Phrase::NotBmpOrPng && language == "en")
+                EXPECT_EQ(placeholdersOf(text), std::set<std::string>{"%1"}) << text;
+            else
+                EXPECT_EQ(placeholdersOf(text), placeholdersOf(original)) << identifierOf(phrase) << ": " << text;
             if (language == "en")
                 EXPECT_TRUE(isAscii(text)) << identifierOf(phrase) << ": " << text;
             else if (isAscii(original))

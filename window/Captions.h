@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include <array>
 
 namespace chipshift::caption {
 
@@ -43,21 +42,14 @@ inline constexpr const char* kCreditReader = QT_TRANSLATE_NOOP("chipshift::MainW
 inline constexpr const char* kCreditInflate = QT_TRANSLATE_NOOP("chipshift::MainWindow", "展開・チェックサム: ");
 inline constexpr const char* kCreditWindow = QT_TRANSLATE_NOOP("chipshift::MainWindow", "画面: ");
 
-// One choice of the file-open dialog: the text shown and its patterns.
-struct FileChoice {
-    const char* text;
-    const char* patterns;  // separated by blanks, as the Qt dialog wants them
-};
-
-// The first choice is selected whenever the dialog opens; its text stays as
-// it always was, its patterns take every format read. "All files" is "*"
-// rather than "*.*", so files without an extension are listed too.
-inline constexpr std::array<FileChoice, 5> kFileChoices{{
-    {QT_TRANSLATE_NOOP("chipshift::MainWindow", "対応しているﾌｧｲﾙ(*.bmp:*.png)"), "*.bmp *.png *.xyz"},
-    {QT_TRANSLATE_NOOP("chipshift::MainWindow", "Windowsﾋﾞｯﾄﾏｯﾌﾟ(*.bmp)"), "*.bmp"},
-    {QT_TRANSLATE_NOOP("chipshift::MainWindow", "PortableNetworkGraphic(*.png)"), "*.png"},
-    {QT_TRANSLATE_NOOP("chipshift::MainWindow", "XYZ(*.xyz)"), "*.xyz"},
-    {QT_TRANSLATE_NOOP("chipshift::MainWindow", "すべてのﾌｧｲﾙ(*.*)"), "*"},
-}};
+// The file-open dialog's choices (window/FormatTexts.h makes them with the
+// registry of formats). The first, every format read, keeps the text it
+// always had; a translation may name the patterns with %1.
+//: %1 the patterns of every format read ("*.bmp, *.png, *.xyz")
+inline constexpr const char* kEveryFormatChoice = QT_TRANSLATE_NOOP("chipshift::MainWindow", "対応しているﾌｧｲﾙ(*.bmp:*.png)");
+// Then each format alone.
+//: %1 the format's name, %2 its extension (".bmp")
+inline constexpr const char* kOneFormatChoice = QT_TRANSLATE_NOOP("chipshift::MainWindow", "%1(*%2)");
+inline constexpr const char* kAllFilesChoice = QT_TRANSLATE_NOOP("chipshift::MainWindow", "すべてのﾌｧｲﾙ(*.*)");
 
 }  // namespace chipshift::caption

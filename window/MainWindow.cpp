@@ -116,7 +116,7 @@ void MainWindow::takeSourceFile(const std::string& path) {
         setFieldPath(txtLoad, path);
         pnlPreview->setSource(path);
     } else
-        showMessage({Phrase::NotBmpOrPng});
+        showMessage({Phrase::NotBmpOrPng, {readExtensionsList(translatedWording(), "")}});
 }
 
 void MainWindow::pickSourceFile() {

@@ -1,5 +1,6 @@
 #include "window/PreviewPane.h"
 
+#include "window/FormatTexts.h"
 #include "window/PathText.h"
 #include "translations/wording/TranslatedWording.h"
 #include "shell/OutputName.h"
@@ -61,7 +62,7 @@ QString statusText(const PreviewResult& r) {
                 .arg(r.pictures.size() - 1);
         case Status::NoSource: return PreviewPane::tr("変換元のファイルを選ぶと、書き出される画像をここに表示します");
         case Status::Missing: return PreviewPane::tr("ファイルがありません: %1").arg(pathText(r.sourcePath));
-        case Status::NotSheetFile: return PreviewPane::tr("bmp・png・xyzのファイルではありません: %1").arg(name);
+        case Status::NotSheetFile: return notAFormatReadText(name);
         // The error already says that the file cannot be read, naming it.
         case Status::Unreadable: return QString::fromStdString(translatedWording().words(r.error));
         case Status::WrongSize:

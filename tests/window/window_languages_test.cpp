@@ -179,7 +179,7 @@ private slots:
         expect(w.ui.btnCancel->text(), original(caption::kCancel), "&Cancel");
         expect(w.ui.btnClose->text(), original(caption::kClose), "&Quit");
         expect(w.ui.lblNow->text(), original(caption::kIdle), "Ready");
-        expect(w.ui.od->nameFilters().value(0), original(caption::kFileChoices[0].text) + " (*.bmp *.png *.xyz)",
+        expect(w.ui.od->nameFilters().value(0), original(caption::kEveryFormatChoice) + " (*.bmp *.png *.xyz)",
                "Supported pictures (*.bmp, *.png, *.xyz) (*.bmp *.png *.xyz)");
         expect(w.window->findChild<QPushButton*>(QStringLiteral("btnPreview"))->text(), original("プレビュー(&P)"),
                "&Preview");
