@@ -151,7 +151,8 @@ Messages go to standard output; errors, the running count of a folder run,
 every entry it passes over (and why) and its closing summary to standard error.
 Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
 a second one, or one during a single-file run, stops it at once, removing the
-file being written.
+file being written. Either way the program then dies by the signal, so that a
+shell loop around it stops as well.
 
 Exit status: 0 completed, 1 refused (the message says why), 2 error,
 64 usage error (the first line says what was wrong),
@@ -180,7 +181,8 @@ Messages go to standard output; errors, the running count of a folder run,
 every entry it passes over (and why) and its closing summary to standard error.
 Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
 a second one, or one during a single-file run, stops it at once, removing the
-file being written.
+file being written. Either way the program then dies by the signal, so that a
+shell loop around it stops as well.
 
 Exit status: 0 completed, 1 refused (the message says why), 2 error,
 64 usage error (the first line says what was wrong),
@@ -558,6 +560,34 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     </message>
 </context>
 <context>
+    <name>WindowSettings</name>
+    <message>
+        <source>settings file %1 is not a regular file</source>
+        <extracomment>%1 the settings file</extracomment>
+        <translation>settings file %1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>settings file %1 is larger than %2 bytes</source>
+        <extracomment>%1 the settings file, %2 the largest size it may have</extracomment>
+        <translation>settings file %1 is larger than %2 bytes</translation>
+    </message>
+    <message>
+        <source>cannot read settings file %1: %2</source>
+        <extracomment>%1 the settings file, %2 the system&apos;s reason</extracomment>
+        <translation>cannot read settings file %1: %2</translation>
+    </message>
+    <message>
+        <source>settings file %1 cannot be understood</source>
+        <extracomment>%1 the settings file, which is there but not in the form QSettings reads</extracomment>
+        <translation>settings file %1 cannot be understood</translation>
+    </message>
+    <message>
+        <source>%1: %2; the window starts with its default settings and will not save them</source>
+        <extracomment>A line on standard error as the window opens. %1 the program, %2 one of the texts above that say why its settings were not read</extracomment>
+        <translation>%1: %2; the window starts with its default settings and will not save them</translation>
+    </message>
+</context>
+<context>
     <name>chipshift::MainWindow</name>
     <message>
         <source>Chipshift マップチップ</source>
@@ -655,6 +685,28 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     <message>
         <source>ファイルマネージャーでフォルダを開けませんでした: %1</source>
         <translation>The file manager could not open the folder: %1</translation>
+    </message>
+    <message>
+        <source>変換元のファイルを選ぶ</source>
+        <translation>Choose the source file</translation>
+    </message>
+    <message>
+        <source>変換元のフォルダを選ぶ</source>
+        <translation>Choose the source folder</translation>
+    </message>
+    <message>
+        <source>保存先のフォルダを選ぶ</source>
+        <translation>Choose the target folder</translation>
+    </message>
+    <message>
+        <source>状態: %1</source>
+        <extracomment>%1 what the status line shows</extracomment>
+        <translation>Status: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2 x %3 ピクセル)</source>
+        <extracomment>%1 a file name, %2 and %3 its width and height in pixels</extracomment>
+        <translation>%1 (%2 x %3 pixels)</translation>
     </message>
     <message>
         <source>%1(*%2)</source>

@@ -151,7 +151,8 @@ Messages go to standard output; errors, the running count of a folder run,
 every entry it passes over (and why) and its closing summary to standard error.
 Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
 a second one, or one during a single-file run, stops it at once, removing the
-file being written.
+file being written. Either way the program then dies by the signal, so that a
+shell loop around it stops as well.
 
 Exit status: 0 completed, 1 refused (the message says why), 2 error,
 64 usage error (the first line says what was wrong),
@@ -179,7 +180,8 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
 その理由)、最後のまとめは標準エラー出力に書き出します。
 フォルダ変換の途中で Ctrl-C (または SIGTERM、SIGHUP) を受けると、作業中の
 シートを仕上げてから止まります。二度目、または 1 ファイルの変換中に受けた
-ときはすぐに止まり、書き込み中のファイルは削除します。
+ときはすぐに止まり、書き込み中のファイルは削除します。どちらの場合も後始末の
+あとそのシグナルで終了するので、プログラムを囲むシェルのループも止まります。
 
 終了ステータス: 0 完了、1 変換せず (理由はメッセージのとおり)、2 エラー、
 64 使い方の誤り (最初の行に何が誤りかを表示)、
@@ -557,6 +559,34 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     </message>
 </context>
 <context>
+    <name>WindowSettings</name>
+    <message>
+        <source>settings file %1 is not a regular file</source>
+        <extracomment>%1 the settings file</extracomment>
+        <translation>設定ファイル %1 は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>settings file %1 is larger than %2 bytes</source>
+        <extracomment>%1 the settings file, %2 the largest size it may have</extracomment>
+        <translation>設定ファイル %1 が %2 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>cannot read settings file %1: %2</source>
+        <extracomment>%1 the settings file, %2 the system&apos;s reason</extracomment>
+        <translation>設定ファイル %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>settings file %1 cannot be understood</source>
+        <extracomment>%1 the settings file, which is there but not in the form QSettings reads</extracomment>
+        <translation>設定ファイル %1 の内容を読み取れません</translation>
+    </message>
+    <message>
+        <source>%1: %2; the window starts with its default settings and will not save them</source>
+        <extracomment>A line on standard error as the window opens. %1 the program, %2 one of the texts above that say why its settings were not read</extracomment>
+        <translation>%1: %2。ウィンドウは既定の設定で開き、設定を保存しません</translation>
+    </message>
+</context>
+<context>
     <name>chipshift::MainWindow</name>
     <message>
         <source>Chipshift マップチップ</source>
@@ -654,6 +684,28 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     <message>
         <source>ファイルマネージャーでフォルダを開けませんでした: %1</source>
         <translation>ファイルマネージャーでフォルダを開けませんでした: %1</translation>
+    </message>
+    <message>
+        <source>変換元のファイルを選ぶ</source>
+        <translation>変換元のファイルを選ぶ</translation>
+    </message>
+    <message>
+        <source>変換元のフォルダを選ぶ</source>
+        <translation>変換元のフォルダを選ぶ</translation>
+    </message>
+    <message>
+        <source>保存先のフォルダを選ぶ</source>
+        <translation>保存先のフォルダを選ぶ</translation>
+    </message>
+    <message>
+        <source>状態: %1</source>
+        <extracomment>%1 what the status line shows</extracomment>
+        <translation>状態: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2 x %3 ピクセル)</source>
+        <extracomment>%1 a file name, %2 and %3 its width and height in pixels</extracomment>
+        <translation>%1 (%2 x %3 ピクセル)</translation>
     </message>
     <message>
         <source>%1(*%2)</source>

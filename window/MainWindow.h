@@ -51,6 +51,9 @@ public:
     // pane shown.
     void openSheet(const std::string& path);
 
+    // The source file's dialog (od), made at its first use.
+    QFileDialog* fileDialog();
+
     // Called at every event pump of a batch run, after the events were
     // served; lets a caller look at the window in the middle of a run.
     std::function<void()> onPump;
@@ -68,6 +71,13 @@ public:
     void batchStarted(CancelToken& token) override { cancel_ = &token; }
     void batchEnded(const BatchSummary&) override { cancel_ = nullptr; }
 
+public slots:
+    // SIGTERM, SIGHUP or SIGINT, as a desktop sends it at log-out: a batch
+    // is cancelled as by its cancel button and the window closes once the
+    // sheet in work is finished; otherwise the window closes at once, with
+    // any box or dialog open on it.
+    void stopBySignal();
+
 private slots:
     // The start buttons' handlers; slots, so that a test reaches them by name
     // as well. Inside a batch neither does anything.
@@ -75,6 +85,7 @@ private slots:
     void startBatch();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -88,6 +99,9 @@ private:
     void showCredits();
     void createControls(WindowVariant variant);
     void placeControls();
+    void nameForScreenReaders();
+    // The status line's name for screen readers, with what it shows now.
+    void nameStatus();
     void arrangeTabOrder(WindowVariant variant);
     void connectHandlers();
     void pickSourceFile();
@@ -135,6 +149,7 @@ private:
     QPushButton* btnFSave = nullptr;
     QLabel* lblCopy = nullptr;
     QLabel* lblNow = nullptr;
+    StatusColour statusColour_ = StatusColour::Black;
     QPushButton* btnStart = nullptr;
     QPushButton* btnFolStart = nullptr;
     QPushButton* btnCancel = nullptr;

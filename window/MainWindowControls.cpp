@@ -80,16 +80,42 @@ void MainWindow::createControls(WindowVariant variant) {
         {"btnFolStart", [this] { btnFolStart = button(this, "btnFolStart", caption::kStart); }},
         {"btnCancel", [this] { btnCancel = button(this, "btnCancel", caption::kCancel); }},
         {"btnClose", [this] { btnClose = button(this, "btnClose", caption::kClose); }},
-        {"od", [this] {
-             od = named(new QFileDialog(this), "od");
-             od->setFileMode(QFileDialog::ExistingFile);
-             od->setAcceptMode(QFileDialog::AcceptOpen);
-             // The choices show their own texts, without Qt's pattern list.
-             od->setOption(QFileDialog::HideNameFilterDetails);
-             od->setNameFilters(fileFilters());
-         }},
+        // Made at its first use (fileDialog()): a file dialog starts
+        // listing its folder and looking up the type of every file in it as
+        // soon as it is made, which would delay the window's first showing.
+        {"od", [] {}},
     };
     for (std::string_view name : creationOrder(variant)) create.at(name)();
+    nameForScreenReaders();
+}
+
+void MainWindow::nameForScreenReaders() {
+    // The edits take their names from their labels (the labels are their
+    // buddies); the pickers' "..." and the untitled group boxes say nothing
+    // by themselves.
+    btnLoad->setAccessibleName(text(caption::kPickSourceFileName));
+    btnFLoad->setAccessibleName(text(caption::kPickSourceFolderName));
+    btnSave->setAccessibleName(text(caption::kPickTargetFolderName));
+    btnFSave->setAccessibleName(text(caption::kPickTargetFolderName));
+    gbFile->setAccessibleName(rbFile->text().remove(QLatin1Char('&')));
+    gbFolder->setAccessibleName(rbFolder->text().remove(QLatin1Char('&')));
+    nameStatus();
+}
+
+void MainWindow::nameStatus() {
+    lblNow->setAccessibleName(text(caption::kStatusName).arg(lblNow->text()));
+}
+
+QFileDialog* MainWindow::fileDialog() {
+    if (!od) {
+        od = named(new QFileDialog(this), "od");
+        od->setFileMode(QFileDialog::ExistingFile);
+        od->setAcceptMode(QFileDialog::AcceptOpen);
+        // The choices show their own texts, without Qt's pattern list.
+        od->setOption(QFileDialog::HideNameFilterDetails);
+        od->setNameFilters(fileFilters());
+    }
+    return od;
 }
 
 void MainWindow::placeControls() {
