@@ -26,7 +26,7 @@ namespace {
 struct SinkCase {
     const char* name;
     ConvertSheetFn convert;
-    const std::vector<std::string>& (*suffixes)();
+    std::span<const std::string_view> suffixes;
     int sheetWidth;
     PixelFormat templateFormat;
 };
@@ -62,7 +62,7 @@ TEST_P(FileAndMemoryOutputs, FilesHoldWhatTheMemorySinkReceives) {
     }
     files.takeFiles().commit();
 
-    EXPECT_EQ(memory.suffixes(), c.suffixes());
+    EXPECT_EQ(memory.suffixes(), suffixList(c.suffixes));
     std::set<std::string> written, expected;
     for (const auto& entry : std::filesystem::directory_iterator(target.path()))
         written.insert(entry.path().string());
@@ -108,7 +108,7 @@ TEST(FileOutput, SeveralEncodersWriteTheSameBytesAndReportTheFirstFailureInOrder
         mapchip::convertSheet(source, first, second, templ, out);
         out.takeFiles().commit();
     }
-    for (const std::string& suffix : mapchip::outputSuffixes())
+    for (const std::string& suffix : suffixList(mapchip::kOutputSuffixes))
         EXPECT_EQ(test::readFile(parallel / ("town" + suffix)), test::readFile(serial / ("town" + suffix))) << suffix;
 
     // Two outputs that cannot be encoded: an image the PNG format cannot hold.
@@ -137,12 +137,12 @@ TEST(FileOutput, SeveralEncodersWriteTheSameBytesAndReportTheFirstFailureInOrder
 INSTANTIATE_TEST_SUITE_P(
     Converters, FileAndMemoryOutputs,
     ::testing::Values(
-        SinkCase{"MapchipRgb24", &mapchip::convertSheet, &mapchip::outputSuffixes, 480, PixelFormat::Rgb24},
-        SinkCase{"MapchipIndexed8", &mapchip::convertSheet, &mapchip::outputSuffixes, 480, PixelFormat::Indexed8},
-        SinkCase{"MapchipRgb565", &mapchip::convertSheet, &mapchip::outputSuffixes, 480, PixelFormat::Rgb565},
-        SinkCase{"CharchipRgb24", &charchip::convertSheet, &charchip::outputSuffixes, 288, PixelFormat::Rgb24},
-        SinkCase{"CharchipIndexed4", &charchip::convertSheet, &charchip::outputSuffixes, 288, PixelFormat::Indexed4},
-        SinkCase{"CharchipRgb555", &charchip::convertSheet, &charchip::outputSuffixes, 288, PixelFormat::Rgb555}),
+        SinkCase{"MapchipRgb24", &mapchip::convertSheet, mapchip::kOutputSuffixes, 480, PixelFormat::Rgb24},
+        SinkCase{"MapchipIndexed8", &mapchip::convertSheet, mapchip::kOutputSuffixes, 480, PixelFormat::Indexed8},
+        SinkCase{"MapchipRgb565", &mapchip::convertSheet, mapchip::kOutputSuffixes, 480, PixelFormat::Rgb565},
+        SinkCase{"CharchipRgb24", &charchip::convertSheet, charchip::kOutputSuffixes, 288, PixelFormat::Rgb24},
+        SinkCase{"CharchipIndexed4", &charchip::convertSheet, charchip::kOutputSuffixes, 288, PixelFormat::Indexed4},
+        SinkCase{"CharchipRgb555", &charchip::convertSheet, charchip::kOutputSuffixes, 288, PixelFormat::Rgb555}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- names ----------------------------------------------------------------
