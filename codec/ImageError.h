@@ -65,6 +65,8 @@ namespace chipshift {
     X(XyzInflatesToMore, "cannot read XYZ picture %1: the picture data inflates to more than the %2 bytes expected") \
     X(XyzInflatesToLess, "cannot read XYZ picture %1: the picture data inflates to %2 bytes instead of %3") \
     X(PngTooManyColours, "%1: cannot write PNG: the image holds more colours than its pixel format allows") \
+    X(PngKeyEntryClash,                                                                                      \
+      "%1: cannot write PNG: palette entry %2 would be transparent, but opaque pixels use it too")           \
     X(PngEmptyImage, "%1: cannot write an empty image as PNG")                                               \
     X(CannotCreate, "%1: cannot create the file (%2)")                                                       \
     X(CannotWrite, "%1: cannot write the file (%2)")                                                         \

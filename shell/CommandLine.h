@@ -2,6 +2,7 @@
 
 #include "codec/Template.h"
 #include "shell/Program.h"
+#include "shell/RunOptions.h"
 #include "shell/Wording.h"
 
 #include <optional>
@@ -32,12 +33,27 @@ struct TemplateOption {
 };
 TemplateOption takeTemplateOption(const std::vector<std::string>& args);
 
+// The arguments with --transparent (the first palette entry as the key
+// colour) or --transparent=RRGGBB (a named colour, six hexadecimal digits,
+// "#" in front allowed) taken out of them, wherever it stands before "--".
+struct TransparentOption {
+    std::optional<KeyColour> key;
+    std::vector<std::string> rest;
+    // A usage error (given twice, or not a colour): the arguments are refused.
+    std::optional<Report> error;
+};
+TransparentOption takeTransparentOption(const std::vector<std::string>& args);
+
+// The colour of "RRGGBB" or "#RRGGBB" (hexadecimal digits of either case).
+std::optional<Color> parseHexColour(std::string_view text);
+
 // Runs the command-line mode on the arguments after the program name:
 //   SOURCE_FILE TARGET_FOLDER           the single-file run
 //   --folder SOURCE_FOLDER TARGET_FOLDER the folder batch run
 //   --help                              the usage
 //   --version                           the program's name and the project's version
-// and --template FILE with any of them, in place of templ. Every text in the
+// and --template FILE with any of them, in place of templ, and --transparent
+// with a conversion. Every text in the
 // wording's words. Returns the exit status.
 int runCommandLine(const Program& program, const Template& templ, const std::vector<std::string>& args,
                    const Wording& wording = originalWording());

@@ -70,6 +70,12 @@ std::string passedOverLine(const PassedOverEntry& entry, const Wording& wording)
         case PassedOverEntry::Reason::WouldReplaceSource:
             why = {Phrase::PassedOverReplacing, {entry.replacedSource}};
             break;
+        case PassedOverEntry::Reason::NoKeyPalette:
+            why = {Phrase::PassedOverKeyNeedsColour};
+            break;
+        case PassedOverEntry::Reason::KeyEntryClash:
+            why = {Phrase::PassedOverKeyEntryClash, {entry.clashOutput, std::to_string(entry.clashEntry)}};
+            break;
     }
     return wording.words({Phrase::PassedOver, {entry.path, wording.words(why)}});
 }

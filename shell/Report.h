@@ -27,6 +27,13 @@ namespace chipshift {
     X(BatchDone, "処理完了")                                                                                 \
     X(NotBmpOrPng, "bmpもしくはpng以外対応してません。")                                                     \
     X(WouldReplaceSource, "変換元ﾌｧｲﾙを上書きするため変換しません: %1")                                       \
+    X(KeyNeedsColour,                                                                                        \
+      "%1: a picture without a palette has no palette entry 0 to take the key colour from; "                 \
+      "name the colour as RRGGBB (--transparent=RRGGBB)")                                                    \
+    X(KeyEntryClash, /* the output, the template's palette entry, the key colour */                          \
+      "%1: palette entry %2 of the template, where the key colour %3 goes, would be transparent, but other " \
+      "pixels of the output use it too; use a 24-bit template, or one whose palette holds %3 in an entry "   \
+      "that no other pixel uses")                                                                            \
     X(UnexpectedError, "an unexpected error ended this action")                                              \
     X(UnexpectedReadingError, "%1: an unexpected error ended the reading")                                   \
     X(UnexpectedConversionError, "an unexpected error ended the conversion")                                 \
@@ -39,6 +46,7 @@ namespace chipshift {
       "  %1 --folder SOURCE_FOLDER TARGET_FOLDER\n"                                                          \
       "                                            convert every %2 of a folder\n"                           \
       "  %1 --template FILE ...               any of the above with FILE as the template\n"                  \
+      "  %1 --transparent[=RRGGBB] ...        a conversion with the key colour made transparent\n"           \
       "  %1 --help                            show this text\n"                                              \
       "  %1 --version                         show the version\n"                                            \
       "\n"                                                                                                   \
@@ -48,6 +56,9 @@ namespace chipshift {
       "the user's own $XDG_CONFIG_HOME/chipshift/moto.bmp (else\n"                                           \
       "~/.config/chipshift/moto.bmp); the installed default\n"                                               \
       "../share/chipshift/moto.bmp from the program's folder.\n"                                             \
+      "--transparent alone takes a palette source's entry 0 as the key colour;\n"                            \
+      "--transparent=RRGGBB names it. Outputs become transparent where their pixel\n"                        \
+      "was copied from a key-coloured one.\n"                                                               \
       "--lang ja or --lang en shows the texts in Japanese or English, whatever the\n"                        \
       "locale says.\n"                                                                                       \
       "Messages go to standard output; errors, the running count of a folder run,\n"                         \
@@ -70,6 +81,8 @@ namespace chipshift {
     X(TemplateNeedsFile, "--template needs a FILE (write --template=FILE for a name that begins with \"-\")")   \
     X(TemplateNeedsFileAfterEquals, "--template needs a FILE")                                               \
     X(TemplateTwice, "--template is given twice")                                                            \
+    X(TransparentTwice, "--transparent is given twice")                                                      \
+    X(TransparentBadColour, "--transparent=%1: a colour is six hexadecimal digits, RRGGBB")   \
     X(LangNoTranslations, "--lang: this build has no translations")                                          \
     X(LangTakes, "--lang takes %1") /* the languages there are, "en or ja" */                                \
     X(PassedOver, "%1: passed over: %2") /* the entry, the reason */                                         \
@@ -78,6 +91,8 @@ namespace chipshift {
     X(PassedOverNoExtension, "no extension (only %1 are read)")                                              \
     X(PassedOverExtension, "extension \"%1\" (only %2 are read)")                                            \
     X(PassedOverReplacing, "an output would replace the source file %1")                                     \
+    X(PassedOverKeyNeedsColour, "no palette entry 0 to take the key colour from (name it: --transparent=RRGGBB)") \
+    X(PassedOverKeyEntryClash, "in %1, palette entry %2 of the template would be transparent and opaque at once")   \
     X(ListOfTwo, "%1 and %2") /* the last two items of a list */                                             \
     X(ListOfMore, "%1, %2")   /* the items before them */                                                    \
     X(ListOrTwo, "%1 or %2")  /* the last two of a list of choices */                                        \

@@ -2,6 +2,7 @@
 
 #include "shell/OutputName.h"
 #include "shell/FileSystem.h"
+#include "shell/KeyTransparency.h"
 #include "shell/LoadSheet.h"
 #include "shell/MemoryOutput.h"
 
@@ -43,7 +44,7 @@ std::string fileNameOf(const std::string& path) {
 }  // namespace
 
 SheetPreview previewSheet(const Program& program, const Template& templ, const std::string& sourcePath,
-                          const std::function<bool()>& stale) {
+                          const std::function<bool()>& stale, const RunOptions& options) {
     SheetPreview preview;
     preview.sourcePath = sourcePath;
     preview.expectedWidth = program.sheetWidth;
@@ -80,6 +81,11 @@ SheetPreview previewSheet(const Program& program, const Template& templ, const s
     }
 
     try {
+        if (const std::optional<KeyRefusal> refusal = prepareKeyPixels(program, templ, source, options)) {
+            preview.status = Status::KeyRefused;
+            preview.error = refusalMessage(*refusal, sourcePath);
+            return preview;
+        }
         StaleCheckingOutput out(stale);
         Image firstWork, secondWork;
         program.convertSheet(source, firstWork, secondWork, templ, out);

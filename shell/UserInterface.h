@@ -7,6 +7,7 @@
 #include "shell/Report.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace chipshift {
@@ -19,6 +20,8 @@ struct PassedOverEntry {
         WrongSize,           // read, but not the program's sheet size (or over the size limit)
         NotRead,             // not read because of its extension (a folder entry has none)
         WouldReplaceSource,  // one of its outputs would replace a source file
+        NoKeyPalette,        // transparency from palette entry 0 asked for, and it has no palette
+        KeyEntryClash,       // an indexed output would make opaque pixels transparent too
     };
     std::string path;
     Reason reason = Reason::NotRead;
@@ -26,6 +29,8 @@ struct PassedOverEntry {
     int expectedWidth = 0, expectedHeight = 0;  // WrongSize: the program's sheet size
     std::string extension;                      // NotRead: the entry's extension, perhaps empty
     std::string replacedSource;                 // WouldReplaceSource: the source file
+    std::string clashOutput;                    // KeyEntryClash: the output's file name
+    std::uint32_t clashEntry = 0;               // KeyEntryClash: the template's palette entry
 };
 
 // How a batch run ended, once it had begun working through its list.

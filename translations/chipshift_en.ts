@@ -129,6 +129,18 @@
         <translation>signal %1</translation>
     </message>
     <message>
+        <source>--template needs a FILE (write --template=FILE for a name that begins with &quot;-&quot;)</source>
+        <translation>--template needs a FILE (write --template=FILE for a name that begins with &quot;-&quot;)</translation>
+    </message>
+    <message>
+        <source>--template needs a FILE</source>
+        <translation>--template needs a FILE</translation>
+    </message>
+    <message>
+        <source>--template is given twice</source>
+        <translation>--template is given twice</translation>
+    </message>
+    <message>
         <source>Usage:
   %1                                   open the window
   %1 SHEET_FILE                        open the window with the sheet&apos;s preview
@@ -136,6 +148,7 @@
   %1 --folder SOURCE_FOLDER TARGET_FOLDER
                                             convert every %2 of a folder
   %1 --template FILE ...               any of the above with FILE as the template
+  %1 --transparent[=RRGGBB] ...        a conversion with the key colour made transparent
   %1 --help                            show this text
   %1 --version                         show the version
 
@@ -145,6 +158,9 @@ the FILE of --template (alone, when given); moto.bmp beside the program;
 the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
 ~/.config/chipshift/moto.bmp); the installed default
 ../share/chipshift/moto.bmp from the program&apos;s folder.
+--transparent alone takes a palette source&apos;s entry 0 as the key colour;
+--transparent=RRGGBB names it. Outputs become transparent where their pixel
+was copied from a key-coloured one.
 --lang ja or --lang en shows the texts in Japanese or English, whatever the
 locale says.
 Messages go to standard output; errors, the running count of a folder run,
@@ -165,6 +181,7 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
   %1 --folder SOURCE_FOLDER TARGET_FOLDER
                                             convert every %2 of a folder
   %1 --template FILE ...               any of the above with FILE as the template
+  %1 --transparent[=RRGGBB] ...        a conversion with the key colour made transparent
   %1 --help                            show this text
   %1 --version                         show the version
 
@@ -174,6 +191,9 @@ the FILE of --template (alone, when given); moto.bmp beside the program;
 the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
 ~/.config/chipshift/moto.bmp); the installed default
 ../share/chipshift/moto.bmp from the program&apos;s folder.
+--transparent alone takes a palette source&apos;s entry 0 as the key colour;
+--transparent=RRGGBB names it. Outputs become transparent where their pixel
+was copied from a key-coloured one.
 --lang ja or --lang en shows the texts in Japanese or English, whatever the
 locale says.
 Messages go to standard output; errors, the running count of a folder run,
@@ -188,16 +208,22 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
 </translation>
     </message>
     <message>
-        <source>--template needs a FILE (write --template=FILE for a name that begins with &quot;-&quot;)</source>
-        <translation>--template needs a FILE (write --template=FILE for a name that begins with &quot;-&quot;)</translation>
+        <source>--transparent is given twice</source>
+        <translation>--transparent is given twice</translation>
     </message>
     <message>
-        <source>--template needs a FILE</source>
-        <translation>--template needs a FILE</translation>
+        <source>--transparent=%1: a colour is six hexadecimal digits, RRGGBB</source>
+        <extracomment>%1 the colour as given</extracomment>
+        <translation>--transparent=%1: a colour is six hexadecimal digits, RRGGBB</translation>
     </message>
     <message>
-        <source>--template is given twice</source>
-        <translation>--template is given twice</translation>
+        <source>no palette entry 0 to take the key colour from (name it: --transparent=RRGGBB)</source>
+        <translation>no palette entry 0 to take the key colour from (name it: --transparent=RRGGBB)</translation>
+    </message>
+    <message>
+        <source>in %1, palette entry %2 of the template would be transparent and opaque at once</source>
+        <extracomment>%1 the output file, %2 the template&apos;s palette entry (a number)</extracomment>
+        <translation>in %1, palette entry %2 of the template would be transparent and opaque at once</translation>
     </message>
 </context>
 <context>
@@ -482,6 +508,11 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <extracomment>%1 every place looked at, separated by commas</extracomment>
         <translation>no template moto.bmp found; looked for %1</translation>
     </message>
+    <message>
+        <source>%1: cannot write PNG: palette entry %2 would be transparent, but opaque pixels use it too</source>
+        <extracomment>%1 the file, %2 the palette entry (a number)</extracomment>
+        <translation>%1: cannot write PNG: palette entry %2 would be transparent, but opaque pixels use it too</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -539,6 +570,16 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     <message>
         <source>an unexpected error ended the conversion</source>
         <translation>an unexpected error ended the conversion</translation>
+    </message>
+    <message>
+        <source>%1: a picture without a palette has no palette entry 0 to take the key colour from; name the colour as RRGGBB (--transparent=RRGGBB)</source>
+        <extracomment>%1 the source file</extracomment>
+        <translation>%1: a picture without a palette has no palette entry 0 to take the key colour from; name the colour as RRGGBB (--transparent=RRGGBB)</translation>
+    </message>
+    <message>
+        <source>%1: palette entry %2 of the template, where the key colour %3 goes, would be transparent, but other pixels of the output use it too; use a 24-bit template, or one whose palette holds %3 in an entry that no other pixel uses</source>
+        <extracomment>%1 the output file, %2 the template&apos;s palette entry (a number), %3 the key colour as RRGGBB</extracomment>
+        <translation>%1: palette entry %2 of the template, where the key colour %3 goes, would be transparent, but other pixels of the output use it too; use a 24-bit template, or one whose palette holds %3 in an entry that no other pixel uses</translation>
     </message>
 </context>
 <context>

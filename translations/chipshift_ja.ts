@@ -129,6 +129,18 @@
         <translation>シグナル %1</translation>
     </message>
     <message>
+        <source>--template needs a FILE (write --template=FILE for a name that begins with &quot;-&quot;)</source>
+        <translation>--template には FILE が必要です (「-」で始まる名前は --template=FILE と書いてください)</translation>
+    </message>
+    <message>
+        <source>--template needs a FILE</source>
+        <translation>--template には FILE が必要です</translation>
+    </message>
+    <message>
+        <source>--template is given twice</source>
+        <translation>--template が二度指定されています</translation>
+    </message>
+    <message>
         <source>Usage:
   %1                                   open the window
   %1 SHEET_FILE                        open the window with the sheet&apos;s preview
@@ -136,6 +148,7 @@
   %1 --folder SOURCE_FOLDER TARGET_FOLDER
                                             convert every %2 of a folder
   %1 --template FILE ...               any of the above with FILE as the template
+  %1 --transparent[=RRGGBB] ...        a conversion with the key colour made transparent
   %1 --help                            show this text
   %1 --version                         show the version
 
@@ -145,6 +158,9 @@ the FILE of --template (alone, when given); moto.bmp beside the program;
 the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
 ~/.config/chipshift/moto.bmp); the installed default
 ../share/chipshift/moto.bmp from the program&apos;s folder.
+--transparent alone takes a palette source&apos;s entry 0 as the key colour;
+--transparent=RRGGBB names it. Outputs become transparent where their pixel
+was copied from a key-coloured one.
 --lang ja or --lang en shows the texts in Japanese or English, whatever the
 locale says.
 Messages go to standard output; errors, the running count of a folder run,
@@ -165,6 +181,7 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
   %1 --folder SOURCE_FOLDER TARGET_FOLDER
                                             フォルダ内の %2 をすべて変換する
   %1 --template FILE ...               上のどれでも、FILE をテンプレートにして使う
+  %1 --transparent[=RRGGBB] ...        透過色を透明にして変換する
   %1 --help                            この説明を表示する
   %1 --version                         バージョンを表示する
 
@@ -174,6 +191,9 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
 ユーザーの $XDG_CONFIG_HOME/chipshift/moto.bmp (なければ
 ~/.config/chipshift/moto.bmp)、プログラムのフォルダから見た
 ../share/chipshift/moto.bmp にインストールされた既定のもの。
+--transparent だけなら、パレットのある変換元のパレット 0 番を透過色とします。
+--transparent=RRGGBB で色を指定できます。透過色のピクセルから写した
+ピクセルが透明になります。
 --lang ja または --lang en で、ロケールにかかわらず日本語または英語で表示します。
 メッセージは標準出力に、エラー、フォルダ変換の進み具合、スキップした項目 (と
 その理由)、最後のまとめは標準エラー出力に書き出します。
@@ -187,16 +207,22 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
 </translation>
     </message>
     <message>
-        <source>--template needs a FILE (write --template=FILE for a name that begins with &quot;-&quot;)</source>
-        <translation>--template には FILE が必要です (「-」で始まる名前は --template=FILE と書いてください)</translation>
+        <source>--transparent is given twice</source>
+        <translation>--transparent が二度指定されています</translation>
     </message>
     <message>
-        <source>--template needs a FILE</source>
-        <translation>--template には FILE が必要です</translation>
+        <source>--transparent=%1: a colour is six hexadecimal digits, RRGGBB</source>
+        <extracomment>%1 the colour as given</extracomment>
+        <translation>--transparent=%1: 色は 16 進数 6 桁 (RRGGBB) で指定してください</translation>
     </message>
     <message>
-        <source>--template is given twice</source>
-        <translation>--template が二度指定されています</translation>
+        <source>no palette entry 0 to take the key colour from (name it: --transparent=RRGGBB)</source>
+        <translation>透過色にするパレットの 0 番がありません (色を指定してください: --transparent=RRGGBB)</translation>
+    </message>
+    <message>
+        <source>in %1, palette entry %2 of the template would be transparent and opaque at once</source>
+        <extracomment>%1 the output file, %2 the template&apos;s palette entry (a number)</extracomment>
+        <translation>%1 でテンプレートのパレット %2 番が透過と不透過の両方になります</translation>
     </message>
 </context>
 <context>
@@ -481,6 +507,11 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <extracomment>%1 every place looked at, separated by commas</extracomment>
         <translation>テンプレート moto.bmp が見つかりません。探した場所: %1</translation>
     </message>
+    <message>
+        <source>%1: cannot write PNG: palette entry %2 would be transparent, but opaque pixels use it too</source>
+        <extracomment>%1 the file, %2 the palette entry (a number)</extracomment>
+        <translation>%1: PNG を書き出せません: パレット %2 番は透過になりますが、不透過のピクセルも使っています</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -538,6 +569,16 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     <message>
         <source>an unexpected error ended the conversion</source>
         <translation>予期しないエラーで変換が中断されました</translation>
+    </message>
+    <message>
+        <source>%1: a picture without a palette has no palette entry 0 to take the key colour from; name the colour as RRGGBB (--transparent=RRGGBB)</source>
+        <extracomment>%1 the source file</extracomment>
+        <translation>%1: パレットのない画像には透過色にするパレットの 0 番がありません。色を RRGGBB で指定してください (--transparent=RRGGBB)</translation>
+    </message>
+    <message>
+        <source>%1: palette entry %2 of the template, where the key colour %3 goes, would be transparent, but other pixels of the output use it too; use a 24-bit template, or one whose palette holds %3 in an entry that no other pixel uses</source>
+        <extracomment>%1 the output file, %2 the template&apos;s palette entry (a number), %3 the key colour as RRGGBB</extracomment>
+        <translation>%1: 透過色 %3 が入るテンプレートのパレット %2 番は透過になりますが、書き出す画像のほかのピクセルもこの番号を使っています。24 ビットのテンプレートか、ほかのピクセルが使わない番号に %3 を持つパレットのテンプレートを使ってください</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,15 @@ constexpr Entry<Phrase> kPhrases[] = {
     {Phrase::NotBmpOrPng, "Messages", QT_TRANSLATE_NOOP("Messages", "bmpもしくはpng以外対応してません。")},
     //: %1 the source file
     {Phrase::WouldReplaceSource, "Messages", QT_TRANSLATE_NOOP("Messages", "変換元ﾌｧｲﾙを上書きするため変換しません: %1")},
+    //: %1 the source file
+    {Phrase::KeyNeedsColour, "Messages",
+     QT_TRANSLATE_NOOP("Messages", "%1: a picture without a palette has no palette entry 0 to take the key colour from; "
+                                   "name the colour as RRGGBB (--transparent=RRGGBB)")},
+    //: %1 the output file, %2 the template's palette entry (a number), %3 the key colour as RRGGBB
+    {Phrase::KeyEntryClash, "Messages",
+     QT_TRANSLATE_NOOP("Messages", "%1: palette entry %2 of the template, where the key colour %3 goes, would be transparent, but other "
+                                   "pixels of the output use it too; use a 24-bit template, or one whose palette holds %3 in an entry "
+                                   "that no other pixel uses")},
     {Phrase::UnexpectedError, "Messages", QT_TRANSLATE_NOOP("Messages", "an unexpected error ended this action")},
     //: %1 the file
     {Phrase::UnexpectedReadingError, "Messages", QT_TRANSLATE_NOOP("Messages", "%1: an unexpected error ended the reading")},
@@ -44,6 +53,7 @@ constexpr Entry<Phrase> kPhrases[] = {
                        "  %1 --folder SOURCE_FOLDER TARGET_FOLDER\n"
                        "                                            convert every %2 of a folder\n"
                        "  %1 --template FILE ...               any of the above with FILE as the template\n"
+                       "  %1 --transparent[=RRGGBB] ...        a conversion with the key colour made transparent\n"
                        "  %1 --help                            show this text\n"
                        "  %1 --version                         show the version\n"
                        "\n"
@@ -53,6 +63,9 @@ constexpr Entry<Phrase> kPhrases[] = {
                        "the user's own $XDG_CONFIG_HOME/chipshift/moto.bmp (else\n"
                        "~/.config/chipshift/moto.bmp); the installed default\n"
                        "../share/chipshift/moto.bmp from the program's folder.\n"
+                       "--transparent alone takes a palette source's entry 0 as the key colour;\n"
+                       "--transparent=RRGGBB names it. Outputs become transparent where their pixel\n"
+                       "was copied from a key-coloured one.\n"
                        "--lang ja or --lang en shows the texts in Japanese or English, whatever the\n"
                        "locale says.\n"
                        "Messages go to standard output; errors, the running count of a folder run,\n"
@@ -82,6 +95,9 @@ constexpr Entry<Phrase> kPhrases[] = {
      QT_TRANSLATE_NOOP("CommandLine", "--template needs a FILE (write --template=FILE for a name that begins with \"-\")")},
     {Phrase::TemplateNeedsFileAfterEquals, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--template needs a FILE")},
     {Phrase::TemplateTwice, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--template is given twice")},
+    {Phrase::TransparentTwice, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--transparent is given twice")},
+    //: %1 the colour as given
+    {Phrase::TransparentBadColour, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--transparent=%1: a colour is six hexadecimal digits, RRGGBB")},
     {Phrase::LangNoTranslations, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--lang: this build has no translations")},
     //: %1 the languages there are ("en or ja")
     {Phrase::LangTakes, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--lang takes %1")},
@@ -96,6 +112,11 @@ constexpr Entry<Phrase> kPhrases[] = {
     {Phrase::PassedOverExtension, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "extension \"%1\" (only %2 are read)")},
     //: %1 the source file
     {Phrase::PassedOverReplacing, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "an output would replace the source file %1")},
+    {Phrase::PassedOverKeyNeedsColour, "CommandLine",
+     QT_TRANSLATE_NOOP("CommandLine", "no palette entry 0 to take the key colour from (name it: --transparent=RRGGBB)")},
+    //: %1 the output file, %2 the template's palette entry (a number)
+    {Phrase::PassedOverKeyEntryClash, "CommandLine",
+     QT_TRANSLATE_NOOP("CommandLine", "in %1, palette entry %2 of the template would be transparent and opaque at once")},
     //: The last two items of a list: %1 all before, %2 the last
     {Phrase::ListOfTwo, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1 and %2")},
     //: Items of a list before the last: %1 all before, %2 the next
@@ -216,6 +237,9 @@ constexpr Entry<ImageFault> kFaults[] = {
     {ImageFault::XyzInflatesToLess, "Errors", QT_TRANSLATE_NOOP("Errors", "cannot read XYZ picture %1: the picture data inflates to %2 bytes instead of %3")},
     //: %1 the file
     {ImageFault::PngTooManyColours, "Errors", QT_TRANSLATE_NOOP("Errors", "%1: cannot write PNG: the image holds more colours than its pixel format allows")},
+    //: %1 the file, %2 the palette entry (a number)
+    {ImageFault::PngKeyEntryClash, "Errors",
+     QT_TRANSLATE_NOOP("Errors", "%1: cannot write PNG: palette entry %2 would be transparent, but opaque pixels use it too")},
     //: %1 the file
     {ImageFault::PngEmptyImage, "Errors", QT_TRANSLATE_NOOP("Errors", "%1: cannot write an empty image as PNG")},
     //: %1 the file, %2 the system's reason
