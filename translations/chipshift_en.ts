@@ -775,5 +775,29 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <source>bmp・png・xyzのファイルではありません: %1</source>
         <translation>Not a .bmp, .png or .xyz file: %1</translation>
     </message>
+    <message>
+        <source>%1、透過あり</source>
+        <translation>%1, transparent</translation>
+    </message>
+    <message>
+        <source>透過色を透明にする(&amp;T)</source>
+        <translation>&amp;Transparent key colour</translation>
+    </message>
+    <message>
+        <source>変換元で透過色のピクセルから写したピクセルを、書き出す画像で透明にします</source>
+        <translation>Makes every output pixel copied from a pixel of the key colour transparent</translation>
+    </message>
+    <message>
+        <source>パレット0番</source>
+        <translation>palette 0</translation>
+    </message>
+    <message>
+        <source>透過色: 空欄ならパレットのある変換元のパレット 0 番、RRGGBB (16 進数 6 桁) ならその色</source>
+        <translation>Key colour: empty for palette entry 0 of a source with a palette; RRGGBB (six hexadecimal digits) for that colour</translation>
+    </message>
+    <message>
+        <source>透過色は RRGGBB (16 進数 6 桁) で指定してください: %1</source>
+        <translation>Give the key colour as RRGGBB (six hexadecimal digits): %1</translation>
+    </message>
 </context>
 </TS>

@@ -774,5 +774,29 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <source>bmp・png・xyzのファイルではありません: %1</source>
         <translation>bmp・png・xyzのファイルではありません: %1</translation>
     </message>
+    <message>
+        <source>%1、透過あり</source>
+        <translation>%1、透過あり</translation>
+    </message>
+    <message>
+        <source>透過色を透明にする(&amp;T)</source>
+        <translation>透過色を透明にする(&amp;T)</translation>
+    </message>
+    <message>
+        <source>変換元で透過色のピクセルから写したピクセルを、書き出す画像で透明にします</source>
+        <translation>変換元で透過色のピクセルから写したピクセルを、書き出す画像で透明にします</translation>
+    </message>
+    <message>
+        <source>パレット0番</source>
+        <translation>パレット0番</translation>
+    </message>
+    <message>
+        <source>透過色: 空欄ならパレットのある変換元のパレット 0 番、RRGGBB (16 進数 6 桁) ならその色</source>
+        <translation>透過色: 空欄ならパレットのある変換元のパレット 0 番、RRGGBB (16 進数 6 桁) ならその色</translation>
+    </message>
+    <message>
+        <source>透過色は RRGGBB (16 進数 6 桁) で指定してください: %1</source>
+        <translation>透過色は RRGGBB (16 進数 6 桁) で指定してください: %1</translation>
+    </message>
 </context>
 </TS>
