@@ -1,6 +1,7 @@
 #include "window/PreviewPane.h"
 
 #include "shell/CommandLine.h"
+#include "window/Captions.h"
 #include "window/PathText.h"
 #include "translations/wording/TranslatedWording.h"
 
@@ -24,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace chipshift {
 
@@ -109,6 +111,7 @@ QString statusText(const PreviewResult& r) {
 PreviewPicture::PreviewPicture(QString fileName, QImage image, int zoom, QWidget* parent)
     : QWidget(parent), fileName_(std::move(fileName)), image_(std::move(image)), zoom_(zoom) {
     setObjectName(QStringLiteral("picPreview"));
+    setAccessibleName(caption::text(caption::kPictureName).arg(fileName_).arg(image_.width()).arg(image_.height()));
     resize(sizeHint());
 }
 
@@ -118,7 +121,18 @@ void PreviewPicture::setZoom(int zoom) {
     update();
 }
 
-QRect PreviewPicture::pictureRect() const { return {1, 1, image_.width() * zoom_, image_.height() * zoom_}; }
+int PreviewPicture::devicePixelsPerPixel() const {
+    // A whole number of the screen's pixels for every pixel of the picture:
+    // at a scale of 1.5, one column 1, 2, 1, 2 device pixels wide would make
+    // pixel art uneven.
+    return std::max(1, qRound(zoom_ * devicePixelRatioF()));
+}
+
+QRect PreviewPicture::pictureRect() const {
+    const qreal ratio = devicePixelRatioF();
+    const int n = devicePixelsPerPixel();
+    return {1, 1, int(std::ceil(image_.width() * n / ratio)), int(std::ceil(image_.height() * n / ratio))};
+}
 
 QSize PreviewPicture::sizeHint() const { return pictureRect().size() + QSize(2, 2); }
 
@@ -134,7 +148,17 @@ void PreviewPicture::paintEvent(QPaintEvent*) {
                 painter.fillRect(QRect(area.left() + x, area.top() + y, kCheckerSquare, kCheckerSquare) & area,
                                  ((x + y) / kCheckerSquare) % 2 ? QColor(0xCC, 0xCC, 0xCC) : QColor(0xFF, 0xFF, 0xFF));
     }
-    painter.drawImage(pictureRect(), image_);
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == 1.0) {
+        painter.drawImage(pictureRect(), image_);
+        return;
+    }
+    // Drawn in device pixels, from the first whole device pixel inside the
+    // frame, each picture pixel n of them.
+    const int n = devicePixelsPerPixel();
+    const int origin = int(std::ceil(ratio));
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.drawImage(QRect(origin, origin, image_.width() * n, image_.height() * n), image_);
 }
 
 // ---- PreviewPane ----
@@ -165,6 +189,7 @@ PreviewPane::PreviewPane(const Program& program, const Template& templ, QWidget*
     txtPreviewKeyColour = new QLineEdit(this);
     txtPreviewKeyColour->setObjectName(QStringLiteral("txtPreviewKeyColour"));
     txtPreviewKeyColour->setPlaceholderText(tr("パレット0番"));
+    txtPreviewKeyColour->setAccessibleName(tr("透過色 (RRGGBB)"));
     txtPreviewKeyColour->setToolTip(
         tr("透過色: 空欄ならパレットのある変換元のパレット 0 番、RRGGBB (16 進数 6 桁) ならその色"));
     txtPreviewKeyColour->setValidator(
