@@ -43,8 +43,9 @@ struct SheetPreview {
     std::vector<Picture> pictures;
 };
 
-// The preview of sourcePath. stale, when given, is asked before each output
-// is kept; once it answers true the work stops and the preview is Cancelled.
+// The preview of sourcePath. stale, when given, is asked as the source and
+// the template are read and before each output is kept; once it answers
+// true the work stops and the preview is Cancelled.
 // Never throws for what a source or the template holds: every failure is a
 // status. With transparency in options, the outputs carry their key planes
 // (the pixels a file would make transparent).

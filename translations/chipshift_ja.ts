@@ -582,6 +582,34 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     </message>
 </context>
 <context>
+    <name>WindowSettings</name>
+    <message>
+        <source>settings file %1 is not a regular file</source>
+        <extracomment>%1 the settings file</extracomment>
+        <translation>設定ファイル %1 は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>settings file %1 is larger than %2 bytes</source>
+        <extracomment>%1 the settings file, %2 the largest size it may have</extracomment>
+        <translation>設定ファイル %1 が %2 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>cannot read settings file %1: %2</source>
+        <extracomment>%1 the settings file, %2 the system&apos;s reason</extracomment>
+        <translation>設定ファイル %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>settings file %1 cannot be understood</source>
+        <extracomment>%1 the settings file, which is there but not in the form QSettings reads</extracomment>
+        <translation>設定ファイル %1 の内容を読み取れません</translation>
+    </message>
+    <message>
+        <source>%1: %2; the window starts with its default settings and will not save them</source>
+        <extracomment>A line on standard error as the window opens. %1 the program, %2 one of the texts above that say why its settings were not read</extracomment>
+        <translation>%1: %2。ウィンドウは既定の設定で開き、設定を保存しません</translation>
+    </message>
+</context>
+<context>
     <name>chipshift::MainWindow</name>
     <message>
         <source>Chipshift マップチップ</source>

@@ -120,6 +120,7 @@ void MainWindow::takeSourceFile(const std::string& path) {
 }
 
 void MainWindow::pickSourceFile() {
+    fileDialog();
     // Every opening offers the first choice, whatever was picked last time.
     od->selectNameFilter(od->nameFilters().value(0));
     od->setDirectory(pathText(pickerStart(txtLoad)));

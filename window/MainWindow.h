@@ -53,6 +53,9 @@ public:
     // pane shown.
     void openSheet(const std::string& path);
 
+    // The source file's dialog (od), made at its first use.
+    QFileDialog* fileDialog();
+
     // Called at every event pump of a batch run, after the events were
     // served; lets a caller look at the window in the middle of a run.
     std::function<void()> onPump;
