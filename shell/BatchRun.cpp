@@ -5,6 +5,7 @@
 #include "shell/BackgroundCommit.h"
 #include "shell/FileOutput.h"
 #include "shell/FileSystem.h"
+#include "shell/KeyTransparency.h"
 #include "shell/ListFiles.h"
 #include "shell/LoadSheet.h"
 #include "shell/OutputEncoders.h"
@@ -99,8 +100,8 @@ struct PreparedEntry {
     }
 };
 
-void checkEntry(const Program& program, UserInterface& ui, const SourceFiles& sources, const std::string& entry,
-                PreparedEntry& prepared) {
+void checkEntry(const Program& program, const Template& templ, UserInterface& ui, const SourceFiles& sources,
+                const std::string& entry, const RunOptions& options, PreparedEntry& prepared) {
     const SheetCheck check = loadSheet(program, prepared.source, entry);
     if (!check.accepted()) {
         prepared.result = EntryResult::PassedOver;
@@ -134,13 +135,24 @@ void checkEntry(const Program& program, UserInterface& ui, const SourceFiles& so
 
     // Every output name fits the file system, or none is written.
     checkOutputNames(program, prepared.targetFolder, entry);
+    if (const std::optional<KeyRefusal> refusal = prepareKeyPixels(program, templ, prepared.source, options)) {
+        prepared.result = EntryResult::PassedOver;
+        PassedOverEntry event;
+        event.path = entry;
+        event.reason = refusal->reason == KeyRefusal::Reason::NoPalette ? PassedOverEntry::Reason::NoKeyPalette
+                                                                        : PassedOverEntry::Reason::KeyEntryClash;
+        event.clashOutput = baseNameOf(entry) + refusal->suffix;
+        event.clashEntry = refusal->entry;
+        prepared.passedOver = event;
+        prepared.message = refusalMessage(*refusal, entry);
+    }
 }
 
-PreparedEntry prepareEntry(const Program& program, UserInterface& ui, const SourceFiles& sources,
-                           const std::string& entry) {
+PreparedEntry prepareEntry(const Program& program, const Template& templ, UserInterface& ui,
+                           const SourceFiles& sources, const std::string& entry, const RunOptions& options) {
     PreparedEntry prepared;
     try {
-        checkEntry(program, ui, sources, entry, prepared);
+        checkEntry(program, templ, ui, sources, entry, options, prepared);
     } catch (...) {
         prepared.error = std::current_exception();
     }
@@ -171,7 +183,7 @@ std::vector<std::string> listSources(const std::string& sourceFolder) {
 }
 
 BatchOutcome runBatch(const Program& program, const Template& templ, UserInterface& ui,
-                      const std::string& sourceFolderText) {
+                      const std::string& sourceFolderText, const RunOptions& options) {
     if (!isExistingFolder(sourceFolderText)) {
         ui.showMessage({Phrase::NoSourceFolder});
         ui.explain(pathExists(sourceFolderText) ? Report(Phrase::NoteSourceIsFile, {sourceFolderText})
@@ -221,7 +233,7 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
         const bool everyEntry = ui.cancelsAtEveryEntry();
         bool cancelled = everyEntry && cancel.requested();
         for (std::size_t i = 0; i < list.size() && !cancelled; ++i) {
-            PreparedEntry entry = prepareEntry(program, ui, sources, list[i]);
+            PreparedEntry entry = prepareEntry(program, templ, ui, sources, list[i], options);
             finishCommit();
             ui.setStatus({Phrase::BatchRunning, {std::to_string(i), count}});
             entry.tell(ui);
