@@ -141,72 +141,6 @@
         <translation>--template が二度指定されています</translation>
     </message>
     <message>
-        <source>Usage:
-  %1                                   open the window
-  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
-  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
-  %1 --folder SOURCE_FOLDER TARGET_FOLDER
-                                            convert every %2 of a folder
-  %1 --template FILE ...               any of the above with FILE as the template
-  %1 --transparent[=RRGGBB] ...        a conversion with the key colour made transparent
-  %1 --help                            show this text
-  %1 --version                         show the version
-
-Put -- before the two paths when a path begins with &quot;-&quot;.
-The template is the first of these that exists, looked for at every load:
-the FILE of --template (alone, when given); moto.bmp beside the program;
-the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
-~/.config/chipshift/moto.bmp); the installed default
-../share/chipshift/moto.bmp from the program&apos;s folder.
---transparent alone takes a palette source&apos;s entry 0 as the key colour;
---transparent=RRGGBB names it. Outputs become transparent where their pixel
-was copied from a key-coloured one.
---lang ja or --lang en shows the texts in Japanese or English, whatever the
-locale says.
-Messages go to standard output; errors, the running count of a folder run,
-every entry it passes over (and why) and its closing summary to standard error.
-Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
-a second one, or one during a single-file run, stops it at once, removing the
-file being written.
-
-Exit status: 0 completed, 1 refused (the message says why), 2 error,
-64 usage error (the first line says what was wrong),
-128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
-</source>
-        <extracomment>%1 the program&apos;s name, %2 the extensions read (&quot;.png, .bmp and .xyz&quot;). Keep the options, the upper-case names and the columns.</extracomment>
-        <translation>使い方:
-  %1                                   ウィンドウを開く
-  %1 SHEET_FILE                        シートのプレビューを表示してウィンドウを開く
-  %1 SOURCE_FILE TARGET_FOLDER         シートを 1 枚変換する
-  %1 --folder SOURCE_FOLDER TARGET_FOLDER
-                                            フォルダ内の %2 をすべて変換する
-  %1 --template FILE ...               上のどれでも、FILE をテンプレートにして使う
-  %1 --transparent[=RRGGBB] ...        透過色を透明にして変換する
-  %1 --help                            この説明を表示する
-  %1 --version                         バージョンを表示する
-
-パスが「-」で始まるときは、二つのパスの前に -- を置いてください。
-テンプレートは、次のうち最初に見つかったものを読み込みのたびに探して使います:
---template の FILE (指定したときはそれだけ)、プログラムと同じフォルダの moto.bmp、
-ユーザーの $XDG_CONFIG_HOME/chipshift/moto.bmp (なければ
-~/.config/chipshift/moto.bmp)、プログラムのフォルダから見た
-../share/chipshift/moto.bmp にインストールされた既定のもの。
---transparent だけなら、パレットのある変換元のパレット 0 番を透過色とします。
---transparent=RRGGBB で色を指定できます。透過色のピクセルから写した
-ピクセルが透明になります。
---lang ja または --lang en で、ロケールにかかわらず日本語または英語で表示します。
-メッセージは標準出力に、エラー、フォルダ変換の進み具合、スキップした項目 (と
-その理由)、最後のまとめは標準エラー出力に書き出します。
-フォルダ変換の途中で Ctrl-C (または SIGTERM、SIGHUP) を受けると、作業中の
-シートを仕上げてから止まります。二度目、または 1 ファイルの変換中に受けた
-ときはすぐに止まり、書き込み中のファイルは削除します。
-
-終了ステータス: 0 完了、1 変換せず (理由はメッセージのとおり)、2 エラー、
-64 使い方の誤り (最初の行に何が誤りかを表示)、
-128 + シグナル番号 (Ctrl-C なら 130) シグナルで停止。
-</translation>
-    </message>
-    <message>
         <source>--transparent is given twice</source>
         <translation>--transparent が二度指定されています</translation>
     </message>
@@ -315,6 +249,7 @@ texts.
 %4the same, going on after a file that cannot be read
 %4or written (exit status 2 when there was one)
   %1 --template FILE ...               any of the above with FILE as the template
+  %1 --transparent[=RRGGBB] ...        a conversion with the key colour made transparent
   %1 --help                            show this text
   %1 --version                         show the version
 
@@ -324,6 +259,9 @@ the FILE of --template (alone, when given); moto.bmp beside the program;
 the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
 ~/.config/chipshift/moto.bmp); the installed default
 ../share/chipshift/moto.bmp from the program&apos;s folder.
+--transparent alone takes a palette source&apos;s entry 0 as the key colour;
+--transparent=RRGGBB names it. Outputs become transparent where their pixel
+was copied from a key-coloured one.
 %3Messages go to standard output. Standard error names the file or folder of a
 message and the likely fix, and carries the errors, the running count of a
 folder run, every entry it passes over (and why) and its closing summary.
@@ -347,6 +285,7 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
 %4同じく変換し、読み書きできないファイルがあっても
 %4続ける (あったときの終了ステータスは 2)
   %1 --template FILE ...               上のどれでも、FILE をテンプレートにして使う
+  %1 --transparent[=RRGGBB] ...        透過色を透明にして変換する
   %1 --help                            この説明を表示する
   %1 --version                         バージョンを表示する
 
@@ -356,6 +295,9 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
 ユーザーの $XDG_CONFIG_HOME/chipshift/moto.bmp (なければ
 ~/.config/chipshift/moto.bmp)、プログラムのフォルダから見た
 ../share/chipshift/moto.bmp にインストールされた既定のもの。
+--transparent だけなら、パレットのある変換元のパレット 0 番を透過色とします。
+--transparent=RRGGBB で色を指定できます。透過色のピクセルから写した
+ピクセルが透明になります。
 %3メッセージは標準出力に書き出します。標準エラー出力には、メッセージが指す
 ファイルやフォルダの名前と考えられる対処、エラー、フォルダ変換の進み具合、
 スキップした項目 (とその理由)、最後のまとめを書き出します。
