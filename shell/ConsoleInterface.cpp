@@ -70,6 +70,9 @@ std::string passedOverLine(const PassedOverEntry& entry, const Wording& wording)
         case PassedOverEntry::Reason::WouldReplaceSource:
             why = {Phrase::PassedOverReplacing, {entry.replacedSource}};
             break;
+        case PassedOverEntry::Reason::WouldReplaceOutputs:
+            why = {Phrase::PassedOverReplacingOutputs, {entry.earlierEntry}};
+            break;
     }
     return wording.words({Phrase::PassedOver, {entry.path, wording.words(why)}});
 }

@@ -27,6 +27,7 @@ namespace chipshift {
     X(BatchDone, "処理完了")                                                                                 \
     X(NotBmpOrPng, "bmpもしくはpng以外対応してません。")                                                     \
     X(WouldReplaceSource, "変換元ﾌｧｲﾙを上書きするため変換しません: %1")                                       \
+    X(WouldReplaceEarlierOutputs, "%1: 先に変換した %2 の出力を上書きするため変換しません") /* entry, earlier */ \
     X(UnexpectedError, "an unexpected error ended this action")                                              \
     X(UnexpectedReadingError, "%1: an unexpected error ended the reading")                                   \
     X(UnexpectedConversionError, "an unexpected error ended the conversion")                                 \
@@ -70,6 +71,7 @@ namespace chipshift {
     X(TemplateNeedsFile, "--template needs a FILE (write --template=FILE for a name that begins with \"-\")")   \
     X(TemplateNeedsFileAfterEquals, "--template needs a FILE")                                               \
     X(TemplateTwice, "--template is given twice")                                                            \
+    X(DryRunNeedsFolder, "--dry-run needs --folder")                                                            \
     X(LangNoTranslations, "--lang: this build has no translations")                                          \
     X(LangTakes, "--lang takes %1") /* the languages there are, "en or ja" */                                \
     X(PassedOver, "%1: passed over: %2") /* the entry, the reason */                                         \
@@ -78,6 +80,7 @@ namespace chipshift {
     X(PassedOverNoExtension, "no extension (only %1 are read)")                                              \
     X(PassedOverExtension, "extension \"%1\" (only %2 are read)")                                            \
     X(PassedOverReplacing, "an output would replace the source file %1")                                     \
+    X(PassedOverReplacingOutputs, "an output would replace an output of %1, converted before it")            \
     X(ListOfTwo, "%1 and %2") /* the last two items of a list */                                             \
     X(ListOfMore, "%1, %2")   /* the items before them */                                                    \
     X(ListOrTwo, "%1 or %2")  /* the last two of a list of choices */                                        \
@@ -87,6 +90,7 @@ namespace chipshift {
     X(EndedBySignal, "stopped early by %1 (%2 left)") /* the signal, the entries left */                     \
     X(EndedNoTargetFolder, "stopped early: no target folder (%1 left)")                                      \
     X(EndedByError, "stopped early by an error (%1 left)")                                                   \
+    X(DryRunSummary, "%1 (a dry run: nothing was written)") /* the summary line */                           \
     X(SignalNumber, "signal %1")
 
 enum class Phrase {

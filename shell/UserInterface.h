@@ -19,6 +19,7 @@ struct PassedOverEntry {
         WrongSize,           // read, but not the program's sheet size (or over the size limit)
         NotRead,             // not read because of its extension (a folder entry has none)
         WouldReplaceSource,  // one of its outputs would replace a source file
+        WouldReplaceOutputs, // one of its outputs would replace an output an earlier entry wrote
     };
     std::string path;
     Reason reason = Reason::NotRead;
@@ -26,6 +27,7 @@ struct PassedOverEntry {
     int expectedWidth = 0, expectedHeight = 0;  // WrongSize: the program's sheet size
     std::string extension;                      // NotRead: the entry's extension, perhaps empty
     std::string replacedSource;                 // WouldReplaceSource: the source file
+    std::string earlierEntry;                   // WouldReplaceOutputs: the entry that wrote it
 };
 
 // How a batch run ended, once it had begun working through its list.
@@ -58,7 +60,8 @@ public:
     // Running: the folder start button disabled and the cancel button shown
     // over it. Idle: the reverse.
     virtual void setRunning(bool running) = 0;
-    // Serves pending events (clicks on cancel, edits, repaints).
+    // Serves pending events (clicks on cancel, edits, repaints); called
+    // after every entry of a batch.
     virtual void pumpEvents() = 0;
     virtual void beep() = 0;
 

@@ -187,21 +187,21 @@ TEST_F(BatchRun, CountsConversionsAndPassedOverEntries) {
                        running(4, 5), "pump"})},
         {"an empty folder", [](BatchRun&) {}, true, {}, completedRun({})},
         {"wrong size between two good ones, silently", goodWrongGood, false, {"a.png", "c.png"},
-         completedRun({running(0, 3), "pump", running(1, 3), running(2, 3), "pump"})},
+         completedRun({running(0, 3), "pump", running(1, 3), "pump", running(2, 3), "pump"})},
         {"wrong size between two good ones, reported", goodWrongGood, true, {"a.png", "c.png"},
-         completedRun({running(0, 3), "pump", running(1, 3), kWrongSize, running(2, 3), "pump"})},
+         completedRun({running(0, 3), "pump", running(1, 3), kWrongSize, "pump", running(2, 3), "pump"})},
         {"an image over the size limit is of the wrong size, silently", goodHugeGood, false, {"a.bmp", "c.bmp"},
-         completedRun({running(0, 3), "pump", running(1, 3), running(2, 3), "pump"})},
+         completedRun({running(0, 3), "pump", running(1, 3), "pump", running(2, 3), "pump"})},
         {"an image over the size limit is of the wrong size, reported", goodHugeGood, true, {"a.bmp", "c.bmp"},
-         completedRun({running(0, 3), "pump", running(1, 3), kWrongSize, running(2, 3), "pump"})},
+         completedRun({running(0, 3), "pump", running(1, 3), kWrongSize, "pump", running(2, 3), "pump"})},
         {"an upper-case extension is listed but not read, silently", xpng, false, {"a.png"},
-         completedRun({running(0, 2), "pump", running(1, 2)})},
+         completedRun({running(0, 2), "pump", running(1, 2), "pump"})},
         {"an upper-case extension is listed but not read, reported", xpng, true, {"a.png"},
-         completedRun({running(0, 2), "pump", running(1, 2), kWrongSize})},
+         completedRun({running(0, 2), "pump", running(1, 2), kWrongSize, "pump"})},
         {"a folder entry is passed over, its contents converted", morePng, false, {"more.png/y.png"},
-         completedRun({running(0, 2), running(1, 2), "pump"})},
+         completedRun({running(0, 2), "pump", running(1, 2), "pump"})},
         {"a folder entry is reported as the wrong size", morePng, true, {"more.png/y.png"},
-         completedRun({running(0, 2), kWrongSize, running(1, 2), "pump"})},
+         completedRun({running(0, 2), kWrongSize, "pump", running(1, 2), "pump"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -220,15 +220,55 @@ TEST_F(BatchRun, CountsConversionsAndPassedOverEntries) {
     EXPECT_TRUE(test::fileExists(dst + "/y.png"));
 }
 
-TEST_F(BatchRun, ALaterEntryOfTheSameBaseNameReplacesTheOutputs) {
+TEST_F(BatchRun, AnEntryWhoseOutputsWouldReplaceAnEarlierEntrysIsPassedOver) {
+    // Three sources of one name share their output names. Outputs there before the run are replaced as ever, and a
+    // second run into the same folder converts again.
+    FakeConverter::suffixes = {".png", "_x.png"};
     good("a.xyz");
     good("a.png");
     good("a.bmp");
+    test::writeFile(dst + "/a.png", {'o', 'l', 'd'});
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        FakeConverter::sources.clear();
+        RecordingInterface ui(dst);
+        EXPECT_EQ(runBatch(fakeProgram(false), templ, ui, src), BatchOutcome::Completed);
+        EXPECT_EQ(FakeConverter::sources, inSource({"a.png"}));
+        const std::string earlier = " " + src + "/a.png";
+        EXPECT_EQ(ui.entriesStartingWith("message"),
+                  (std::vector<std::string>{"message WouldReplaceEarlierOutputs " + src + "/a.bmp" + earlier,
+                                            "message WouldReplaceEarlierOutputs " + src + "/a.xyz" + earlier}));
+        ASSERT_EQ(ui.passedOver.size(), 2u);
+        for (const PassedOverEntry& entry : ui.passedOver) {
+            EXPECT_EQ(entry.reason, PassedOverEntry::Reason::WouldReplaceOutputs);
+            EXPECT_EQ(entry.earlierEntry, src + "/a.png");
+        }
+        EXPECT_EQ(ui.summaries.at(0).converted, 1u);
+        EXPECT_EQ(ui.summaries.at(0).passedOver, 2u);
+        for (const char* output : {"/a.png", "/a_x.png"}) {
+            const auto written = test::readFile(dst + output);
+            EXPECT_EQ(std::string(written.begin(), written.end()), src + "/a.png");
+        }
+    }
+}
+
+TEST_F(BatchRun, AnEarlierEntrysOutputsAreKnownHoweverTheTargetFolderIsWritten) {
+    // The target folder's text changes between entries to another spelling
+    // of the same folder: through a link, and with a trailing "/.".
+    fs::create_directory_symlink(dst, dir / "link");
+    good("a.png");
+    good("a.bmp");
+    good("a.xyz");
     RecordingInterface ui(dst);
-    runBatch(fakeProgram(true), templ, ui, src);
-    EXPECT_EQ(FakeConverter::sources, inSource({"a.png", "a.bmp", "a.xyz"}));
-    const auto written = test::readFile(dst + "/a.png");
-    EXPECT_EQ(std::string(written.begin(), written.end()), src + "/a.xyz");
+    ui.onPump = [&](RecordingInterface& r, int pump) {
+        if (pump == 2) r.targetFolder = dir / "link";
+        if (pump == 3) r.targetFolder = dst + "/.";
+    };
+    EXPECT_EQ(runBatch(fakeProgram(false), templ, ui, src), BatchOutcome::Completed);
+    EXPECT_EQ(FakeConverter::sources, inSource({"a.png"}));
+    ASSERT_EQ(ui.passedOver.size(), 2u);
+    EXPECT_EQ(ui.passedOver[0].earlierEntry, src + "/a.png");
+    EXPECT_EQ(ui.passedOver[1].earlierEntry, src + "/a.png");
 }
 
 TEST_F(BatchRun, CancelStopsAfterTheEntryInWork) {
@@ -463,9 +503,9 @@ TEST_F(BatchRun, AnEntryWhoseOutputsWouldReplaceASourceIsPassedOver) {
     EXPECT_EQ(runBatch(fakeProgram(true), templ, ui, src), BatchOutcome::Completed);
     EXPECT_EQ(FakeConverter::sources, inSource({"c.bmp"}));
     const std::string replace = "message WouldReplaceSource ";
-    EXPECT_EQ(ui.log, completedRun({running(0, 4), replace + src + "/a.png", running(1, 4),
-                                    replace + src + "/b_x.png", running(2, 4), replace + src + "/b_x.png",
-                                    running(3, 4), "pump"}));
+    EXPECT_EQ(ui.log, completedRun({running(0, 4), replace + src + "/a.png", "pump", running(1, 4),
+                                    replace + src + "/b_x.png", "pump", running(2, 4), replace + src + "/b_x.png",
+                                    "pump", running(3, 4), "pump"}));
     EXPECT_EQ(test::readFile(src + "/a.png"), before);
 }
 

@@ -139,7 +139,7 @@ TEST(SheetPreview, AStaleRequestStopsAtTheNextOutput) {
     writeTemplate(dir / "moto.bmp");
     test::writeBmp(sheet(480, 256), dir / "town.bmp");
     int asked = 0;
-    const SheetPreview p = previewSheet(mapchipProgram(), Template(dir / "moto.bmp"), dir / "town.bmp",
+    const SheetPreview p = previewSheet(mapchipProgram(), Template(dir / "moto.bmp"), dir / "town.bmp", {},
                                         [&] { return ++asked == 3; });
     EXPECT_EQ(p.status, Status::Cancelled);
     EXPECT_EQ(asked, 3);

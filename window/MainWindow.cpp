@@ -134,6 +134,7 @@ void MainWindow::pickFolderInto(QLineEdit* field) {
     if (isExistingFolder(folder)) {
         pickedFrom(folder);
         setFieldPath(field, folder);
+        paneFollowsFields();
     }
 }
 
@@ -160,6 +161,8 @@ void MainWindow::startBatch() {
     });
     lockRunStarters(false);
     --batchDepth_;
+    // The folder's plan after the run: its outputs may now be in it.
+    guarded([this] { pnlPreview->refresh(); });
     // A close asked for during the run takes effect now that it is over.
     if (closeAfterRun_ && batchDepth_ == 0) close();
 }
@@ -272,6 +275,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
             // A folder goes into the enabled folder field it was dropped on.
             for (QLineEdit* field : {txtSave, txtFLoad, txtFSave})
                 if (target == field && field->isEnabled()) setFieldPath(field, path);
+            paneFollowsFields();
             return;
         }
         if (rbFile->isChecked() && isExistingFile(path)) takeSourceFile(path);

@@ -3,6 +3,7 @@
 #include "window/PathText.h"
 
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 namespace chipshift {
@@ -52,10 +53,21 @@ PreviewWorker::~PreviewWorker() {
     thread_.join();
 }
 
-void PreviewWorker::request(const Program& program, const Template& templ, const std::string& sourcePath) {
+void PreviewWorker::request(const Program& program, const Template& templ, const std::string& sourcePath,
+                            const std::string& targetFolder) {
+    enqueue(Job{0, program, templ, false, sourcePath, targetFolder});
+}
+
+void PreviewWorker::requestPlan(const Program& program, const Template& templ, const std::string& sourceFolder,
+                                const std::string& targetFolder) {
+    enqueue(Job{0, program, templ, true, sourceFolder, targetFolder});
+}
+
+void PreviewWorker::enqueue(Job job) {
     {
         const std::lock_guard lock(mutex_);
-        pending_ = Job{++generation_, program, templ, sourcePath};
+        job.generation = ++generation_;
+        pending_ = std::move(job);
     }
     wake_.notify_one();
 }
@@ -76,19 +88,24 @@ void PreviewWorker::work() {
         lock.unlock();
 
         const auto stale = [this, generation = job.generation] { return generation_ != generation; };
-        std::shared_ptr<const PreviewResult> result;
-        try {
-            result = std::make_shared<const PreviewResult>(
-                shownForm(previewSheet(job.program, job.templ, job.sourcePath, stale)));
-        } catch (const std::exception& e) {
-            // Out of memory while making the shown form: said like a
-            // conversion that failed.
-            auto failed = std::make_shared<PreviewResult>();
-            failed->status = SheetPreview::Status::Failed;
-            failed->sourcePath = job.sourcePath;
-            failed->error = reportOf(e);
-            result = std::move(failed);
+        if (job.plan) {
+            std::shared_ptr<const PlanResult> result;
+            try {
+                result = std::make_shared<const PlanResult>(
+                    PlanResult{job.sourcePath, job.targetFolder,
+                               planBatch(job.program, job.templ, job.sourcePath, job.targetFolder, stale)});
+            } catch (const std::exception&) {
+                // Out of memory while listing: no plan to show.
+                continue;
+            }
+            if (stale()) continue;
+            if (beforeHandOver) beforeHandOver(job.sourcePath);
+            QMetaObject::invokeMethod(
+                this, [this, generation = job.generation, result] { handOver(generation, result); },
+                Qt::QueuedConnection);
+            continue;
         }
+        std::shared_ptr<const PreviewResult> result = preview(job, stale);
         if (stale()) continue;
         if (beforeHandOver) beforeHandOver(job.sourcePath);
         // Queued to the window's thread; dropped there if a newer request
@@ -99,8 +116,26 @@ void PreviewWorker::work() {
     }
 }
 
-void PreviewWorker::handOver(std::uint64_t generation, std::shared_ptr<const PreviewResult> result) {
-    if (generation == generation_) emit ready(std::move(result));
+std::shared_ptr<const PreviewResult> PreviewWorker::preview(const Job& job, const std::function<bool()>& stale) {
+    try {
+        return std::make_shared<const PreviewResult>(
+            shownForm(previewSheet(job.program, job.templ, job.sourcePath, job.targetFolder, stale)));
+    } catch (const std::exception& e) {
+        // Out of memory while making the shown form: said like a
+        // conversion that failed.
+        auto failed = std::make_shared<PreviewResult>();
+        failed->status = SheetPreview::Status::Failed;
+        failed->sourcePath = job.sourcePath;
+        failed->error = reportOf(e);
+        return failed;
+    }
+}
+
+template <class Result>
+void PreviewWorker::handOver(std::uint64_t generation, std::shared_ptr<const Result> result) {
+    if (generation != generation_) return;
+    if constexpr (std::is_same_v<Result, PlanResult>) emit planReady(std::move(result));
+    else emit ready(std::move(result));
 }
 
 }  // namespace chipshift

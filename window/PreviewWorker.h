@@ -5,6 +5,7 @@
 // arrival, so the window only ever sees the preview of its latest request.
 
 #include "codec/Template.h"
+#include "shell/BatchPlan.h"
 #include "shell/Program.h"
 #include "shell/SheetPreview.h"
 
@@ -40,6 +41,12 @@ struct PreviewResult {
     std::vector<Picture> pictures;  // the source first, then the outputs in order
 };
 
+// A folder batch's plan as the pane shows it, with the folders it is for.
+struct PlanResult {
+    std::string sourceFolder, targetFolder;
+    BatchPlan plan;
+};
+
 // The colours an image shows, pixel by pixel: palette entries for the
 // indexed formats, the widened channels for 16-bit colour.
 QImage toQImage(const Image& image);
@@ -52,8 +59,14 @@ public:
     // Stops the work in hand at its next output and waits for the thread.
     ~PreviewWorker() override;
 
-    // Asks for the preview of sourcePath; earlier requests become stale.
-    void request(const Program& program, const Template& templ, const std::string& sourcePath);
+    // Asks for the preview of sourcePath, checked against targetFolder where
+    // it names a folder; earlier requests become stale.
+    void request(const Program& program, const Template& templ, const std::string& sourcePath,
+                 const std::string& targetFolder = {});
+    // Asks for the plan of the folder batch of sourceFolder into
+    // targetFolder; earlier requests become stale.
+    void requestPlan(const Program& program, const Template& templ, const std::string& sourceFolder,
+                     const std::string& targetFolder);
     // Makes every request stale without a new one (the pane was hidden).
     void cancel();
 
@@ -65,16 +78,23 @@ public:
 signals:
     // The preview of the latest request, on the window's thread.
     void ready(std::shared_ptr<const PreviewResult> result);
+    // The plan of the latest request, on the window's thread.
+    void planReady(std::shared_ptr<const PlanResult> result);
 
 private:
     struct Job {
         std::uint64_t generation;
         Program program;
         Template templ;
-        std::string sourcePath;
+        bool plan;                 // a folder's plan rather than a sheet's preview
+        std::string sourcePath;    // the sheet, or the source folder of a plan
+        std::string targetFolder;
     };
     void work();
-    void handOver(std::uint64_t generation, std::shared_ptr<const PreviewResult> result);
+    void enqueue(Job job);
+    std::shared_ptr<const PreviewResult> preview(const Job& job, const std::function<bool()>& stale);
+    template <class Result>
+    void handOver(std::uint64_t generation, std::shared_ptr<const Result> result);
 
     std::atomic<std::uint64_t> generation_{0};
     std::mutex mutex_;
