@@ -4,7 +4,9 @@
 #include "codec/ImageError.h"
 #include "codec/PngWriter.h"
 #include "mapchip/MapChipConverter.h"
+#include "shell/BatchPlan.h"
 #include "shell/BatchRun.h"
+#include "shell/ConsoleInterface.h"
 #include "shell/FileOutput.h"
 #include "shell/OutputName.h"
 #include "tests/support/BmpBuilder.h"
@@ -17,6 +19,8 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -570,6 +574,117 @@ TEST_F(BatchRun, ANameThatIsNotUtf8KeepsItsBytesInTheOutputs) {
     EXPECT_TRUE(ui.entriesStartingWith("message").empty());
     for (const std::string& suffix : charchip::outputSuffixes())
         EXPECT_TRUE(test::fileExists(dst + "/" + name + suffix)) << suffix;
+}
+
+}  // namespace
+}  // namespace chipshift
+
+namespace chipshift {
+namespace {
+
+// Every file under folder with its bytes.
+std::map<std::string, std::vector<std::uint8_t>> snapshot(const std::string& folder) {
+    std::map<std::string, std::vector<std::uint8_t>> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file()) files[e.path().string()] = test::readFile(e.path().string());
+    return files;
+}
+
+std::vector<std::string> linesOf(const std::vector<PassedOverEntry>& entries) {
+    std::vector<std::string> lines;
+    for (const PassedOverEntry& entry : entries) lines.push_back(passedOverLine(entry));
+    return lines;
+}
+
+// The plan of a folder says what the run then does with it, entry for entry,
+// and writes nothing.
+TEST_F(BatchRun, ThePlanOfAFolderIsWhatTheRunThenDoes) {
+    struct Case {
+        const char* what;
+        std::function<void(BatchRun&)> make;
+        bool intoSource;
+        const char* failedEntry;  // the entry an error ends the run at, if any
+    };
+    const Case cases[] = {
+        {"good sheets, wrong sizes, extensions, a folder entry and sources of one name",
+         [](BatchRun& t) {
+             t.good("a.png");
+             t.wrong("b.png");
+             t.good("X.PNG");
+             fs::create_directory(t.src + "/more.png");
+             t.good("more.png/y.png");
+             t.good("a.bmp");
+             t.good("a.xyz");
+             t.huge("h.bmp");
+         },
+         false, nullptr},
+        {"into its own folder",
+         [](BatchRun& t) {
+             t.good("a.png");
+             t.good("b.bmp");
+             t.good("b_x.png");
+             t.good("c.bmp");
+         },
+         true, nullptr},
+        {"a damaged file ends it",
+         [](BatchRun& t) {
+             t.good("a.png");
+             test::writeFile(t.src + "/b.png", {'n', 'o', 't', ' ', 'p', 'n', 'g'});
+             t.good("c.png");
+         },
+         false, "b.png"},
+        {"an output name too long ends it",
+         [](BatchRun& t) {
+             t.good("a.png");
+             t.good(std::string(250, 'n') + ".png");  // fits with ".png", not with "_x.png"
+         },
+         false, "nnn"},
+    };
+    FakeConverter::suffixes = {".png", "_x.png"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(src);
+        fs::remove_all(dst);
+        fs::create_directory(src);
+        fs::create_directory(dst);
+        c.make(*this);
+        const std::string target = c.intoSource ? src : dst;
+        const Program program = fakeProgram(false);
+
+        const auto before = snapshot(dir.path());
+        const BatchPlan plan = planBatch(program, templ, src, target);
+        EXPECT_EQ(snapshot(dir.path()), before);
+        ASSERT_EQ(plan.status, BatchPlan::Status::Ready);
+
+        RecordingInterface ui(target);
+        std::optional<Report> error;
+        try {
+            runBatch(program, templ, ui, src);
+        } catch (const std::exception& e) {
+            error = reportOf(e);
+        }
+        ASSERT_EQ(ui.summaries.size(), 1u);
+        EXPECT_EQ(linesOf(plan.passedOver), linesOf(ui.passedOver));
+        EXPECT_EQ(plan.summary.entries, ui.summaries[0].entries);
+        EXPECT_EQ(plan.summary.converted, ui.summaries[0].converted);
+        EXPECT_EQ(plan.summary.passedOver, ui.summaries[0].passedOver);
+        EXPECT_EQ(plan.summary.ending, ui.summaries[0].ending);
+        EXPECT_EQ(plan.summary.converted, FakeConverter::sources.size());
+        ASSERT_EQ(error.has_value(), c.failedEntry != nullptr);
+        if (error) {
+            EXPECT_EQ(plan.error, *error);
+            EXPECT_TRUE(plan.failedEntry.starts_with(src + "/" + c.failedEntry)) << plan.failedEntry;
+        }
+        FakeConverter::sources.clear();
+    }
+}
+
+TEST_F(BatchRun, ThePlanRefusesAsTheRunDoesAndStopsWhenStale) {
+    good("a.png");
+    EXPECT_EQ(planBatch(fakeProgram(false), templ, dir / "none", dst).status, BatchPlan::Status::NoSourceFolder);
+    EXPECT_EQ(planBatch(fakeProgram(false), templ, src, "").status, BatchPlan::Status::NoTargetFolder);
+    EXPECT_EQ(planBatch(fakeProgram(false), templ, src, dst, [] { return true; }).status,
+              BatchPlan::Status::Cancelled);
 }
 
 }  // namespace
