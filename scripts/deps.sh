@@ -19,7 +19,7 @@ packages=(
 for option in "$@"; do
   case "$option" in
     --bench) packages+=(hyperfine jq time optipng) ;;
-    --package) packages+=(dpkg-dev lintian desktop-file-utils appstream file) ;;
+    --package) packages+=(dpkg-dev lintian desktop-file-utils appstream file shared-mime-info xdg-utils libfile-mimeinfo-perl python3) ;;
   esac
 done
 
