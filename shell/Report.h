@@ -27,7 +27,7 @@ namespace chipshift {
     X(BatchDone, "処理完了")                                                                                 \
     X(NotBmpOrPng, "bmpもしくはpng以外対応してません。")                                                     \
     X(WouldReplaceSource, "変換元ﾌｧｲﾙを上書きするため変換しません: %1")                                       \
-    X(WouldReplaceEarlierOutputs, "%1: 先に変換した %2 の出力を上書きするため変換しません") /* entry, earlier */ \
+    X(WouldReplaceEarlierOutputs, "%1: 先に変換した %2 の出力を上書きするため変換しません") /* entry, earlier */                    \
     X(UnexpectedError, "an unexpected error ended this action")                                              \
     X(UnexpectedReadingError, "%1: an unexpected error ended the reading")                                   \
     X(UnexpectedConversionError, "an unexpected error ended the conversion")                                 \
@@ -39,6 +39,8 @@ namespace chipshift {
       "  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet\n"                                           \
       "  %1 --folder SOURCE_FOLDER TARGET_FOLDER\n"                                                          \
       "                                            convert every %2 of a folder\n"                           \
+      "  %1 --dry-run --folder SOURCE_FOLDER TARGET_FOLDER\n"                                                \
+      "                                            say what the folder run would do, writing nothing\n"     \
       "  %1 --template FILE ...               any of the above with FILE as the template\n"                  \
       "  %1 --help                            show this text\n"                                              \
       "  %1 --version                         show the version\n"                                            \
@@ -52,7 +54,8 @@ namespace chipshift {
       "--lang ja or --lang en shows the texts in Japanese or English, whatever the\n"                        \
       "locale says.\n"                                                                                       \
       "Messages go to standard output; errors, the running count of a folder run,\n"                         \
-      "every entry it passes over (and why) and its closing summary to standard error.\n"                    \
+      "every entry it passes over (and why) and its closing summary to standard error;\n"                    \
+      "a dry run exits as the run would have.\n"                                                             \
       "Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;\n"                  \
       "a second one, or one during a single-file run, stops it at once, removing the\n"                      \
       "file being written.\n"                                                                                \
@@ -71,7 +74,7 @@ namespace chipshift {
     X(TemplateNeedsFile, "--template needs a FILE (write --template=FILE for a name that begins with \"-\")")   \
     X(TemplateNeedsFileAfterEquals, "--template needs a FILE")                                               \
     X(TemplateTwice, "--template is given twice")                                                            \
-    X(DryRunNeedsFolder, "--dry-run needs --folder")                                                            \
+    X(DryRunNeedsFolder, "--dry-run needs --folder")                                                         \
     X(LangNoTranslations, "--lang: this build has no translations")                                          \
     X(LangTakes, "--lang takes %1") /* the languages there are, "en or ja" */                                \
     X(PassedOver, "%1: passed over: %2") /* the entry, the reason */                                         \

@@ -129,12 +129,26 @@
         <translation>signal %1</translation>
     </message>
     <message>
+        <source>--template needs a FILE (write --template=FILE for a name that begins with &quot;-&quot;)</source>
+        <translation>--template needs a FILE (write --template=FILE for a name that begins with &quot;-&quot;)</translation>
+    </message>
+    <message>
+        <source>--template needs a FILE</source>
+        <translation>--template needs a FILE</translation>
+    </message>
+    <message>
+        <source>--template is given twice</source>
+        <translation>--template is given twice</translation>
+    </message>
+    <message>
         <source>Usage:
   %1                                   open the window
   %1 SHEET_FILE                        open the window with the sheet&apos;s preview
   %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
   %1 --folder SOURCE_FOLDER TARGET_FOLDER
                                             convert every %2 of a folder
+  %1 --dry-run --folder SOURCE_FOLDER TARGET_FOLDER
+                                            say what the folder run would do, writing nothing
   %1 --template FILE ...               any of the above with FILE as the template
   %1 --help                            show this text
   %1 --version                         show the version
@@ -148,7 +162,8 @@ the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
 --lang ja or --lang en shows the texts in Japanese or English, whatever the
 locale says.
 Messages go to standard output; errors, the running count of a folder run,
-every entry it passes over (and why) and its closing summary to standard error.
+every entry it passes over (and why) and its closing summary to standard error;
+a dry run exits as the run would have.
 Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
 a second one, or one during a single-file run, stops it at once, removing the
 file being written.
@@ -164,6 +179,8 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
   %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
   %1 --folder SOURCE_FOLDER TARGET_FOLDER
                                             convert every %2 of a folder
+  %1 --dry-run --folder SOURCE_FOLDER TARGET_FOLDER
+                                            say what the folder run would do, writing nothing
   %1 --template FILE ...               any of the above with FILE as the template
   %1 --help                            show this text
   %1 --version                         show the version
@@ -177,7 +194,8 @@ the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
 --lang ja or --lang en shows the texts in Japanese or English, whatever the
 locale says.
 Messages go to standard output; errors, the running count of a folder run,
-every entry it passes over (and why) and its closing summary to standard error.
+every entry it passes over (and why) and its closing summary to standard error;
+a dry run exits as the run would have.
 Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
 a second one, or one during a single-file run, stops it at once, removing the
 file being written.
@@ -188,16 +206,18 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
 </translation>
     </message>
     <message>
-        <source>--template needs a FILE (write --template=FILE for a name that begins with &quot;-&quot;)</source>
-        <translation>--template needs a FILE (write --template=FILE for a name that begins with &quot;-&quot;)</translation>
+        <source>--dry-run needs --folder</source>
+        <translation>--dry-run needs --folder</translation>
     </message>
     <message>
-        <source>--template needs a FILE</source>
-        <translation>--template needs a FILE</translation>
+        <source>an output would replace an output of %1, converted before it</source>
+        <extracomment>%1 the earlier entry of the folder whose outputs would be replaced</extracomment>
+        <translation>an output would replace an output of %1, converted before it</translation>
     </message>
     <message>
-        <source>--template is given twice</source>
-        <translation>--template is given twice</translation>
+        <source>%1 (a dry run: nothing was written)</source>
+        <extracomment>%1 the summary line of the folder run</extracomment>
+        <translation>%1 (a dry run: nothing was written)</translation>
     </message>
 </context>
 <context>
@@ -540,6 +560,11 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <source>an unexpected error ended the conversion</source>
         <translation>an unexpected error ended the conversion</translation>
     </message>
+    <message>
+        <source>%1: 先に変換した %2 の出力を上書きするため変換しません</source>
+        <extracomment>%1 the entry passed over, %2 the earlier entry whose outputs it would replace</extracomment>
+        <translation>%1 is not converted: its outputs would replace those of %2, converted before it</translation>
+    </message>
 </context>
 <context>
     <name>chipshift::MainWindow</name>
@@ -711,10 +736,6 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <translation>&amp;Zoom 2x</translation>
     </message>
     <message>
-        <source>プレビューは「一つのファイルを処理する」で表示されます</source>
-        <translation>The preview works in “Convert one file” mode</translation>
-    </message>
-    <message>
         <source>プレビューを作成中: %1</source>
         <translation>Making the preview: %1</translation>
     </message>
@@ -733,6 +754,28 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     <message>
         <source>bmp・png・xyzのファイルではありません: %1</source>
         <translation>Not a .bmp, .png or .xyz file: %1</translation>
+    </message>
+    <message>
+        <source>%1 個のうち %2 個を変換し %3 個を飛ばしたあと、エラーで止まります (残り %4 個)</source>
+        <extracomment>%1 the entries of the folder, %2 those converted, %3 those passed over, %4 those left</extracomment>
+        <translation>%1 entries: %2 would be converted and %3 passed over, then an error would stop the run (%4 left)</translation>
+    </message>
+    <message>
+        <source>%1 個のうち %2 個を変換し %3 個を飛ばします (変換開始を押すまで何も書き出しません)</source>
+        <extracomment>%1 the entries of the folder, %2 those converted, %3 those passed over</extracomment>
+        <translation>%1 entries: %2 would be converted, %3 passed over (nothing is written until you press Start)</translation>
+    </message>
+    <message>
+        <source>変換元のフォルダを選ぶと、変換の予定をここに表示します</source>
+        <translation>Choose a source folder to see here what its run would do</translation>
+    </message>
+    <message>
+        <source>変換の予定を作成中: %1</source>
+        <translation>Working out the run for %1</translation>
+    </message>
+    <message>
+        <source>ここで変換が止まります: %1</source>
+        <translation>The run would stop here: %1</translation>
     </message>
 </context>
 </TS>

@@ -129,12 +129,26 @@
         <translation>シグナル %1</translation>
     </message>
     <message>
+        <source>--template needs a FILE (write --template=FILE for a name that begins with &quot;-&quot;)</source>
+        <translation>--template には FILE が必要です (「-」で始まる名前は --template=FILE と書いてください)</translation>
+    </message>
+    <message>
+        <source>--template needs a FILE</source>
+        <translation>--template には FILE が必要です</translation>
+    </message>
+    <message>
+        <source>--template is given twice</source>
+        <translation>--template が二度指定されています</translation>
+    </message>
+    <message>
         <source>Usage:
   %1                                   open the window
   %1 SHEET_FILE                        open the window with the sheet&apos;s preview
   %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
   %1 --folder SOURCE_FOLDER TARGET_FOLDER
                                             convert every %2 of a folder
+  %1 --dry-run --folder SOURCE_FOLDER TARGET_FOLDER
+                                            say what the folder run would do, writing nothing
   %1 --template FILE ...               any of the above with FILE as the template
   %1 --help                            show this text
   %1 --version                         show the version
@@ -148,7 +162,8 @@ the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
 --lang ja or --lang en shows the texts in Japanese or English, whatever the
 locale says.
 Messages go to standard output; errors, the running count of a folder run,
-every entry it passes over (and why) and its closing summary to standard error.
+every entry it passes over (and why) and its closing summary to standard error;
+a dry run exits as the run would have.
 Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
 a second one, or one during a single-file run, stops it at once, removing the
 file being written.
@@ -164,6 +179,8 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
   %1 SOURCE_FILE TARGET_FOLDER         シートを 1 枚変換する
   %1 --folder SOURCE_FOLDER TARGET_FOLDER
                                             フォルダ内の %2 をすべて変換する
+  %1 --dry-run --folder SOURCE_FOLDER TARGET_FOLDER
+                                            何も書き出さずに、フォルダ変換が何をするかを表示する
   %1 --template FILE ...               上のどれでも、FILE をテンプレートにして使う
   %1 --help                            この説明を表示する
   %1 --version                         バージョンを表示する
@@ -176,7 +193,8 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
 ../share/chipshift/moto.bmp にインストールされた既定のもの。
 --lang ja または --lang en で、ロケールにかかわらず日本語または英語で表示します。
 メッセージは標準出力に、エラー、フォルダ変換の進み具合、スキップした項目 (と
-その理由)、最後のまとめは標準エラー出力に書き出します。
+その理由)、最後のまとめは標準エラー出力に書き出します。ドライランは変換したときと
+同じ終了ステータスで終わります。
 フォルダ変換の途中で Ctrl-C (または SIGTERM、SIGHUP) を受けると、作業中の
 シートを仕上げてから止まります。二度目、または 1 ファイルの変換中に受けた
 ときはすぐに止まり、書き込み中のファイルは削除します。
@@ -187,16 +205,18 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
 </translation>
     </message>
     <message>
-        <source>--template needs a FILE (write --template=FILE for a name that begins with &quot;-&quot;)</source>
-        <translation>--template には FILE が必要です (「-」で始まる名前は --template=FILE と書いてください)</translation>
+        <source>--dry-run needs --folder</source>
+        <translation>--dry-run には --folder が必要です</translation>
     </message>
     <message>
-        <source>--template needs a FILE</source>
-        <translation>--template には FILE が必要です</translation>
+        <source>an output would replace an output of %1, converted before it</source>
+        <extracomment>%1 the earlier entry of the folder whose outputs would be replaced</extracomment>
+        <translation>出力が先に変換した %1 の出力を上書きしてしまいます</translation>
     </message>
     <message>
-        <source>--template is given twice</source>
-        <translation>--template が二度指定されています</translation>
+        <source>%1 (a dry run: nothing was written)</source>
+        <extracomment>%1 the summary line of the folder run</extracomment>
+        <translation>%1 (ドライラン: 何も書き出していません)</translation>
     </message>
 </context>
 <context>
@@ -539,6 +559,11 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <source>an unexpected error ended the conversion</source>
         <translation>予期しないエラーで変換が中断されました</translation>
     </message>
+    <message>
+        <source>%1: 先に変換した %2 の出力を上書きするため変換しません</source>
+        <extracomment>%1 the entry passed over, %2 the earlier entry whose outputs it would replace</extracomment>
+        <translation>%1: 先に変換した %2 の出力を上書きするため変換しません</translation>
+    </message>
 </context>
 <context>
     <name>chipshift::MainWindow</name>
@@ -710,10 +735,6 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <translation>2倍で表示(&amp;Z)</translation>
     </message>
     <message>
-        <source>プレビューは「一つのファイルを処理する」で表示されます</source>
-        <translation>プレビューは「一つのファイルを処理する」で表示されます</translation>
-    </message>
-    <message>
         <source>プレビューを作成中: %1</source>
         <translation>プレビューを作成中: %1</translation>
     </message>
@@ -732,6 +753,28 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     <message>
         <source>bmp・png・xyzのファイルではありません: %1</source>
         <translation>bmp・png・xyzのファイルではありません: %1</translation>
+    </message>
+    <message>
+        <source>%1 個のうち %2 個を変換し %3 個を飛ばしたあと、エラーで止まります (残り %4 個)</source>
+        <extracomment>%1 the entries of the folder, %2 those converted, %3 those passed over, %4 those left</extracomment>
+        <translation>%1 個のうち %2 個を変換し %3 個を飛ばしたあと、エラーで止まります (残り %4 個)</translation>
+    </message>
+    <message>
+        <source>%1 個のうち %2 個を変換し %3 個を飛ばします (変換開始を押すまで何も書き出しません)</source>
+        <extracomment>%1 the entries of the folder, %2 those converted, %3 those passed over</extracomment>
+        <translation>%1 個のうち %2 個を変換し %3 個を飛ばします (変換開始を押すまで何も書き出しません)</translation>
+    </message>
+    <message>
+        <source>変換元のフォルダを選ぶと、変換の予定をここに表示します</source>
+        <translation>変換元のフォルダを選ぶと、変換の予定をここに表示します</translation>
+    </message>
+    <message>
+        <source>変換の予定を作成中: %1</source>
+        <translation>変換の予定を作成中: %1</translation>
+    </message>
+    <message>
+        <source>ここで変換が止まります: %1</source>
+        <translation>ここで変換が止まります: %1</translation>
     </message>
 </context>
 </TS>

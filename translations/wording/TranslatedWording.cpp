@@ -30,6 +30,8 @@ constexpr Entry<Phrase> kPhrases[] = {
     {Phrase::NotBmpOrPng, "Messages", QT_TRANSLATE_NOOP("Messages", "bmpもしくはpng以外対応してません。")},
     //: %1 the source file
     {Phrase::WouldReplaceSource, "Messages", QT_TRANSLATE_NOOP("Messages", "変換元ﾌｧｲﾙを上書きするため変換しません: %1")},
+    //: %1 the entry passed over, %2 the earlier entry whose outputs it would replace
+    {Phrase::WouldReplaceEarlierOutputs, "Messages", QT_TRANSLATE_NOOP("Messages", "%1: 先に変換した %2 の出力を上書きするため変換しません")},
     {Phrase::UnexpectedError, "Messages", QT_TRANSLATE_NOOP("Messages", "an unexpected error ended this action")},
     //: %1 the file
     {Phrase::UnexpectedReadingError, "Messages", QT_TRANSLATE_NOOP("Messages", "%1: an unexpected error ended the reading")},
@@ -43,6 +45,8 @@ constexpr Entry<Phrase> kPhrases[] = {
                        "  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet\n"
                        "  %1 --folder SOURCE_FOLDER TARGET_FOLDER\n"
                        "                                            convert every %2 of a folder\n"
+                       "  %1 --dry-run --folder SOURCE_FOLDER TARGET_FOLDER\n"
+                       "                                            say what the folder run would do, writing nothing\n"
                        "  %1 --template FILE ...               any of the above with FILE as the template\n"
                        "  %1 --help                            show this text\n"
                        "  %1 --version                         show the version\n"
@@ -56,7 +60,8 @@ constexpr Entry<Phrase> kPhrases[] = {
                        "--lang ja or --lang en shows the texts in Japanese or English, whatever the\n"
                        "locale says.\n"
                        "Messages go to standard output; errors, the running count of a folder run,\n"
-                       "every entry it passes over (and why) and its closing summary to standard error.\n"
+                       "every entry it passes over (and why) and its closing summary to standard error;\n"
+                       "a dry run exits as the run would have.\n"
                        "Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;\n"
                        "a second one, or one during a single-file run, stops it at once, removing the\n"
                        "file being written.\n"
@@ -82,6 +87,7 @@ constexpr Entry<Phrase> kPhrases[] = {
      QT_TRANSLATE_NOOP("CommandLine", "--template needs a FILE (write --template=FILE for a name that begins with \"-\")")},
     {Phrase::TemplateNeedsFileAfterEquals, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--template needs a FILE")},
     {Phrase::TemplateTwice, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--template is given twice")},
+    {Phrase::DryRunNeedsFolder, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--dry-run needs --folder")},
     {Phrase::LangNoTranslations, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--lang: this build has no translations")},
     //: %1 the languages there are ("en or ja")
     {Phrase::LangTakes, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--lang takes %1")},
@@ -96,6 +102,8 @@ constexpr Entry<Phrase> kPhrases[] = {
     {Phrase::PassedOverExtension, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "extension \"%1\" (only %2 are read)")},
     //: %1 the source file
     {Phrase::PassedOverReplacing, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "an output would replace the source file %1")},
+    //: %1 the earlier entry of the folder whose outputs would be replaced
+    {Phrase::PassedOverReplacingOutputs, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "an output would replace an output of %1, converted before it")},
     //: The last two items of a list: %1 all before, %2 the last
     {Phrase::ListOfTwo, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1 and %2")},
     //: Items of a list before the last: %1 all before, %2 the next
@@ -113,6 +121,8 @@ constexpr Entry<Phrase> kPhrases[] = {
     {Phrase::EndedNoTargetFolder, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "stopped early: no target folder (%1 left)")},
     //: %1 the number of entries left
     {Phrase::EndedByError, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "stopped early by an error (%1 left)")},
+    //: %1 the summary line of the folder run
+    {Phrase::DryRunSummary, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1 (a dry run: nothing was written)")},
     //: %1 the signal's number
     {Phrase::SignalNumber, "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "signal %1")},
 };
