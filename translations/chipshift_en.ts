@@ -777,5 +777,13 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <source>ここで変換が止まります: %1</source>
         <translation>The run would stop here: %1</translation>
     </message>
+    <message>
+        <source>フォルダです</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>bmp・png・xyzのファイルではありません</source>
+        <translation>not a .bmp, .png or .xyz file</translation>
+    </message>
 </context>
 </TS>

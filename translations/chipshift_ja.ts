@@ -776,5 +776,13 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <source>ここで変換が止まります: %1</source>
         <translation>ここで変換が止まります: %1</translation>
     </message>
+    <message>
+        <source>フォルダです</source>
+        <translation>フォルダです</translation>
+    </message>
+    <message>
+        <source>bmp・png・xyzのファイルではありません</source>
+        <translation>bmp・png・xyzのファイルではありません</translation>
+    </message>
 </context>
 </TS>

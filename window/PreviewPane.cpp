@@ -1,6 +1,5 @@
 #include "window/PreviewPane.h"
 
-#include "shell/ConsoleInterface.h"
 #include "window/PathText.h"
 #include "translations/wording/TranslatedWording.h"
 
@@ -57,6 +56,16 @@ QString fileNameText(const std::string& path) {
     return pathText(slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
+QString sizeText(int width, int height, int expectedWidth, int expectedHeight) {
+    const bool tooLarge = width > kMaxImageSide || height > kMaxImageSide;
+    return (tooLarge ? PreviewPane::tr("画像が大きすぎます: %1 x %2 (%3 x %4 の画像が必要です)")
+                     : PreviewPane::tr("サイズが違います: %1 x %2 (%3 x %4 の画像が必要です)"))
+        .arg(width)
+        .arg(height)
+        .arg(expectedWidth)
+        .arg(expectedHeight);
+}
+
 QString statusText(const PreviewResult& r) {
     using Status = SheetPreview::Status;
     const QString name = fileNameText(r.sourcePath);
@@ -71,17 +80,7 @@ QString statusText(const PreviewResult& r) {
         // The error already says that the file cannot be read, naming it.
         case Status::Unreadable: return QString::fromStdString(translatedWording().words(r.error));
         case Status::WrongSize:
-            return PreviewPane::tr("サイズが違います: %1 x %2 (%3 x %4 の画像が必要です)")
-                .arg(r.width)
-                .arg(r.height)
-                .arg(r.expectedWidth)
-                .arg(r.expectedHeight);
-        case Status::TooLarge:
-            return PreviewPane::tr("画像が大きすぎます: %1 x %2 (%3 x %4 の画像が必要です)")
-                .arg(r.width)
-                .arg(r.height)
-                .arg(r.expectedWidth)
-                .arg(r.expectedHeight);
+        case Status::TooLarge: return sizeText(r.width, r.height, r.expectedWidth, r.expectedHeight);
         // The run's own message or error, which names the file.
         case Status::Refused: return QString::fromStdString(translatedWording().words(r.error));
         case Status::Failed:
@@ -102,11 +101,28 @@ std::string fromFolder(const std::string& folder, const std::string& path) {
     return rest.empty() ? path : rest;
 }
 
-QString planEntryText(const std::string& folder, PassedOverEntry entry) {
-    entry.path = fromFolder(folder, entry.path);
-    entry.replacedSource = fromFolder(folder, entry.replacedSource);
-    entry.earlierEntry = fromFolder(folder, entry.earlierEntry);
-    return QString::fromStdString(passedOverLine(entry, translatedWording()));
+// One line of the plan: the entry, inside the source folder, and why the
+// run would pass it over, in the window's own words.
+QString planEntryText(const std::string& folder, const PassedOverEntry& entry) {
+    const auto words = [](const Report& report) { return QString::fromStdString(translatedWording().words(report)); };
+    const std::string path = fromFolder(folder, entry.path);
+    QString why;
+    switch (entry.reason) {
+        case PassedOverEntry::Reason::WrongSize:
+            why = sizeText(entry.width, entry.height, entry.expectedWidth, entry.expectedHeight);
+            break;
+        case PassedOverEntry::Reason::NotRead:
+            why = path.ends_with('/') ? PreviewPane::tr("フォルダです")
+                                      : PreviewPane::tr("bmp・png・xyzのファイルではありません");
+            break;
+        case PassedOverEntry::Reason::WouldReplaceSource:
+            why = words({Phrase::WouldReplaceSource, {fromFolder(folder, entry.replacedSource)}});
+            break;
+        case PassedOverEntry::Reason::WouldReplaceOutputs:
+            // The message names the entry itself.
+            return words({Phrase::WouldReplaceEarlierOutputs, {path, fromFolder(folder, entry.earlierEntry)}});
+    }
+    return pathText(path) + QStringLiteral(": ") + why;
 }
 
 QString planStatusText(const PlanResult& result) {
@@ -212,7 +228,10 @@ PreviewPane::PreviewPane(const Program& program, const Template& templ, QWidget*
     lstPreviewPlan = new QListWidget(this);
     lstPreviewPlan->setObjectName(QStringLiteral("lstPreviewPlan"));
     lstPreviewPlan->setSelectionMode(QAbstractItemView::NoSelection);
-    lstPreviewPlan->setUniformItemSizes(true);
+    // A long line wraps rather than hiding its end past the pane's edge.
+    lstPreviewPlan->setWordWrap(true);
+    lstPreviewPlan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstPreviewPlan->setLayoutMode(QListView::Batched);
     lstPreviewPlan->hide();
 
     auto* header = new QHBoxLayout;

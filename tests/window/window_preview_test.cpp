@@ -364,9 +364,8 @@ private slots:
         QStringList lines;
         for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
         QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines[0], QStringLiteral("narrow.bmp: passed over: 300 x 256 pixels, a sheet is 480 x 256"));
-        QCOMPARE(lines[1], QStringLiteral("town.bmp: passed over: an output would replace an output of town.png, "
-                                          "converted before it"));
+        QCOMPARE(lines[0], QStringLiteral("narrow.bmp: サイズが違います: 300 x 256 (480 x 256 の画像が必要です)"));
+        QCOMPARE(lines[1], originalWords({Phrase::WouldReplaceEarlierOutputs, {"town.bmp", "town.png"}}));
         QVERIFY2(lines[2].startsWith(QStringLiteral("ここで変換が止まります: ")), qPrintable(lines[2]));
 
         // The run: the same entry passed over, the same error at the end.
