@@ -220,6 +220,30 @@ std::vector<std::string> errorLines(const std::string& command) {
     return lines;
 }
 
+// town.png and town.bmp: the outputs are town.png's, as a run of it alone
+// writes them; town.bmp is passed over, naming it.
+TEST(CommandLine, TwoSourcesOfOneNameConvertOnce) {
+    for (const auto& [program, width] : {std::pair{std::string(MAPFORGE_BIN), 480}, {std::string(ACTORFORGE_BIN), 288}}) {
+        SCOPED_TRACE(program);
+        TempDir dir;
+        for (const char* folder : {"in", "out", "alone"}) fs::create_directory(dir / folder);
+        writePng(sheet(width, 256), dir / "in/town.png");
+        test::writeBmp(test::makeImage(width, 256, PixelFormat::Rgb24, {}, [](int, int) { return 0x102030u; }),
+                       dir / "in/town.bmp");
+        const Result r = run(quote(program) + " --folder " + quote(dir / "in") + " " + quote(dir / "out"));
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_NE(r.out.find(dir / "in/town.bmp" + ": passed over: an output would replace an output of " +
+                             (dir / "in/town.png") + ", converted before it\n"),
+                  std::string::npos)
+            << r.out;
+        EXPECT_NE(r.out.find(": 2 entries: 1 converted, 1 passed over, completed\n"), std::string::npos) << r.out;
+        EXPECT_EQ(run(quote(program) + " " + quote(dir / "in/town.png") + " " + quote(dir / "alone")).status, 0);
+        EXPECT_EQ(snapshot(dir / "out").size(), snapshot(dir / "alone").size());
+        for (const auto& [path, bytes] : snapshot(dir / "alone"))
+            EXPECT_EQ(test::readFile(dir / ("out/" + fs::path(path).filename().string())), bytes) << path;
+    }
+}
+
 // --dry-run says on standard error what the folder run then says, entry for
 // entry, exits as it does, and writes nothing.
 TEST(CommandLine, ADryRunSaysWhatTheRunThenDoes) {
