@@ -87,32 +87,29 @@ void PreviewWorker::work() {
         pending_.reset();
         lock.unlock();
 
-        const auto stale = [this, generation = job.generation] { return generation_ != generation; };
-        if (job.plan) {
-            std::shared_ptr<const PlanResult> result;
-            try {
-                result = std::make_shared<const PlanResult>(
-                    PlanResult{job.sourcePath, job.targetFolder,
-                               planBatch(job.program, job.templ, job.sourcePath, job.targetFolder, stale)});
-            } catch (const std::exception&) {
-                // Out of memory while listing: no plan to show.
-                continue;
-            }
-            if (stale()) continue;
-            if (beforeHandOver) beforeHandOver(job.sourcePath);
-            QMetaObject::invokeMethod(
-                this, [this, generation = job.generation, result] { handOver(generation, result); },
-                Qt::QueuedConnection);
-            continue;
-        }
-        std::shared_ptr<const PreviewResult> result = preview(job, stale);
-        if (stale()) continue;
-        if (beforeHandOver) beforeHandOver(job.sourcePath);
-        // Queued to the window's thread; dropped there if a newer request
-        // came in the meantime, and with this object if it is gone by then.
-        QMetaObject::invokeMethod(
-            this, [this, generation = job.generation, result] { handOver(generation, result); },
-            Qt::QueuedConnection);
+        const std::function<bool()> stale = [this, generation = job.generation] { return generation_ != generation; };
+        if (job.plan) deliver(job, plan(job, stale), stale);
+        else deliver(job, preview(job, stale), stale);
+    }
+}
+
+template <class Result>
+void PreviewWorker::deliver(const Job& job, std::shared_ptr<const Result> result, const std::function<bool()>& stale) {
+    if (!result || stale()) return;
+    if (beforeHandOver) beforeHandOver(job.sourcePath);
+    // Queued to the window's thread; dropped there if a newer request came
+    // in the meantime, and with this object if it is gone by then.
+    QMetaObject::invokeMethod(
+        this, [this, generation = job.generation, result] { handOver(generation, result); }, Qt::QueuedConnection);
+}
+
+std::shared_ptr<const PlanResult> PreviewWorker::plan(const Job& job, const std::function<bool()>& stale) {
+    try {
+        return std::make_shared<const PlanResult>(PlanResult{
+            job.sourcePath, job.targetFolder, planBatch(job.program, job.templ, job.sourcePath, job.targetFolder, stale)});
+    } catch (const std::exception&) {
+        // Out of memory while listing the folder: no plan to show.
+        return nullptr;
     }
 }
 

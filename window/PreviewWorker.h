@@ -93,6 +93,10 @@ private:
     void work();
     void enqueue(Job job);
     std::shared_ptr<const PreviewResult> preview(const Job& job, const std::function<bool()>& stale);
+    std::shared_ptr<const PlanResult> plan(const Job& job, const std::function<bool()>& stale);
+    // Hands a result that is not stale to the window's thread.
+    template <class Result>
+    void deliver(const Job& job, std::shared_ptr<const Result> result, const std::function<bool()>& stale);
     template <class Result>
     void handOver(std::uint64_t generation, std::shared_ptr<const Result> result);
 
