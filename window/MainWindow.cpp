@@ -71,7 +71,11 @@ MainWindow::MainWindow(const Program& program, WindowVariant variant, Template t
     addConveniences();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // A field that loses the focus while its children are destroyed finishes
+    // its editing: by then this is no longer a MainWindow to tell.
+    for (QLineEdit* field : {txtLoad, txtSave, txtFLoad, txtFSave}) field->disconnect(this);
+}
 
 void MainWindow::connectHandlers() {
     // Every handler runs guarded: an error never leaves a slot.
