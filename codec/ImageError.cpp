@@ -1,15 +1,13 @@
 #include "codec/ImageError.h"
 
-#include "codec/TextTable.h"
-
 namespace chipshift {
 
 namespace {
 
 constexpr TextEntry<ImageFault> kFaults[] = {
-#define CHIPSHIFT_FAULT_ENTRY(id, text) {ImageFault::id, #id, text},
-    CHIPSHIFT_IMAGE_FAULTS(CHIPSHIFT_FAULT_ENTRY)
-#undef CHIPSHIFT_FAULT_ENTRY
+#define CHIPSHIFT_IMAGE_FAULT(id, marked) {ImageFault::id, #id, marked},
+#include "codec/ImageFaultList.h"
+#undef CHIPSHIFT_IMAGE_FAULT
 };
 
 }  // namespace
@@ -20,6 +18,8 @@ const std::vector<ImageFault>& allImageFaults() {
 }
 
 std::string_view originalText(ImageFault fault) { return entryOf(kFaults, fault).text; }
+
+const TextEntry<ImageFault>& textEntryOf(ImageFault fault) { return entryOf(kFaults, fault); }
 
 std::string_view identifierOf(ImageFault fault) { return entryOf(kFaults, fault).identifier; }
 

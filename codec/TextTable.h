@@ -1,12 +1,17 @@
 #pragma once
-// Identifiers with their original texts, as a table made from one X-macro
-// list, so that the enum's order is the table's order and an identifier is
-// its own index. The faults of reading and writing and the shell's phrases
-// are both kept this way.
+// Identifiers with their original texts, as a table made from one list
+// (shell/PhraseList.h, codec/ImageFaultList.h) that both the code and Qt's
+// lupdate read, so that each text is written once, the enum's order is the
+// table's order and an identifier is its own index.
 
 #include <cstddef>
 #include <string_view>
 #include <vector>
+
+// Marks a text of such a list: lupdate reads it as QT_TRANSLATE_NOOP(context,
+// text) (scripts/update-translations tells it so); in a table's entry it
+// gives the context and the text. No Qt is needed to compile it.
+#define CHIPSHIFT_TEXT(context, text) context, text
 
 namespace chipshift {
 
@@ -14,7 +19,8 @@ template <class Id>
 struct TextEntry {
     Id id;
     std::string_view identifier;  // the enumerator's name, for logs and tests
-    std::string_view text;        // the original text, "%1" and on not yet filled in
+    const char* context;          // where the translation files hold it: "Messages", "CommandLine", "Errors"
+    const char* text;             // the original text, "%1" and on not yet filled in
 };
 
 template <class Id, std::size_t N>

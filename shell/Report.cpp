@@ -1,15 +1,13 @@
 #include "shell/Report.h"
 
-#include "codec/TextTable.h"
-
 namespace chipshift {
 
 namespace {
 
 constexpr TextEntry<Phrase> kPhrases[] = {
-#define CHIPSHIFT_PHRASE_ENTRY(id, text) {Phrase::id, #id, text},
-    CHIPSHIFT_PHRASES(CHIPSHIFT_PHRASE_ENTRY)
-#undef CHIPSHIFT_PHRASE_ENTRY
+#define CHIPSHIFT_PHRASE(id, marked) {Phrase::id, #id, marked},
+#include "shell/PhraseList.h"
+#undef CHIPSHIFT_PHRASE
 };
 
 }  // namespace
@@ -20,6 +18,8 @@ const std::vector<Phrase>& allPhrases() {
 }
 
 std::string_view originalText(Phrase phrase) { return entryOf(kPhrases, phrase).text; }
+
+const TextEntry<Phrase>& textEntryOf(Phrase phrase) { return entryOf(kPhrases, phrase); }
 
 std::string_view identifierOf(Phrase phrase) { return entryOf(kPhrases, phrase).identifier; }
 

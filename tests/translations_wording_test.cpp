@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <regex>
 #include <set>
 #include <string>
@@ -58,22 +57,6 @@ private:
     static inline QCoreApplication* app_ = nullptr;
 };
 
-TEST_F(TranslatedWordingTest, TheTranslationFilesSourceTextsAreTheOriginalTexts) {
-    for (const Phrase phrase : allPhrases()) {
-        const auto source = translationSourceOf(phrase);
-        ASSERT_TRUE(source) << identifierOf(phrase);
-        EXPECT_EQ(source->text, originalText(phrase)) << identifierOf(phrase);
-        EXPECT_EQ(translatedWording().textOf(phrase), originalText(phrase)) << identifierOf(phrase);
-    }
-    for (const ImageFault fault : allImageFaults()) {
-        const auto source = translationSourceOf(fault);
-        ASSERT_TRUE(source) << identifierOf(fault);
-        EXPECT_STREQ(source->context, "Errors");
-        EXPECT_EQ(source->text, originalText(fault)) << identifierOf(fault);
-        EXPECT_EQ(translatedWording().textOf(fault), originalText(fault)) << identifierOf(fault);
-    }
-}
-
 TEST_F(TranslatedWordingTest, EveryReportGoesThroughTheTranslatorsUnderItsContext) {
     ContextTranslator translator;
     ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
@@ -87,8 +70,15 @@ TEST_F(TranslatedWordingTest, EveryReportGoesThroughTheTranslatorsUnderItsContex
         const std::string text = words.textOf(phrase);
         EXPECT_TRUE(text.starts_with("Messages: ") || text.starts_with("CommandLine: ")) << text;
     }
+    for (const ImageFault fault : allImageFaults())
+        EXPECT_EQ(words.textOf(fault), "Errors: " + std::string(originalText(fault)));
     QCoreApplication::removeTranslator(&translator);
-    EXPECT_EQ(words.words({Phrase::Done}), "処理完了！");
+
+    // With no translator every text comes back byte for byte as it was
+    // written, half-width katakana and all.
+    for (const Phrase phrase : allPhrases()) EXPECT_EQ(words.textOf(phrase), originalText(phrase)) << identifierOf(phrase);
+    for (const ImageFault fault : allImageFaults())
+        EXPECT_EQ(words.textOf(fault), originalText(fault)) << identifierOf(fault);
 }
 
 TEST_F(TranslatedWordingTest, BothLanguagesHaveEveryTextWithItsValues) {

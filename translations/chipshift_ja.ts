@@ -675,6 +675,28 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <source>ファイルマネージャーでフォルダを開けませんでした: %1</source>
         <translation>ファイルマネージャーでフォルダを開けませんでした: %1</translation>
     </message>
+    <message>
+        <source>変換元のファイルを選ぶ</source>
+        <translation>変換元のファイルを選ぶ</translation>
+    </message>
+    <message>
+        <source>変換元のフォルダを選ぶ</source>
+        <translation>変換元のフォルダを選ぶ</translation>
+    </message>
+    <message>
+        <source>保存先のフォルダを選ぶ</source>
+        <translation>保存先のフォルダを選ぶ</translation>
+    </message>
+    <message>
+        <source>状態: %1</source>
+        <extracomment>%1 what the status line shows</extracomment>
+        <translation>状態: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2 x %3 ピクセル)</source>
+        <extracomment>%1 a file name, %2 and %3 its width and height in pixels</extracomment>
+        <translation>%1 (%2 x %3 ピクセル)</translation>
+    </message>
 </context>
 <context>
     <name>chipshift::PreviewPane</name>

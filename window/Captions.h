@@ -49,6 +49,17 @@ inline constexpr const char* kCreditReader = QT_TRANSLATE_NOOP("chipshift::MainW
 inline constexpr const char* kCreditInflate = QT_TRANSLATE_NOOP("chipshift::MainWindow", "展開・チェックサム: ");
 inline constexpr const char* kCreditWindow = QT_TRANSLATE_NOOP("chipshift::MainWindow", "画面: ");
 
+// What a screen reader says of the controls whose caption does not: the
+// pickers' "...", the status line (with what it shows) and the preview's
+// pictures (a file name and its size in pixels).
+inline constexpr const char* kPickSourceFileName = QT_TRANSLATE_NOOP("chipshift::MainWindow", "変換元のファイルを選ぶ");
+inline constexpr const char* kPickSourceFolderName = QT_TRANSLATE_NOOP("chipshift::MainWindow", "変換元のフォルダを選ぶ");
+inline constexpr const char* kPickTargetFolderName = QT_TRANSLATE_NOOP("chipshift::MainWindow", "保存先のフォルダを選ぶ");
+//: %1 what the status line shows
+inline constexpr const char* kStatusName = QT_TRANSLATE_NOOP("chipshift::MainWindow", "状態: %1");
+//: %1 a file name, %2 and %3 its width and height in pixels
+inline constexpr const char* kPictureName = QT_TRANSLATE_NOOP("chipshift::MainWindow", "%1 (%2 x %3 ピクセル)");
+
 // One choice of the file-open dialog: the text shown and its patterns.
 struct FileChoice {
     const char* text;

@@ -8,6 +8,9 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include <filesystem>
+#include <system_error>
+
 namespace chipshift {
 
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget* owner, bool error, const QString& title,
@@ -41,11 +44,21 @@ std::string QtDialogs::selectFolder(QWidget* owner, const std::string& startFold
     return folder.isEmpty() ? std::string() : pathBytes(folder);
 }
 
+QUrl folderUrl(const std::string& folder) {
+    // A relative folder is taken from the working folder, as the run took
+    // it; "file://out" would name a host called "out". The URL carries the
+    // path's bytes percent-encoded, exactly, whatever they decode to.
+    std::string absolute = folder;
+    if (absolute.empty() || absolute.front() != '/') {
+        std::error_code error;
+        const std::filesystem::path here = std::filesystem::current_path(error);
+        if (!error) absolute = (here / folder).lexically_normal().string();
+    }
+    return QUrl::fromEncoded("file://" + QByteArray::fromStdString(absolute).toPercentEncoding("/"));
+}
+
 bool QtDialogs::openFolder(const std::string& folder) {
-    // The URL carries the path's bytes percent-encoded, exactly, whatever
-    // they decode to.
-    const QUrl url = QUrl::fromEncoded("file://" + QByteArray::fromStdString(folder).toPercentEncoding("/"));
-    return QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(folderUrl(folder));
 }
 
 }  // namespace chipshift

@@ -11,6 +11,7 @@
 
 class QFileDialog;
 class QMessageBox;
+class QUrl;
 class QWidget;
 
 namespace chipshift {
@@ -38,6 +39,10 @@ public:
 // but not yet shown.
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget* owner, bool error, const QString& title,
                                             const QString& text);
+
+// The file URL of a folder as the file manager is asked to show it: a
+// relative folder from the working folder, the path's bytes exactly.
+QUrl folderUrl(const std::string& folder);
 
 // The real dialogs of the Qt toolkit.
 class QtDialogs : public Dialogs {

@@ -182,6 +182,12 @@ void MainWindow::requestCancel() {
     btnCancel->hide();
 }
 
+void MainWindow::changeEvent(QEvent* event) {
+    // A theme changed while the window is open: the status line follows it.
+    if (event->type() == QEvent::PaletteChange && lblNow) setStatusColour(statusColour_);
+    QWidget::changeEvent(event);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     // The batch run is still on the stack below the event pump: the window
     // must outlive it, so the close waits for the run's end.
@@ -218,12 +224,13 @@ void MainWindow::showError(const Report& error) {
 void MainWindow::setStatus(const Report& caption) {
     lblNow->setText(QString::fromStdString(translatedWording().words(caption)));
     lblNow->adjustSize();
+    nameStatus();
 }
 
 void MainWindow::setStatusColour(StatusColour colour) {
+    statusColour_ = colour;
     QPalette palette = lblNow->palette();
-    palette.setColor(QPalette::WindowText, colour == StatusColour::Red ? QColor(255, 0, 0)
-                                                                       : QColor(0, 0, 0));
+    palette.setColor(QPalette::WindowText, statusTextColour(colour, this->palette()));
     lblNow->setPalette(palette);
     lblNow->adjustSize();
 }

@@ -75,6 +75,7 @@ private slots:
     void startBatch();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -88,6 +89,9 @@ private:
     void showCredits();
     void createControls(WindowVariant variant);
     void placeControls();
+    void nameForScreenReaders();
+    // The status line's name for screen readers, with what it shows now.
+    void nameStatus();
     void arrangeTabOrder(WindowVariant variant);
     void connectHandlers();
     void pickSourceFile();
@@ -137,6 +141,7 @@ private:
     QPushButton* btnFSave = nullptr;
     QLabel* lblCopy = nullptr;
     QLabel* lblNow = nullptr;
+    StatusColour statusColour_ = StatusColour::Black;
     QPushButton* btnStart = nullptr;
     QPushButton* btnFolStart = nullptr;
     QPushButton* btnCancel = nullptr;

@@ -97,6 +97,24 @@ void MainWindow::createControls(WindowVariant variant) {
          }},
     };
     for (std::string_view name : creationOrder(variant)) create.at(name)();
+    nameForScreenReaders();
+}
+
+void MainWindow::nameForScreenReaders() {
+    // The edits take their names from their labels (the labels are their
+    // buddies); the pickers' "..." and the untitled group boxes say nothing
+    // by themselves.
+    btnLoad->setAccessibleName(text(caption::kPickSourceFileName));
+    btnFLoad->setAccessibleName(text(caption::kPickSourceFolderName));
+    btnSave->setAccessibleName(text(caption::kPickTargetFolderName));
+    btnFSave->setAccessibleName(text(caption::kPickTargetFolderName));
+    gbFile->setAccessibleName(rbFile->text().remove(QLatin1Char('&')));
+    gbFolder->setAccessibleName(rbFolder->text().remove(QLatin1Char('&')));
+    nameStatus();
+}
+
+void MainWindow::nameStatus() {
+    lblNow->setAccessibleName(text(caption::kStatusName).arg(lblNow->text()));
 }
 
 void MainWindow::placeControls() {

@@ -1,5 +1,6 @@
 #include "window/PreviewPane.h"
 
+#include "window/Captions.h"
 #include "window/PathText.h"
 #include "translations/wording/TranslatedWording.h"
 
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -173,6 +175,7 @@ std::string nearestExistingFolder(const std::string& path) {
 PreviewPicture::PreviewPicture(QString fileName, QImage image, int zoom, QWidget* parent)
     : QWidget(parent), fileName_(std::move(fileName)), image_(std::move(image)), zoom_(zoom) {
     setObjectName(QStringLiteral("picPreview"));
+    setAccessibleName(caption::text(caption::kPictureName).arg(fileName_).arg(image_.width()).arg(image_.height()));
     resize(sizeHint());
 }
 
@@ -182,7 +185,18 @@ void PreviewPicture::setZoom(int zoom) {
     update();
 }
 
-QRect PreviewPicture::pictureRect() const { return {1, 1, image_.width() * zoom_, image_.height() * zoom_}; }
+int PreviewPicture::devicePixelsPerPixel() const {
+    // A whole number of the screen's pixels for every pixel of the picture:
+    // at a scale of 1.5, one column 1, 2, 1, 2 device pixels wide would make
+    // pixel art uneven.
+    return std::max(1, qRound(zoom_ * devicePixelRatioF()));
+}
+
+QRect PreviewPicture::pictureRect() const {
+    const qreal ratio = devicePixelRatioF();
+    const int n = devicePixelsPerPixel();
+    return {1, 1, int(std::ceil(image_.width() * n / ratio)), int(std::ceil(image_.height() * n / ratio))};
+}
 
 QSize PreviewPicture::sizeHint() const { return pictureRect().size() + QSize(2, 2); }
 
@@ -191,7 +205,17 @@ void PreviewPicture::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.drawImage(pictureRect(), image_);
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == 1.0) {
+        painter.drawImage(pictureRect(), image_);
+        return;
+    }
+    // Drawn in device pixels, from the first whole device pixel inside the
+    // frame, each picture pixel n of them.
+    const int n = devicePixelsPerPixel();
+    const int origin = int(std::ceil(ratio));
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.drawImage(QRect(origin, origin, image_.width() * n, image_.height() * n), image_);
 }
 
 // ---- PreviewPane ----

@@ -42,6 +42,8 @@ public:
     const QImage& image() const { return image_; }
     int zoom() const { return zoom_; }
     void setZoom(int zoom);
+    // How many device pixels a side each pixel of the picture takes.
+    int devicePixelsPerPixel() const;
     // Where the picture's pixels are drawn inside the widget.
     QRect pictureRect() const;
     QSize sizeHint() const override;

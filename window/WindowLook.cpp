@@ -1,5 +1,8 @@
 #include "window/WindowLook.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "shell/Version.h"
 #include "window/Captions.h"
 
@@ -10,6 +13,31 @@
 #include <zlib.h>
 
 namespace chipshift {
+
+namespace {
+
+// The relative luminance of a colour and the contrast of two, as the web's
+// accessibility guidelines measure them.
+double luminance(const QColor& colour) {
+    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+QColor statusTextColour(StatusColour colour, const QPalette& palette) {
+    if (colour == StatusColour::Black) return palette.color(QPalette::WindowText);
+    const QColor background = palette.color(QPalette::Window);
+    QColor red(255, 0, 0);
+    if (luminance(background) >= luminance(red)) return red;
+    for (int lift = 0; lift <= 255 && contrast(red, background) < 4.5; lift += 4) red.setRgb(255, lift, lift);
+    return red;
+}
 
 QStringList windowFontFamilies() {
     return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),

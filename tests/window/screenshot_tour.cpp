@@ -41,6 +41,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,6 +50,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
@@ -125,12 +127,42 @@ public:
     bool openFolder(const std::string&) override { return false; }
 };
 
+// A look of the desktop other than the default, named by CHIPSHIFT_TOUR_LOOK:
+// "dark" (a dark palette, as a dark theme gives) or "150" (the scale factor
+// of 1.5, which the script sets in QT_SCALE_FACTOR); its name goes into the
+// pictures' names.
+std::string lookSuffix() {
+    const char* look = std::getenv("CHIPSHIFT_TOUR_LOOK");
+    return look && *look ? std::string("-") + look : std::string();
+}
+
+void applyLook() {
+    const char* look = std::getenv("CHIPSHIFT_TOUR_LOOK");
+    if (!look || std::string(look) != "dark") return;
+    QPalette dark;
+    const QColor window(53, 53, 53), base(35, 35, 35), text(230, 230, 230);
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) dark.setColor(role, window);
+    dark.setColor(QPalette::Base, base);
+    dark.setColor(QPalette::AlternateBase, window);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        dark.setColor(role, text);
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::Dark, QColor(20, 20, 20));
+    dark.setColor(QPalette::Mid, QColor(40, 40, 40));
+    dark.setColor(QPalette::Light, QColor(80, 80, 80));
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
+    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(127, 127, 127));
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(dark);
+}
+
 class Tour {
 public:
     Tour(const Program& program, const QString& folder, const std::string& language)
         : program_(program),
           folder_(folder),
-          prefix_(QString::fromStdString(program.name + (language.empty() ? "" : "-" + language))) {}
+          prefix_(QString::fromStdString(program.name + (language.empty() ? "" : "-" + language) + lookSuffix())) {}
 
     void run() {
         const QString samples = folder_ + QLatin1Char('/') + prefix_ + QStringLiteral("-samples");
@@ -283,6 +315,7 @@ int main(int argc, char** argv) {
     const QString folder = pathText(argv[2]);
     try {
         QApplication app(argc, argv);
+        applyLook();
         const LanguageTexts texts(language);
         prepareApplication(program);
         Tour(program, folder, language).run();

@@ -5,7 +5,6 @@
 
 #include "shell/Wording.h"
 
-#include <optional>
 #include <string>
 
 namespace chipshift {
@@ -18,14 +17,5 @@ public:
 
 // The one the programs use.
 const Wording& translatedWording();
-
-// Where a text stands in the translation files: its context and its source
-// text, which must be the original text exactly.
-struct TranslationSource {
-    const char* context;
-    const char* text;
-};
-std::optional<TranslationSource> translationSourceOf(Phrase phrase);
-std::optional<TranslationSource> translationSourceOf(ImageFault fault);
 
 }  // namespace chipshift

@@ -1,0 +1,117 @@
+// Every phrase of the programs, written once: its identifier, the context it
+// stands under in the translation files, and its original text ("%1" and on
+// stand for the report's values, in order). The "//:" lines are the notes the
+// translators see. Qt's lupdate reads this list as it is; the code includes
+// it with CHIPSHIFT_PHRASE defined to make the enum (shell/Report.h) and the
+// table of texts (shell/Report.cpp). A new phrase is one entry here plus its
+// translations in translations/chipshift_*.ts (scripts/update-translations).
+// No include guard: included once for each use.
+
+// The runs' messages.
+CHIPSHIFT_PHRASE(NoFile, CHIPSHIFT_TEXT("Messages", "ﾌｧｲﾙがありません"))
+CHIPSHIFT_PHRASE(NoFolder, CHIPSHIFT_TEXT("Messages", "ﾌｫﾙﾀﾞがありません"))
+CHIPSHIFT_PHRASE(WrongSize, CHIPSHIFT_TEXT("Messages", "不正なサイズです。"))
+CHIPSHIFT_PHRASE(Done, CHIPSHIFT_TEXT("Messages", "処理完了！"))
+CHIPSHIFT_PHRASE(NoSourceFolder, CHIPSHIFT_TEXT("Messages", "変換元ﾌｫﾙﾀﾞがありません"))
+CHIPSHIFT_PHRASE(NoTargetFolder, CHIPSHIFT_TEXT("Messages", "変換先ﾌｫﾙﾀﾞがありません"))
+//: %1 the number of entries done, %2 the number of entries
+CHIPSHIFT_PHRASE(BatchRunning, CHIPSHIFT_TEXT("Messages", "処理中...%1/%2"))
+CHIPSHIFT_PHRASE(BatchDone, CHIPSHIFT_TEXT("Messages", "処理完了"))
+CHIPSHIFT_PHRASE(NotBmpOrPng, CHIPSHIFT_TEXT("Messages", "bmpもしくはpng以外対応してません。"))
+//: %1 the source file
+CHIPSHIFT_PHRASE(WouldReplaceSource, CHIPSHIFT_TEXT("Messages", "変換元ﾌｧｲﾙを上書きするため変換しません: %1"))
+//: %1 the entry passed over, %2 the earlier entry whose outputs it would replace
+CHIPSHIFT_PHRASE(WouldReplaceEarlierOutputs, CHIPSHIFT_TEXT("Messages", "%1: 先に変換した %2 の出力を上書きするため変換しません"))
+CHIPSHIFT_PHRASE(UnexpectedError, CHIPSHIFT_TEXT("Messages", "an unexpected error ended this action"))
+//: %1 the file
+CHIPSHIFT_PHRASE(UnexpectedReadingError, CHIPSHIFT_TEXT("Messages", "%1: an unexpected error ended the reading"))
+CHIPSHIFT_PHRASE(UnexpectedConversionError, CHIPSHIFT_TEXT("Messages", "an unexpected error ended the conversion"))
+
+// The command line's texts.
+//: %1 the program's name, %2 the extensions read (".png, .bmp and .xyz"). Keep the options, the upper-case names and the columns.
+CHIPSHIFT_PHRASE(Usage, CHIPSHIFT_TEXT("CommandLine",
+    "Usage:\n"
+    "  %1                                   open the window\n"
+    "  %1 SHEET_FILE                        open the window with the sheet's preview\n"
+    "  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet\n"
+    "  %1 --folder SOURCE_FOLDER TARGET_FOLDER\n"
+    "                                            convert every %2 of a folder\n"
+    "  %1 --dry-run --folder SOURCE_FOLDER TARGET_FOLDER\n"
+    "                                            say what the folder run would do, writing nothing\n"
+    "  %1 --template FILE ...               any of the above with FILE as the template\n"
+    "  %1 --help                            show this text\n"
+    "  %1 --version                         show the version\n"
+    "\n"
+    "Put -- before the two paths when a path begins with \"-\".\n"
+    "The template is the first of these that exists, looked for at every load:\n"
+    "the FILE of --template (alone, when given); moto.bmp beside the program;\n"
+    "the user's own $XDG_CONFIG_HOME/chipshift/moto.bmp (else\n"
+    "~/.config/chipshift/moto.bmp); the installed default\n"
+    "../share/chipshift/moto.bmp from the program's folder.\n"
+    "--lang ja or --lang en shows the texts in Japanese or English, whatever the\n"
+    "locale says.\n"
+    "Messages go to standard output; errors, the running count of a folder run,\n"
+    "every entry it passes over (and why) and its closing summary to standard error;\n"
+    "a dry run exits as the run would have.\n"
+    "Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;\n"
+    "a second one, or one during a single-file run, stops it at once, removing the\n"
+    "file being written.\n"
+    "\n"
+    "Exit status: 0 completed, 1 refused (the message says why), 2 error,\n"
+    "64 usage error (the first line says what was wrong),\n"
+    "128 + the signal's number (130 for Ctrl-C) stopped by a signal.\n"))
+//: %1 the program's name
+CHIPSHIFT_PHRASE(NoDisplay, CHIPSHIFT_TEXT("CommandLine", "%1: no display to open the window on; the command line works without one."))
+CHIPSHIFT_PHRASE(FolderTwice, CHIPSHIFT_TEXT("CommandLine", "--folder is given twice"))
+CHIPSHIFT_PHRASE(FolderAfterPaths, CHIPSHIFT_TEXT("CommandLine", "--folder must come before the paths"))
+//: %1 the option (--help, --version)
+CHIPSHIFT_PHRASE(TakesNoArguments, CHIPSHIFT_TEXT("CommandLine", "%1 takes no other arguments"))
+//: %1 the argument as given
+CHIPSHIFT_PHRASE(UnknownOption, CHIPSHIFT_TEXT("CommandLine", "unknown option \"%1\" (put -- before a path that begins with \"-\")"))
+//: %1 SOURCE_FILE or SOURCE_FOLDER, as in the usage
+CHIPSHIFT_PHRASE(MissingPaths, CHIPSHIFT_TEXT("CommandLine", "missing %1 and TARGET_FOLDER"))
+//: %1 the one path given
+CHIPSHIFT_PHRASE(MissingTarget, CHIPSHIFT_TEXT("CommandLine", "missing TARGET_FOLDER after \"%1\""))
+//: %1 the number of paths, %2 SOURCE_FILE or SOURCE_FOLDER
+CHIPSHIFT_PHRASE(TooManyPaths, CHIPSHIFT_TEXT("CommandLine", "too many paths: %1 given, two expected (%2 and TARGET_FOLDER)"))
+CHIPSHIFT_PHRASE(TemplateNeedsFile, CHIPSHIFT_TEXT("CommandLine", "--template needs a FILE (write --template=FILE for a name that begins with \"-\")"))
+CHIPSHIFT_PHRASE(TemplateNeedsFileAfterEquals, CHIPSHIFT_TEXT("CommandLine", "--template needs a FILE"))
+CHIPSHIFT_PHRASE(TemplateTwice, CHIPSHIFT_TEXT("CommandLine", "--template is given twice"))
+CHIPSHIFT_PHRASE(DryRunNeedsFolder, CHIPSHIFT_TEXT("CommandLine", "--dry-run needs --folder"))
+CHIPSHIFT_PHRASE(LangNoTranslations, CHIPSHIFT_TEXT("CommandLine", "--lang: this build has no translations"))
+//: %1 the languages there are ("en or ja")
+CHIPSHIFT_PHRASE(LangTakes, CHIPSHIFT_TEXT("CommandLine", "--lang takes %1"))
+//: %1 the entry of the folder, %2 the reason
+CHIPSHIFT_PHRASE(PassedOver, CHIPSHIFT_TEXT("CommandLine", "%1: passed over: %2"))
+//: %1 x %2 the size found, %3 x %4 the size of a sheet
+CHIPSHIFT_PHRASE(PassedOverSize, CHIPSHIFT_TEXT("CommandLine", "%1 x %2 pixels, a sheet is %3 x %4"))
+CHIPSHIFT_PHRASE(PassedOverFolder, CHIPSHIFT_TEXT("CommandLine", "a folder"))
+//: %1 the extensions read
+CHIPSHIFT_PHRASE(PassedOverNoExtension, CHIPSHIFT_TEXT("CommandLine", "no extension (only %1 are read)"))
+//: %1 the entry's extension, %2 the extensions read
+CHIPSHIFT_PHRASE(PassedOverExtension, CHIPSHIFT_TEXT("CommandLine", "extension \"%1\" (only %2 are read)"))
+//: %1 the source file
+CHIPSHIFT_PHRASE(PassedOverReplacing, CHIPSHIFT_TEXT("CommandLine", "an output would replace the source file %1"))
+//: %1 the earlier entry of the folder whose outputs would be replaced
+CHIPSHIFT_PHRASE(PassedOverReplacingOutputs, CHIPSHIFT_TEXT("CommandLine", "an output would replace an output of %1, converted before it"))
+//: The last two items of a list: %1 all before, %2 the last
+CHIPSHIFT_PHRASE(ListOfTwo, CHIPSHIFT_TEXT("CommandLine", "%1 and %2"))
+//: Items of a list before the last: %1 all before, %2 the next
+CHIPSHIFT_PHRASE(ListOfMore, CHIPSHIFT_TEXT("CommandLine", "%1, %2"))
+//: The last two of a list of choices: %1 all before, %2 the last
+CHIPSHIFT_PHRASE(ListOrTwo, CHIPSHIFT_TEXT("CommandLine", "%1 or %2"))
+//: %1 the program's name, %2 the number of entries (1), %3 converted, %4 passed over, %5 how it ended
+CHIPSHIFT_PHRASE(SummaryOneEntry, CHIPSHIFT_TEXT("CommandLine", "%1: %2 entry: %3 converted, %4 passed over, %5"))
+//: %1 the program's name, %2 the number of entries, %3 converted, %4 passed over, %5 how it ended
+CHIPSHIFT_PHRASE(SummaryEntries, CHIPSHIFT_TEXT("CommandLine", "%1: %2 entries: %3 converted, %4 passed over, %5"))
+CHIPSHIFT_PHRASE(EndedCompleted, CHIPSHIFT_TEXT("CommandLine", "completed"))
+//: %1 the signal ("Ctrl-C (SIGINT)", "SIGTERM"), %2 the number of entries left
+CHIPSHIFT_PHRASE(EndedBySignal, CHIPSHIFT_TEXT("CommandLine", "stopped early by %1 (%2 left)"))
+//: %1 the number of entries left
+CHIPSHIFT_PHRASE(EndedNoTargetFolder, CHIPSHIFT_TEXT("CommandLine", "stopped early: no target folder (%1 left)"))
+//: %1 the number of entries left
+CHIPSHIFT_PHRASE(EndedByError, CHIPSHIFT_TEXT("CommandLine", "stopped early by an error (%1 left)"))
+//: %1 the summary line of the folder run
+CHIPSHIFT_PHRASE(DryRunSummary, CHIPSHIFT_TEXT("CommandLine", "%1 (a dry run: nothing was written)"))
+//: %1 the signal's number
+CHIPSHIFT_PHRASE(SignalNumber, CHIPSHIFT_TEXT("CommandLine", "signal %1"))
