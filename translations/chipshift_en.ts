@@ -807,5 +807,9 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <source>bmp・png・xyzのファイルではありません</source>
         <translation>not a .bmp, .png or .xyz file</translation>
     </message>
+    <message>
+        <source>変換の予定</source>
+        <translation>What the run would do</translation>
+    </message>
 </context>
 </TS>

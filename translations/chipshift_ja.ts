@@ -806,5 +806,9 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <source>bmp・png・xyzのファイルではありません</source>
         <translation>bmp・png・xyzのファイルではありません</translation>
     </message>
+    <message>
+        <source>変換の予定</source>
+        <translation>変換の予定</translation>
+    </message>
 </context>
 </TS>

@@ -251,6 +251,7 @@ PreviewPane::PreviewPane(const Program& program, const Template& templ, QWidget*
     scrPreview->viewport()->installEventFilter(this);
     lstPreviewPlan = new QListWidget(this);
     lstPreviewPlan->setObjectName(QStringLiteral("lstPreviewPlan"));
+    lstPreviewPlan->setAccessibleName(tr("変換の予定"));
     lstPreviewPlan->setSelectionMode(QAbstractItemView::NoSelection);
     // A long line wraps rather than hiding its end past the pane's edge.
     lstPreviewPlan->setWordWrap(true);
