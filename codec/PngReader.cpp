@@ -3,6 +3,7 @@
 #include "codec/ByteOrder.h"
 #include "codec/ImageError.h"
 #include "codec/ImageFile.h"
+#include "codec/ReadingStop.h"
 
 #include <png.h>
 
@@ -29,6 +30,11 @@ constexpr png_alloc_size_t kMaxChunkBytes = 4u * 1024u * 1024u;
 // the rows (libpng may have 8 KiB of input in hand) stays below 80 MB.
 constexpr std::size_t kTailBytes = 64u * 1024u;
 
+// Deflate never gives more than 1032 bytes for one compressed byte (a
+// 258-byte match coded in two bits), so image data of n bytes can fill at
+// most 1032 n bytes of rows.
+constexpr std::uint64_t kMaxInflateRatio = 1032;
+
 // What libpng was reading when it failed: the header and the chunks before
 // the image data, the image data, or the end of the file after it.
 enum class Stage { BeforeData, ImageData, AfterData };
@@ -43,10 +49,15 @@ struct Decode {
     std::size_t size = 0;
     std::size_t pos = 0;
     std::size_t readLimit = SIZE_MAX;  // pos + kTailBytes once the last row's data is in
+    std::uint64_t imageDataBytes = 0;  // the lengths of all IDAT chunks, from the scan
+    bool keepAlways = false;           // keep the pixels whatever the data can fill
+    bool skipAncillary = true;         // pass over the ancillary chunks unread
     bool tailCut = false;              // the read stopped there: the picture is whole
     bool tooLarge = false;             // a sound header over kMaxImageSide: no pixels read
+    bool stopped = false;              // asked to stop (see ReadingStop.h)
     long rowReads = 0;                 // rows whose data libpng has inflated
     long lastRowRead = 0;              // how many it will inflate in all
+    long rowsStored = 0;               // rows turned into pixels (or passed over)
 
     png_structp png = nullptr;
     png_infop info = nullptr;
@@ -58,9 +69,14 @@ struct Decode {
     int height = 0;
     PixelFormat format = PixelFormat::None;
     std::vector<Color> palette;
+    // The whole picture, allocated only when the image data can fill it
+    // (kept); otherwise the rows are decoded, to find the damage the file
+    // must have, and dropped.
+    bool kept = false;
     std::vector<std::uint32_t> pixels;
-    std::vector<png_byte> rows;  // the whole raw picture, for interlaced files only
-    std::vector<png_byte> row;   // one raw row otherwise
+    std::vector<png_byte> row;            // one raw row, of the whole width or of a pass
+    std::vector<std::uint32_t> passRow;   // its pixel values, for interlaced files
+    int pass = 0, passY = 0;              // where the row in hand lies: its pass and row in it
     std::size_t rowBytes = 0;
     int channels = 0;
     int bitDepth = 0;
@@ -115,6 +131,10 @@ void onWarning(png_structp png, png_const_charp message) {
 
 void readFromMemory(png_structp png, png_bytep out, std::size_t count) {
     Decode& d = *static_cast<Decode*>(png_get_io_ptr(png));
+    if (readingShouldStop()) {
+        d.stopped = true;
+        png_error(png, "the read was stopped");
+    }
     if (count > d.readLimit - d.pos) {
         d.tailCut = true;
         png_error(png, "the rest of the file is not read");
@@ -157,35 +177,54 @@ void chooseFormat(Decode& d, int colorType, int bitDepth) {
     }
 }
 
-// Turns one raw row (samples of 1 to 8 bits unpacked to a byte each, 16-bit
-// samples big-endian) into pixel values: the index or grey sample, or
-// 0xRRGGBB. Of a 16-bit sample only the high byte counts, never rounded;
-// alpha is skipped.
-void convertRow(Decode& d, const png_byte* raw, std::uint32_t* out) {
+// Turns one raw row of count pixels (samples of 1 to 8 bits unpacked to a
+// byte each, 16-bit samples big-endian) into pixel values: the index or grey
+// sample, or 0xRRGGBB. Of a 16-bit sample only the high byte counts, never
+// rounded; alpha is skipped.
+void convertRow(const Decode& d, const png_byte* raw, int count, std::uint32_t* out) {
     // One sample of at most 8 bits a pixel: the row of an 8-bit indexed image.
     if (d.channels == 1 && d.bitDepth <= 8) {
-        FormatTraits<PixelFormat::Indexed8>::unpackRow(raw, d.width, out);
+        FormatTraits<PixelFormat::Indexed8>::unpackRow(raw, count, out);
         return;
     }
     const int step = d.bitDepth == 16 ? 2 : 1;
     const int stride = d.channels * step;
     const bool rgb = d.format == PixelFormat::Rgb24;
-    for (int x = 0; x < d.width; ++x) {
+    for (int x = 0; x < count; ++x) {
         const png_byte* p = raw + static_cast<std::size_t>(x) * static_cast<std::size_t>(stride);
         out[x] = rgb ? FormatTraits<PixelFormat::Rgb24>::valueOf(Color{p[0], p[step], p[2 * step]}) : p[0];
     }
 }
 
-// How many rows libpng inflates: with interlace handling it is called for
-// every row in every pass, but reads data only for rows (and passes) that
-// hold pixels.
+// The columns and rows of a pass; a file in order has one pass, the picture.
+int passColumns(const Decode& d, int pass) {
+    return d.interlaced ? static_cast<int>(PNG_PASS_COLS(static_cast<png_uint_32>(d.width), pass)) : d.width;
+}
+int passRows(const Decode& d, int pass) {
+    return d.interlaced ? static_cast<int>(PNG_PASS_ROWS(static_cast<png_uint_32>(d.height), pass)) : d.height;
+}
+int passCount(const Decode& d) { return d.interlaced ? 7 : 1; }
+
+// How many rows libpng inflates: the rows of every pass that has columns
+// (libpng passes over the empty passes of a small interlaced picture).
 long rowReadsOf(const Decode& d) {
-    if (!d.interlaced) return d.height;
-    const auto w = static_cast<png_uint_32>(d.width), h = static_cast<png_uint_32>(d.height);
     long reads = 0;
-    for (int pass = 0; pass < 7; ++pass)
-        if (PNG_PASS_COLS(w, pass) != 0) reads += static_cast<long>(PNG_PASS_ROWS(h, pass));
+    for (int pass = 0; pass < passCount(d); ++pass)
+        if (passColumns(d, pass) != 0) reads += passRows(d, pass);
     return reads;
+}
+
+// How many bytes the rows take in the compressed data, each behind its
+// filter byte, as stored (before any transform).
+std::uint64_t storedRowBytes(const Decode& d, int pixelBits) {
+    std::uint64_t bytes = 0;
+    for (int pass = 0; pass < passCount(d); ++pass) {
+        const auto columns = static_cast<std::uint64_t>(passColumns(d, pass));
+        if (columns == 0) continue;
+        const std::uint64_t row = 1 + (columns * static_cast<std::uint64_t>(pixelBits) + 7) / 8;
+        bytes += row * static_cast<std::uint64_t>(passRows(d, pass));
+    }
+    return bytes;
 }
 
 // Called by libpng for each row it has inflated, before the row is stored:
@@ -195,18 +234,22 @@ void onRowInflated(png_structp png, png_row_infop, png_bytep) {
     if (++d.rowReads == d.lastRowRead) d.readLimit = d.pos + kTailBytes;
 }
 
-// Turns the raw rows libpng has stored and not yet converted into pixels.
-void convertRows(Decode& d) {
+// Turns the raw row in hand into pixels at its place in the picture: a row
+// of a pass fills every eighth, fourth or second pixel of its image row.
+void storeRow(Decode& d) {
+    ++d.rowsStored;
+    if (!d.kept) return;
     const auto width = static_cast<std::size_t>(d.width);
-    if (d.interlaced) {
-        d.pixels.resize(width * static_cast<std::size_t>(d.height));
-        for (int y = 0; y < d.height; ++y)
-            convertRow(d, d.rows.data() + d.rowBytes * static_cast<std::size_t>(y), d.pixels.data() + width * y);
-    } else {
-        const std::size_t at = d.pixels.size();
-        d.pixels.resize(at + width);
-        convertRow(d, d.row.data(), d.pixels.data() + at);
+    if (!d.interlaced) {
+        convertRow(d, d.row.data(), d.width, d.pixels.data() + width * static_cast<std::size_t>(d.passY));
+        return;
     }
+    const int columns = passColumns(d, d.pass);
+    convertRow(d, d.row.data(), columns, d.passRow.data());
+    const auto y = static_cast<std::size_t>(PNG_ROW_FROM_PASS_ROW(static_cast<png_uint_32>(d.passY), d.pass));
+    std::uint32_t* line = d.pixels.data() + width * y;
+    for (int x = 0; x < columns; ++x)
+        line[PNG_COL_FROM_PASS_COL(static_cast<png_uint_32>(x), d.pass)] = d.passRow[static_cast<std::size_t>(x)];
 }
 
 // Runs libpng over the bytes. Returns false when libpng reports an error,
@@ -218,10 +261,9 @@ bool decode(Decode& d) {
     if (!d.info) throw std::bad_alloc();
     if (setjmp(png_jmpbuf(d.png))) {
         if (!d.tailCut) return false;
-        // Stopped in the end of the file: the last row was stored, in
-        // d.rows or d.row, before libpng went on to read the rest.
-        const std::size_t all = static_cast<std::size_t>(d.width) * static_cast<std::size_t>(d.height);
-        if (d.pixels.size() < all) convertRows(d);
+        // Stopped in the end of the file: the last row was in d.row before
+        // libpng went on to read the rest.
+        if (d.rowsStored < d.lastRowRead) storeRow(d);
         return true;
     }
 
@@ -231,6 +273,14 @@ bool decode(Decode& d) {
     // a sound header over our limit is an image too large, not damage.
     png_set_user_limits(d.png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
     png_set_chunk_malloc_max(d.png, kMaxChunkBytes);
+    // No output uses text, colour-space, palette-suggestion, time or any
+    // other ancillary chunk (tRNS, a few bytes, is read and never used):
+    // each is skipped over as it comes, its checksum checked, and never
+    // inflated or kept. A downloaded sheet may carry thousands of
+    // compressed text chunks that would inflate to gigabytes. Only a file
+    // that is damaged by one of them before its header leaves them to
+    // libpng, which stops there with its own words.
+    if (d.skipAncillary) png_set_keep_unknown_chunks(d.png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     // An index beyond the PLTE is kept as it stands (it shows black); it is
     // no reason to refuse the picture.
     png_set_check_for_invalid_index(d.png, 0);
@@ -252,34 +302,39 @@ bool decode(Decode& d) {
     // The only transform: samples below 8 bits, one to a byte. No gamma,
     // background, tRNS or sBIT handling is asked for, so samples arrive as
     // stored. The user transform changes nothing; it only counts the rows.
+    // An interlaced file comes pass by pass, each row of a pass put in its
+    // place here, so no raw copy of the whole picture is needed.
+    const int storedPixelBits = bitDepth * png_get_channels(d.png, d.info);
     if (bitDepth < 8) png_set_packing(d.png);
-    const int passes = png_set_interlace_handling(d.png);
     png_set_read_user_transform_fn(d.png, onRowInflated);
     png_read_update_info(d.png, d.info);
     d.rowBytes = png_get_rowbytes(d.png, d.info);
     d.channels = png_get_channels(d.png, d.info);
     d.bitDepth = bitDepth;
-    d.interlaced = passes > 1;
+    d.interlaced = interlace != PNG_INTERLACE_NONE;
     d.lastRowRead = rowReadsOf(d);
+
+    // The picture is allocated only when the image data can fill it: a few
+    // bytes claiming 4096 x 4096 pixels must fail without first taking
+    // 64 MB. Such a file cannot decode whole, so its rows are read only for
+    // the damage libpng finds in them, with the same outcome.
+    d.kept = d.keepAlways || storedRowBytes(d, storedPixelBits) <= d.imageDataBytes * kMaxInflateRatio;
+    if (d.kept) d.pixels.resize(static_cast<std::size_t>(d.width) * static_cast<std::size_t>(d.height));
+    d.row.resize(d.rowBytes);
+    if (d.interlaced) d.passRow.resize(static_cast<std::size_t>(d.width));
 
     // When the last row is in, libpng goes on to the end of the compressed
     // data at once, inside the same png_read_row: from there on the read is
     // bounded by kTailBytes. A CRC error or a damaged critical chunk in the
     // end of the file makes the file as bad as one before it.
     d.stage = Stage::ImageData;
-    d.pixels.reserve(static_cast<std::size_t>(d.width) * static_cast<std::size_t>(d.height));
-    if (d.interlaced) {
-        d.rows.resize(d.rowBytes * static_cast<std::size_t>(d.height));
-        for (int pass = 0; pass < passes; ++pass)
-            for (int y = 0; y < d.height; ++y)
-                png_read_row(d.png, d.rows.data() + d.rowBytes * static_cast<std::size_t>(y), nullptr);
-        convertRows(d);
-    } else {
-        // Row by row, so memory grows only with data that really decodes.
-        d.row.resize(d.rowBytes);
-        for (int y = 0; y < d.height; ++y) {
+    for (int pass = 0; pass < passCount(d); ++pass) {
+        if (passColumns(d, pass) == 0) continue;
+        for (int y = 0; y < passRows(d, pass); ++y) {
+            d.pass = pass;
+            d.passY = y;
             png_read_row(d.png, d.row.data(), nullptr);
-            convertRows(d);
+            storeRow(d);
         }
     }
     d.stage = Stage::AfterData;
@@ -287,19 +342,50 @@ bool decode(Decode& d) {
     return true;
 }
 
+// What the chunks of a file say before libpng reads it.
+struct ChunkScan {
+    std::uint64_t imageDataBytes = 0;  // the lengths of all IDAT chunks
+    // The first chunk libpng would act on before the header (IHDR) is one
+    // of the ancillary chunks it knows: an error of a damaged file.
+    bool knownChunkBeforeHeader = false;
+};
+
+bool isLetter(std::uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The ancillary chunks libpng reads itself, each of which refuses to come
+// before the header.
+bool isKnownAncillary(const char* type) {
+    static constexpr const char* kKnown[] = {"bKGD", "cHRM", "eXIf", "gAMA", "hIST", "iCCP", "iTXt", "oFFs", "pCAL",
+                                             "pHYs", "sBIT", "sCAL", "sPLT", "sRGB", "tEXt", "tIME", "tRNS", "zTXt"};
+    for (const char* known : kKnown)
+        if (std::memcmp(type, known, 4) == 0) return true;
+    return false;
+}
+
 // Every chunk must fit in the file: libpng allocates a chunk's declared
 // length before it reads the chunk, so a few bytes claiming a 2 GiB text
 // chunk would otherwise allocate 2 GiB. Checked before libpng sees a byte.
-void checkChunkLengths(const std::uint8_t* data, std::size_t size, const std::string& path) {
+ChunkScan scanChunks(const std::uint8_t* data, std::size_t size, const std::string& path) {
+    ChunkScan scan;
+    bool beforeHeader = true;  // only unknown ancillary chunks so far, which libpng passes over
     std::size_t at = 8;
     while (at + 8 <= size) {
         const std::uint32_t length = bytes::be32(data + at);
-        const std::string type(reinterpret_cast<const char*>(data + at + 4), 4);
+        const auto* type = data + at + 4;
+        const char* name = reinterpret_cast<const char*>(type);
         if (length > 0x7FFFFFFFu || length > size - at - 8)
             throw ImageError(ImageFault::PngChunkTooLong, {path});
-        if (type == "IEND") return;
+        if (beforeHeader) {
+            scan.knownChunkBeforeHeader = isKnownAncillary(name);
+            beforeHeader = !scan.knownChunkBeforeHeader && std::memcmp(name, "IHDR", 4) != 0 &&
+                           isLetter(type[0]) && isLetter(type[1]) && isLetter(type[2]) && isLetter(type[3]) &&
+                           (type[0] & 0x20) != 0;
+        }
+        if (std::memcmp(name, "IEND", 4) == 0) break;
+        if (std::memcmp(name, "IDAT", 4) == 0) scan.imageDataBytes += length;
         at += std::size_t{12} + length;
     }
+    return scan;
 }
 
 }  // namespace
@@ -307,22 +393,32 @@ void checkChunkLengths(const std::uint8_t* data, std::size_t size, const std::st
 void readPngBytes(Image& image, const std::uint8_t* data, std::size_t size, const std::string& path) {
     if (size < 8 || png_sig_cmp(data, 0, 8) != 0)
         throw ImageError(ImageFault::PngNoSignature, {path});
-    checkChunkLengths(data, size, path);
+    const ChunkScan scan = scanChunks(data, size, path);
     try {
-        Decode d;
-        d.data = data;
-        d.size = size;
-        if (!decode(d)) {
-            const std::string detail = d.error;
-            if (detail == "Out of memory" || detail == "Insufficient memory") throw std::bad_alloc();
-            throw damaged(d, path);
+        // A file whose picture was not kept can only end in an error; should
+        // libpng ever take it whole, it is read again keeping the picture.
+        for (const bool keepAlways : {false, true}) {
+            Decode d;
+            d.data = data;
+            d.size = size;
+            d.imageDataBytes = scan.imageDataBytes;
+            d.skipAncillary = !scan.knownChunkBeforeHeader;
+            d.keepAlways = keepAlways;
+            if (!decode(d)) {
+                if (d.stopped) throw ReadingStopped{};
+                const std::string detail = d.error;
+                if (detail == "Out of memory" || detail == "Insufficient memory") throw std::bad_alloc();
+                throw damaged(d, path);
+            }
+            if (d.tooLarge)
+                throw ImageTooLarge(ImageFault::PngTooLarge,
+                                    {path, std::to_string(d.width), std::to_string(d.height),
+                                     std::to_string(kMaxImageSide)},
+                                    d.width, d.height);
+            if (!d.kept) continue;
+            image.assign(d.width, d.height, d.format, Palette(std::move(d.palette)), std::move(d.pixels));
+            return;
         }
-        if (d.tooLarge)
-            throw ImageTooLarge(ImageFault::PngTooLarge,
-                                {path, std::to_string(d.width), std::to_string(d.height),
-                                 std::to_string(kMaxImageSide)},
-                                d.width, d.height);
-        image.assign(d.width, d.height, d.format, Palette(std::move(d.palette)), std::move(d.pixels));
     } catch (const std::bad_alloc&) {
         throw outOfMemory(path);
     }

@@ -1,12 +1,14 @@
 // The ".xyz" reader: the header is checked, the stream inflated into a
-// buffer that can never grow beyond the expected size plus one byte, and only
-// a stream that ends with exactly the expected size becomes the image.
+// buffer that can never grow beyond the expected size plus one byte, nor
+// beyond what the stream's bytes can inflate to, and only a stream that ends
+// with exactly the expected size becomes the image.
 
 #include "codec/XyzReader.h"
 
 #include "codec/ByteOrder.h"
 #include "codec/ImageError.h"
 #include "codec/ImageFile.h"
+#include "codec/ReadingStop.h"
 
 #include <zlib.h>
 
@@ -23,6 +25,13 @@ namespace {
 constexpr std::size_t kHeaderBytes = 8;
 constexpr std::size_t kPaletteEntries = 256;
 constexpr std::size_t kPaletteBytes = kPaletteEntries * 3;
+
+// Deflate never gives more than 1032 bytes for one compressed byte.
+constexpr std::size_t kMaxInflateRatio = 1032;
+
+// The compressed bytes handed to zlib at a time, between two looks at
+// whether the read is still wanted.
+constexpr std::size_t kInputPiece = 64u * 1024u;
 
 [[noreturn]] void fail(ImageFault fault, const std::string& path, std::vector<std::string> more = {}) {
     more.insert(more.begin(), path);
@@ -46,26 +55,37 @@ private:
     z_stream stream_{};
 };
 
-// Inflates the stream in [data, data + size) into out, which holds exactly
-// one byte more than expected: a stream that fills it says more than it
-// should and is refused at that point, however much more it would give.
+// Inflates the stream in [data, data + size) into out, which may grow to
+// exactly one byte more than expected: a stream that fills it says more
+// than it should and is refused at that point, however much more it would
+// give. It starts at what the stream's bytes can inflate to, when that is
+// less, so a few bytes claiming a large picture take no memory for it.
 // Returns the number of bytes produced when the stream ended.
 std::size_t inflateBounded(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>& out,
                            std::size_t expected, const std::string& path) {
+    const std::size_t most = size > (SIZE_MAX - 1) / kMaxInflateRatio ? SIZE_MAX - 1 : size * kMaxInflateRatio;
+    out.resize(std::min(expected, most) + 1);
     Inflater inflater(path);
     z_stream& z = inflater.stream();
     z.next_out = out.data();
     z.avail_out = static_cast<uInt>(out.size());
     std::size_t fed = 0;
     for (;;) {
+        stopReadingIfAsked();
         if (z.avail_in == 0 && fed < size) {
-            const std::size_t chunk = std::min<std::size_t>(size - fed, UINT_MAX);
+            const std::size_t piece = std::min(size - fed, kInputPiece);
             z.next_in = const_cast<Bytef*>(data + fed);
-            z.avail_in = static_cast<uInt>(chunk);
-            fed += chunk;
+            z.avail_in = static_cast<uInt>(piece);
+            fed += piece;
+        }
+        if (z.avail_out == 0) {  // full, yet not past expected: room up to expected + 1
+            const std::size_t produced = out.size();
+            out.resize(std::min(expected + 1, produced * 2));
+            z.next_out = out.data() + produced;
+            z.avail_out = static_cast<uInt>(out.size() - produced);
         }
         const int ret = inflate(&z, Z_NO_FLUSH);
-        const std::size_t produced = out.size() - z.avail_out;
+        const std::size_t produced = static_cast<std::size_t>(z.next_out - out.data());
         if (produced > expected)
             fail(ImageFault::XyzInflatesToMore, path, {std::to_string(expected)});
         if (ret == Z_STREAM_END) return produced;
@@ -81,7 +101,7 @@ std::size_t inflateBounded(const std::uint8_t* data, std::size_t size, std::vect
             default:
                 fail(ImageFault::XyzDamaged, path, {z.msg ? z.msg : "unknown error"});
         }
-        if (z.avail_in == 0 && fed == size) fail(ImageFault::XyzCutShort, path);
+        if (z.avail_in == 0 && fed == size && z.avail_out != 0) fail(ImageFault::XyzCutShort, path);
     }
 }
 
@@ -99,7 +119,7 @@ void decode(Image& image, const std::uint8_t* data, std::size_t size, const std:
 
     const std::size_t pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     const std::size_t expected = kPaletteBytes + pixelCount;
-    std::vector<std::uint8_t> raw(expected + 1);
+    std::vector<std::uint8_t> raw;
     const std::size_t produced =
         inflateBounded(data + kHeaderBytes, size - kHeaderBytes, raw, expected, path);
     if (produced < expected)

@@ -18,7 +18,7 @@ packages=(
 )
 for option in "$@"; do
   case "$option" in
-    --bench) packages+=(hyperfine jq time optipng) ;;
+    --bench) packages+=(hyperfine jq time optipng bc libxcb1-dev) ;;
     --package) packages+=(dpkg-dev lintian desktop-file-utils appstream file shared-mime-info xdg-utils libfile-mimeinfo-perl python3) ;;
   esac
 done

@@ -1,11 +1,13 @@
 #include "shell/BatchPlan.h"
 
+#include "codec/ReadingStop.h"
 #include "image/Image.h"
 #include "shell/BatchDecisions.h"
 #include "shell/BatchRun.h"
 #include "shell/FileSystem.h"
 
 #include <exception>
+#include <optional>
 
 namespace chipshift {
 
@@ -30,6 +32,10 @@ BatchPlan planBatch(const Program& program, const Template& templ, const std::st
         plan.status = BatchPlan::Status::NoTargetFolder;
         return plan;
     }
+    // The readers ask stale too, so a large file stops within a row once
+    // the plan is not wanted.
+    std::optional<ReadingStopScope> stopWhenStale;
+    if (stale) stopWhenStale.emplace(stale);
     const std::vector<std::string> list = listSources(sourceFolder);
     BatchDecisions decisions(program, list);
     plan.summary.entries = list.size();
@@ -61,6 +67,9 @@ BatchPlan planBatch(const Program& program, const Template& templ, const std::st
             }
             decisions.converted(targetFolder, entry);
             ++plan.summary.converted;
+        } catch (const ReadingStopped&) {
+            plan.status = BatchPlan::Status::Cancelled;
+            return plan;
         } catch (const std::exception& e) {
             endsWithError(plan, entry, reportOf(e));
             return plan;

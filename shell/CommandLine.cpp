@@ -115,12 +115,16 @@ std::string signalName(int signo, const Wording& wording) {
 }
 
 // The batch's closing line: what was converted, what passed over, and
-// whether it stopped early (and why).
+// whether it stopped early (and why). A signal that came while the last
+// entry was in work stops the run as well: the line says so, as the exit
+// status does.
 std::string summaryLine(const Program& program, const BatchSummary& s, int signo, const Wording& wording) {
     const std::string left = std::to_string(s.entries - s.converted - s.passedOver);
     Report ending(Phrase::EndedCompleted);
     switch (s.ending) {
-        case BatchSummary::Ending::Completed: break;
+        case BatchSummary::Ending::Completed:
+            if (signo != 0) ending = {Phrase::EndedBySignal, {signalName(signo, wording), left}};
+            break;
         case BatchSummary::Ending::Cancelled: ending = {Phrase::EndedBySignal, {signalName(signo, wording), left}}; break;
         case BatchSummary::Ending::NoTargetFolder: ending = {Phrase::EndedNoTargetFolder, {left}}; break;
         case BatchSummary::Ending::Error: ending = {Phrase::EndedByError, {left}}; break;
@@ -145,16 +149,23 @@ int runSingle(const Program& program, const Template& templ, const Invocation& i
 
 int runFolder(const Program& program, const Template& templ, const Invocation& inv, const Wording& wording) {
     ConsoleInterface ui(inv.target, wording);
-    const StopSignals stopSignals(StopSignals::Mode::AfterEntry);
     int status = kExitCompleted;
-    try {
-        if (runBatch(program, templ, ui, inv.source) != BatchOutcome::Completed) status = kExitRefused;
-    } catch (const std::exception& e) {
-        ui.showError(reportOf(e));
-        status = kExitError;
+    {
+        const StopSignals stopSignals(StopSignals::Mode::AfterEntry);
+        try {
+            if (runBatch(program, templ, ui, inv.source) != BatchOutcome::Completed) status = kExitRefused;
+        } catch (const std::exception& e) {
+            ui.showError(reportOf(e));
+            status = kExitError;
+        }
+        // The signal read below is the last one that counts: the summary
+        // and the exit status both say it, and a later one waits unheard.
+        holdStopSignals();
     }
-    if (ui.lastBatch()) writeLine(stderr, summaryLine(program, *ui.lastBatch(), stopSignal(), wording));
-    if (status == kExitCompleted && interruptRequested()) status = kExitSignalBase + stopSignal();
+    const int signo = stopSignal();
+    if (status == kExitCompleted && signo != 0) status = kExitSignalBase + signo;
+    // An error or a lost target folder that ended the run is what both report.
+    if (ui.lastBatch()) writeLine(stderr, summaryLine(program, *ui.lastBatch(), signo, wording));
     return status;
 }
 

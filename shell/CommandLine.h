@@ -38,7 +38,9 @@ TemplateOption takeTemplateOption(const std::vector<std::string>& args);
 //   --help                              the usage
 //   --version                           the program's name and the project's version
 // and --template FILE with any of them, in place of templ. Every text in the
-// wording's words. Returns the exit status.
+// wording's words. Returns the exit status. A folder run returns with SIGINT,
+// SIGTERM and SIGHUP held back (see holdStopSignals()): the caller ends the
+// process, by the signal that stopped the run (stopSignal()) or by exit.
 int runCommandLine(const Program& program, const Template& templ, const std::vector<std::string>& args,
                    const Wording& wording = originalWording());
 

@@ -2,6 +2,7 @@
 
 #include "shell/CommandLine.h"
 #include "shell/HeapSettings.h"
+#include "shell/InterruptRequest.h"
 #include "shell/Language.h"
 #include "shell/TemplateLookup.h"
 
@@ -63,8 +64,16 @@ int programMain(const Program& program, int argc, char** argv, WindowFn window,
     // A sheet alone without a window to show it in is the command line's
     // usage error (the target folder is missing).
     if (!start || (!start->sheet.empty() && (!window || !display))) {
-        return runCommandLineIn(language, translations, argc, argv,
-                                [&] { return runCommandLine(program, programTemplate(), args, wording); });
+        const int status = runCommandLineIn(language, translations, argc, argv,
+                                            [&] { return runCommandLine(program, programTemplate(), args, wording); });
+        // A run stopped by a signal ends by it once everything is written
+        // and cleaned up: a shell that sees only an exit status would run
+        // its loop on, as if the user had not asked to stop.
+        if (const int signo = stopSignal(); signo != 0 && status == kExitSignalBase + signo) {
+            std::fflush(nullptr);
+            endBySignal(signo);
+        }
+        return status;
     }
     start->language = language;
     if (window && display) return window(program, argc, argv, *start);

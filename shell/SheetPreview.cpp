@@ -1,5 +1,6 @@
 #include "shell/SheetPreview.h"
 
+#include "codec/ReadingStop.h"
 #include "shell/OutputName.h"
 #include "shell/FileSystem.h"
 #include "shell/LoadSheet.h"
@@ -71,6 +72,9 @@ SheetPreview previewSheet(const Program& program, const Template& templ, const s
         return preview;
     }
 
+    // The readers of the source and the template ask stale too, so a large
+    // or hostile file stops within a row once the preview is not wanted.
+    const ReadingStopScope stopWhenStale(stale);
     Image source;
     try {
         const SheetCheck check = loadSheet(program, source, sourcePath);
@@ -92,6 +96,9 @@ SheetPreview previewSheet(const Program& program, const Template& templ, const s
                 return preview;
             }
         }
+    } catch (const ReadingStopped&) {
+        preview.status = Status::Cancelled;
+        return preview;
     } catch (const std::exception& e) {
         preview.status = Status::Unreadable;
         preview.error = reportOf(e);
@@ -112,6 +119,8 @@ SheetPreview previewSheet(const Program& program, const Template& templ, const s
             preview.pictures.push_back({outputFileName(sourcePath, output.suffix), std::move(output.image)});
         preview.status = Status::Ready;
     } catch (const Stale&) {
+        preview.status = Status::Cancelled;
+    } catch (const ReadingStopped&) {
         preview.status = Status::Cancelled;
     } catch (const std::exception& e) {
         preview.status = Status::Failed;

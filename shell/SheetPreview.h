@@ -45,8 +45,9 @@ struct SheetPreview {
 // The preview of sourcePath. Where targetFolder names an existing folder,
 // the sheet is checked as a run into it checks it: an output that would
 // replace the source, or a name too long for its file system, is Refused
-// with the run's message or error. stale, when given, is asked before each output
-// is kept; once it answers true the work stops and the preview is Cancelled.
+// with the run's message or error. stale, when given, is asked as the
+// source and the template are read and before each output is kept; once it
+// answers true the work stops and the preview is Cancelled.
 // Never throws for what a source or the template holds: every failure is a
 // status.
 SheetPreview previewSheet(const Program& program, const Template& templ, const std::string& sourcePath,

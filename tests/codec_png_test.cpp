@@ -233,6 +233,15 @@ std::vector<std::uint8_t> hugeTextChunk() {
     return b;
 }
 
+// A valid file with a text chunk before its header, where it may not be.
+std::vector<std::uint8_t> textBeforeHeader() {
+    std::vector<std::uint8_t> b = pngFile({2, 1, 8, 0}, {0, 1, 2});
+    std::vector<std::uint8_t> chunk;
+    putChunk(chunk, "tEXt", {'T', 'i', 't', 'l', 'e', 0, 'x'});
+    b.insert(b.begin() + 8, chunk.begin(), chunk.end());
+    return b;
+}
+
 std::vector<std::uint8_t> cutShort() {
     TempDir dir;
     writePng(noiseRgb(64, 64), dir / "whole.png");
@@ -254,6 +263,7 @@ TEST(PngDecoding, DamagedFilesFailNamingThePathAndLeaveTheImage) {
         {"undefined interlace method", pngFile({2, 2, 8, 0, 0, 0, 2}, twoGreyRows)},
         {"too few rows of data", pngFile({2, 3, 8, 0}, twoGreyRows)},
         {"chunk longer than the file", hugeTextChunk()},
+        {"text chunk before the header", textBeforeHeader()},
         {"palette image without PLTE", pngFile({2, 2, 8, 3}, twoGreyRows)},
         {"bitmap named .png",
          test::encodeBmp(test::makeImage(2, 2, PixelFormat::Rgb24, {}, [](int x, int) { return std::uint32_t(x); }))},

@@ -11,6 +11,7 @@
 #include "codec/Template.h"
 #include "tests/support/BmpBuilder.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/XyzBuilder.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -24,6 +25,8 @@
 #include <new>
 #include <optional>
 #include <poll.h>
+#include <stdexcept>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -126,6 +129,31 @@ void expectImageErrorNaming(const std::optional<std::string>& outcome, const std
     EXPECT_NE(outcome->find(hint), std::string::npos) << *outcome;
 }
 
+// The highest resident memory of this process so far, in KiB. In a child
+// just forked it starts at what the child holds at that moment.
+long peakResidentKiB() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Runs read and gives its own outcome, unless the process's peak resident
+// memory rose by more than limitMiB meanwhile: then it throws saying so.
+// Meant for a child process (outcomeWithin), whose peak starts afresh.
+void withinMemory(long limitMiB, const std::function<void()>& read) {
+    const long before = peakResidentKiB();
+    std::exception_ptr failure;
+    try {
+        read();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    const long rose = peakResidentKiB() - before;
+    if (rose > limitMiB * 1024)
+        throw std::runtime_error("peak memory rose by " + std::to_string(rose / 1024) + " MiB");
+    if (failure) std::rethrow_exception(failure);
+}
+
 // ---- PNG files built by hand ----
 
 void put32(Bytes& b, std::uint32_t v) {
@@ -187,6 +215,55 @@ Bytes pngWithTrailingCompressedData(bool interlaced) {
     deflateInto(z, {}, Z_FINISH, stream);  // its checksum counts one piece only: no matter, never reached
     deflateEnd(&z);
     return greyPng(4, 2, stream, interlaced);
+}
+
+// The 4 x 2 grey picture above with compressed text chunks before its image
+// data and after it, zTXt and iTXt in turn, each inflating to 2 MB: hundreds
+// of megabytes for a few hundred KB of file.
+Bytes pngWithCompressedText(int before, int after) {
+    const Bytes text = test::zlibOf(Bytes(std::size_t{2} << 20, 'a'));
+    const auto textChunk = [&](int i) {
+        Bytes data{'C', 'o', 'm', 'm', 'e', 'n', 't', 0};
+        if (i % 2 == 0) {
+            data.push_back(0);  // zTXt: compression method, then the text
+        } else {
+            data.insert(data.end(), {1, 0, 0, 0});  // iTXt: compressed, method, no language, no translated key
+        }
+        data.insert(data.end(), text.begin(), text.end());
+        return std::pair<const char*, Bytes>(i % 2 == 0 ? "zTXt" : "iTXt", data);
+    };
+    uLongf size = compressBound(static_cast<uLong>(kFourByTwo.size()));
+    Bytes rows(size);
+    compress(rows.data(), &size, kFourByTwo.data(), static_cast<uLong>(kFourByTwo.size()));
+    rows.resize(size);
+    Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    putChunk(b, "IHDR", {0, 0, 0, 4, 0, 0, 0, 2, 8, 0, 0, 0, 0});
+    for (int i = 0; i < before; ++i) {
+        const auto [type, data] = textChunk(i);
+        putChunk(b, type, data);
+    }
+    putChunk(b, "IDAT", rows);
+    for (int i = 0; i < after; ++i) {
+        const auto [type, data] = textChunk(i);
+        putChunk(b, type, data);
+    }
+    putChunk(b, "IEND", {});
+    return b;
+}
+
+// A header of a width x height picture with image data of a few bytes: an
+// interlaced 4096 x 4096 16-bit RGBA one is a PNG of 68 bytes.
+Bytes pngOfFewBytes(std::uint32_t width, std::uint32_t height, std::uint8_t bitDepth, std::uint8_t colorType,
+                    bool interlaced) {
+    Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    Bytes ihdr;
+    put32(ihdr, width);
+    put32(ihdr, height);
+    ihdr.insert(ihdr.end(), {bitDepth, colorType, 0, 0, static_cast<std::uint8_t>(interlaced ? 1 : 0)});
+    putChunk(b, "IHDR", ihdr);
+    putChunk(b, "IDAT", test::zlibOf(Bytes(3, 0)));
+    putChunk(b, "IEND", {});
+    return b;
 }
 
 // A 16 x 1 8-bit run-length bitmap of 64 MB made of nothing but runs of 255
@@ -343,6 +420,52 @@ TEST(ReadingLimits, RunsOvershootingTheirRowAreCutInOneStep) {
     });
     ASSERT_TRUE(outcome.has_value()) << "no answer within the deadline";
     EXPECT_EQ(*outcome, "ok");
+}
+
+// Text chunks are passed over unread: a file carrying a hundred of them,
+// each inflating to 2 MB, reads in the memory of its picture.
+TEST(ReadingLimits, CompressedTextChunksAreNotInflated) {
+    const Bytes file = pngWithCompressedText(100, 20);
+    const auto outcome = outcomeWithin(60, [&] {
+        withinMemory(16, [&] {
+            Image image;
+            readPngBytes(image, file.data(), file.size(), "text.png");
+            if (image.pixels() != std::vector<std::uint32_t>{10, 20, 30, 40, 50, 60, 70, 80})
+                throw std::runtime_error("wrong pixels");
+        });
+    });
+    ASSERT_TRUE(outcome.has_value()) << "no answer within the deadline";
+    EXPECT_EQ(*outcome, "ok");
+}
+
+// A few bytes claiming a large picture fail as damaged, as they always
+// have, without memory for the picture they claim.
+TEST(ReadingLimits, FewBytesClaimingALargePictureTakeNoMemoryForIt) {
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        const char* hint;
+    };
+    const Bytes xyzStream = test::zlibOf(Bytes(2, 0));
+    const Case cases[] = {
+        {"interlaced.png", pngOfFewBytes(4096, 4096, 16, 6, true), "PNG image data is damaged or ends early"},
+        {"in-order.png", pngOfFewBytes(4096, 4096, 16, 6, false), "PNG image data is damaged or ends early"},
+        {"grey.png", pngOfFewBytes(4096, 4096, 1, 0, true), "PNG image data is damaged or ends early"},
+        {"picture.xyz", test::XyzBuilder{"XYZ1", 4096, 4096, xyzStream}.bytes(), "inflates to 2 bytes instead of"},
+    };
+    EXPECT_EQ(cases[0].bytes.size(), 68u);
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir / c.name;
+        test::writeFile(path, c.bytes);
+        expectImageErrorNaming(outcomeWithin(60, [&] {
+            withinMemory(8, [&] {
+                Image image;
+                loadByExtension(image, path);
+            });
+        }), path, c.hint);
+    }
 }
 
 // ---- over the size limit ----

@@ -3,6 +3,7 @@
 #include "shell/CommandLine.h"
 #include "shell/ConsoleInterface.h"
 #include "shell/FileOutput.h"
+#include "shell/InterruptRequest.h"
 #include "shell/OutputName.h"
 #include "tests/support/TestSupport.h"
 
@@ -54,6 +55,7 @@ Outcome run(const std::vector<std::string>& args) {
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     const int status = runCommandLine(program(), Template("/nonexistent/moto.bmp"), args);
+    releaseStopSignals();
     std::string out = testing::internal::GetCapturedStdout();
     return {status, out, testing::internal::GetCapturedStderr()};
 }
@@ -111,7 +113,8 @@ TEST_F(CommandLine, FolderRunStatusesAndWhereTheTextsGo) {
 
 TEST_F(CommandLine, TheFirstSignalFinishesTheEntryInWorkAndEndsWith128PlusItsNumber) {
     for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) sheet(src + "/" + name);
-    for (const int signo : {SIGINT, SIGTERM, SIGHUP}) {
+    const std::pair<int, std::string> signals[] = {{SIGINT, "Ctrl-C (SIGINT)"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}};
+    for (const auto& [signo, name] : signals) {
         SCOPED_TRACE(signo);
         converted.clear();
         signalOnConvert = signo;
@@ -120,11 +123,23 @@ TEST_F(CommandLine, TheFirstSignalFinishesTheEntryInWorkAndEndsWith128PlusItsNum
         EXPECT_EQ(converted, std::vector<std::string>{src + "/a.bmp"});
         EXPECT_TRUE(test::fileExists(dst + "/a.png"));
         EXPECT_EQ(r.out, "処理完了\n");
+        EXPECT_TRUE(r.err.ends_with("fake: 3 entries: 1 converted, 0 passed over, stopped early by " + name +
+                                    " (2 left)\n"))
+            << r.err;
         // The usual action is back once the run is over.
         struct sigaction now{};
         ::sigaction(signo, nullptr, &now);
         EXPECT_EQ(now.sa_handler, SIG_DFL);
     }
+}
+
+TEST_F(CommandLine, ASignalDuringTheLastEntryIsReportedAsAStopAsTheStatusSays) {
+    sheet(src + "/a.bmp");
+    signalOnConvert = SIGTERM;
+    const Outcome r = run({"--folder", src, dst});
+    EXPECT_EQ(r.status, 128 + SIGTERM);
+    EXPECT_TRUE(r.err.ends_with("fake: 1 entry: 1 converted, 0 passed over, stopped early by SIGTERM (0 left)\n"))
+        << r.err;
 }
 
 TEST_F(CommandLine, ADoubleDashLetsAPathBeginWithADash) {

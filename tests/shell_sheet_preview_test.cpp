@@ -11,8 +11,10 @@
 #include "tests/support/BmpBuilder.h"
 #include "tests/support/MemoryOutput.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/XyzBuilder.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <string>
@@ -183,6 +185,34 @@ TEST(SheetPreview, AStaleRequestStopsAtTheNextOutput) {
     EXPECT_EQ(p.status, Status::Cancelled);
     EXPECT_EQ(asked, 3);
     EXPECT_TRUE(p.pictures.empty());
+}
+
+// The readers ask too, so a stale preview stops while its source is read:
+// a source whose data ends early, which would end in its error if read to
+// the end, ends cancelled instead.
+TEST(SheetPreview, AStaleRequestStopsWhileTheSourceIsRead) {
+    TempDir dir;
+    writeTemplate(dir / "moto.bmp");
+    // Half a sheet under a header of a whole one.
+    writePng(sheet(480, 128), dir / "short.png");
+    std::vector<std::uint8_t> png = test::readFile(dir / "short.png");
+    png[22] = 1;  // the height's second-lowest byte: 256
+    png[23] = 0;
+    const auto crc = static_cast<std::uint32_t>(crc32(0, png.data() + 12, 17));
+    for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    test::writeFile(dir / "short.png", png);
+    std::vector<std::uint8_t> xyz = test::encodeXyz(480, 256, test::rampPalette(8), std::vector<std::uint8_t>(480 * 256, 3));
+    xyz.resize(xyz.size() / 2);
+    test::writeFile(dir / "short.xyz", xyz);
+    for (const char* name : {"short.png", "short.xyz"}) {
+        SCOPED_TRACE(name);
+        const Template templ(dir / "moto.bmp");
+        EXPECT_EQ(previewSheet(mapchipProgram(), templ, dir / name, {}, [] { return false; }).status,
+                  Status::Unreadable);
+        const SheetPreview stale = previewSheet(mapchipProgram(), templ, dir / name, {}, [] { return true; });
+        EXPECT_EQ(stale.status, Status::Cancelled);
+        EXPECT_TRUE(stale.pictures.empty());
+    }
 }
 
 }  // namespace

@@ -166,7 +166,8 @@ every entry it passes over (and why) and its closing summary to standard error;
 a dry run exits as the run would have.
 Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
 a second one, or one during a single-file run, stops it at once, removing the
-file being written.
+file being written. Either way the program then dies by the signal, so that a
+shell loop around it stops as well.
 
 Exit status: 0 completed, 1 refused (the message says why), 2 error,
 64 usage error (the first line says what was wrong),
@@ -198,7 +199,8 @@ every entry it passes over (and why) and its closing summary to standard error;
 a dry run exits as the run would have.
 Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
 a second one, or one during a single-file run, stops it at once, removing the
-file being written.
+file being written. Either way the program then dies by the signal, so that a
+shell loop around it stops as well.
 
 Exit status: 0 completed, 1 refused (the message says why), 2 error,
 64 usage error (the first line says what was wrong),
@@ -564,6 +566,34 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <source>%1: 先に変換した %2 の出力を上書きするため変換しません</source>
         <extracomment>%1 the entry passed over, %2 the earlier entry whose outputs it would replace</extracomment>
         <translation>%1 is not converted: its outputs would replace those of %2, converted before it</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSettings</name>
+    <message>
+        <source>settings file %1 is not a regular file</source>
+        <extracomment>%1 the settings file</extracomment>
+        <translation>settings file %1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>settings file %1 is larger than %2 bytes</source>
+        <extracomment>%1 the settings file, %2 the largest size it may have</extracomment>
+        <translation>settings file %1 is larger than %2 bytes</translation>
+    </message>
+    <message>
+        <source>cannot read settings file %1: %2</source>
+        <extracomment>%1 the settings file, %2 the system&apos;s reason</extracomment>
+        <translation>cannot read settings file %1: %2</translation>
+    </message>
+    <message>
+        <source>settings file %1 cannot be understood</source>
+        <extracomment>%1 the settings file, which is there but not in the form QSettings reads</extracomment>
+        <translation>settings file %1 cannot be understood</translation>
+    </message>
+    <message>
+        <source>%1: %2; the window starts with its default settings and will not save them</source>
+        <extracomment>A line on standard error as the window opens. %1 the program, %2 one of the texts above that say why its settings were not read</extracomment>
+        <translation>%1: %2; the window starts with its default settings and will not save them</translation>
     </message>
 </context>
 <context>

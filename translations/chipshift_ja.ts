@@ -166,7 +166,8 @@ every entry it passes over (and why) and its closing summary to standard error;
 a dry run exits as the run would have.
 Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
 a second one, or one during a single-file run, stops it at once, removing the
-file being written.
+file being written. Either way the program then dies by the signal, so that a
+shell loop around it stops as well.
 
 Exit status: 0 completed, 1 refused (the message says why), 2 error,
 64 usage error (the first line says what was wrong),
@@ -197,7 +198,8 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
 同じ終了ステータスで終わります。
 フォルダ変換の途中で Ctrl-C (または SIGTERM、SIGHUP) を受けると、作業中の
 シートを仕上げてから止まります。二度目、または 1 ファイルの変換中に受けた
-ときはすぐに止まり、書き込み中のファイルは削除します。
+ときはすぐに止まり、書き込み中のファイルは削除します。どちらの場合も後始末の
+あとそのシグナルで終了するので、プログラムを囲むシェルのループも止まります。
 
 終了ステータス: 0 完了、1 変換せず (理由はメッセージのとおり)、2 エラー、
 64 使い方の誤り (最初の行に何が誤りかを表示)、
@@ -563,6 +565,34 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <source>%1: 先に変換した %2 の出力を上書きするため変換しません</source>
         <extracomment>%1 the entry passed over, %2 the earlier entry whose outputs it would replace</extracomment>
         <translation>%1: 先に変換した %2 の出力を上書きするため変換しません</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSettings</name>
+    <message>
+        <source>settings file %1 is not a regular file</source>
+        <extracomment>%1 the settings file</extracomment>
+        <translation>設定ファイル %1 は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>settings file %1 is larger than %2 bytes</source>
+        <extracomment>%1 the settings file, %2 the largest size it may have</extracomment>
+        <translation>設定ファイル %1 が %2 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>cannot read settings file %1: %2</source>
+        <extracomment>%1 the settings file, %2 the system&apos;s reason</extracomment>
+        <translation>設定ファイル %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>settings file %1 cannot be understood</source>
+        <extracomment>%1 the settings file, which is there but not in the form QSettings reads</extracomment>
+        <translation>設定ファイル %1 の内容を読み取れません</translation>
+    </message>
+    <message>
+        <source>%1: %2; the window starts with its default settings and will not save them</source>
+        <extracomment>A line on standard error as the window opens. %1 the program, %2 one of the texts above that say why its settings were not read</extracomment>
+        <translation>%1: %2。ウィンドウは既定の設定で開き、設定を保存しません</translation>
     </message>
 </context>
 <context>

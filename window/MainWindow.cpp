@@ -3,6 +3,7 @@
 #include "codec/FormatRegistry.h"
 #include "shell/BatchRun.h"
 #include "shell/FileSystem.h"
+#include "shell/InterruptRequest.h"
 #include "shell/SingleFileRun.h"
 #include "window/Captions.h"
 #include "window/PathText.h"
@@ -124,6 +125,7 @@ void MainWindow::takeSourceFile(const std::string& path) {
 }
 
 void MainWindow::pickSourceFile() {
+    fileDialog();
     // Every opening offers the first choice, whatever was picked last time.
     od->selectNameFilter(od->nameFilters().value(0));
     od->setDirectory(pathText(pickerStart(txtLoad)));
@@ -148,6 +150,9 @@ void MainWindow::startSingleFile() {
     if (batchRunning()) return;
     showTemplateInUse();
     const std::string target = fieldPath(txtSave);
+    // The run serves no events until it is over: a signal during it removes
+    // the file being written and ends the program there and then.
+    const StopSignalsMode atOnce(StopSignals::Mode::AtOnce);
     if (runSingleFile(program_, templ_, *this, fieldPath(txtLoad), target) == RunOutcome::Completed)
         runCompleted(target);
 }
@@ -182,6 +187,20 @@ void MainWindow::requestCancel() {
     btnCancel->hide();
 }
 
+void MainWindow::stopBySignal() {
+    guarded([this] {
+        if (batchRunning()) requestCancel();
+        // A box or dialog waiting for an answer would hold the close up:
+        // nobody is there to give one. Boxes stack a few deep at most; the
+        // bound guards against one that comes straight back.
+        for (int open = 0; open < 8; ++open) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == this || !modal->close()) break;
+        }
+        close();
+    });
+}
+
 void MainWindow::changeEvent(QEvent* event) {
     // A theme changed while the window is open: the status line follows it.
     if (event->type() == QEvent::PaletteChange && lblNow) setStatusColour(statusColour_);
@@ -214,10 +233,14 @@ void MainWindow::guarded(const std::function<void()>& body) {
 // ---- UserInterface ----
 
 void MainWindow::showMessage(const Report& message) {
+    // A box is shown before or after the writing, never in the middle of it,
+    // and serves events: a signal closes it and the window.
+    const StopSignalsMode boxOpen(StopSignals::Mode::AfterEntry);
     dialogs_.showMessage(this, windowTitle(), QString::fromStdString(translatedWording().words(message)));
 }
 
 void MainWindow::showError(const Report& error) {
+    const StopSignalsMode boxOpen(StopSignals::Mode::AfterEntry);
     dialogs_.showError(this, windowTitle(), QString::fromStdString(translatedWording().words(error)));
 }
 

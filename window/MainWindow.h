@@ -51,6 +51,9 @@ public:
     // pane shown.
     void openSheet(const std::string& path);
 
+    // The source file's dialog (od), made at its first use.
+    QFileDialog* fileDialog();
+
     // Called at every event pump of a batch run, after the events were
     // served; lets a caller look at the window in the middle of a run.
     std::function<void()> onPump;
@@ -67,6 +70,13 @@ public:
     std::string targetFolderText() override;
     void batchStarted(CancelToken& token) override { cancel_ = &token; }
     void batchEnded(const BatchSummary&) override { cancel_ = nullptr; }
+
+public slots:
+    // SIGTERM, SIGHUP or SIGINT, as a desktop sends it at log-out: a batch
+    // is cancelled as by its cancel button and the window closes once the
+    // sheet in work is finished; otherwise the window closes at once, with
+    // any box or dialog open on it.
+    void stopBySignal();
 
 private slots:
     // The start buttons' handlers; slots, so that a test reaches them by name

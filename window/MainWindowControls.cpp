@@ -87,14 +87,10 @@ void MainWindow::createControls(WindowVariant variant) {
         {"btnFolStart", [this] { btnFolStart = button(this, "btnFolStart", caption::kStart); }},
         {"btnCancel", [this] { btnCancel = button(this, "btnCancel", caption::kCancel); }},
         {"btnClose", [this] { btnClose = button(this, "btnClose", caption::kClose); }},
-        {"od", [this] {
-             od = named(new QFileDialog(this), "od");
-             od->setFileMode(QFileDialog::ExistingFile);
-             od->setAcceptMode(QFileDialog::AcceptOpen);
-             // The choices show their own texts, without Qt's pattern list.
-             od->setOption(QFileDialog::HideNameFilterDetails);
-             od->setNameFilters(fileFilters());
-         }},
+        // Made at its first use (fileDialog()): a file dialog starts
+        // listing its folder and looking up the type of every file in it as
+        // soon as it is made, which would delay the window's first showing.
+        {"od", [] {}},
     };
     for (std::string_view name : creationOrder(variant)) create.at(name)();
     nameForScreenReaders();
@@ -115,6 +111,18 @@ void MainWindow::nameForScreenReaders() {
 
 void MainWindow::nameStatus() {
     lblNow->setAccessibleName(text(caption::kStatusName).arg(lblNow->text()));
+}
+
+QFileDialog* MainWindow::fileDialog() {
+    if (!od) {
+        od = named(new QFileDialog(this), "od");
+        od->setFileMode(QFileDialog::ExistingFile);
+        od->setAcceptMode(QFileDialog::AcceptOpen);
+        // The choices show their own texts, without Qt's pattern list.
+        od->setOption(QFileDialog::HideNameFilterDetails);
+        od->setNameFilters(fileFilters());
+    }
+    return od;
 }
 
 void MainWindow::placeControls() {

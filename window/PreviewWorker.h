@@ -1,7 +1,8 @@
 #pragma once
 // Makes previews off the window's thread. Each request carries the next
 // generation number and makes every earlier one stale: a stale request still
-// being worked on stops at its next output, and a stale result is dropped on
+// being worked on stops where it is, within a row of the source or template
+// being read or at its next output, and a stale result is dropped on
 // arrival, so the window only ever sees the preview of its latest request.
 
 #include "codec/Template.h"
@@ -56,7 +57,7 @@ class PreviewWorker : public QObject {
 
 public:
     explicit PreviewWorker(QObject* parent = nullptr);
-    // Stops the work in hand at its next output and waits for the thread.
+    // Stops the work in hand where it is and waits for the thread.
     ~PreviewWorker() override;
 
     // Asks for the preview of sourcePath, checked against targetFolder where

@@ -4,6 +4,9 @@
 #include "window/Captions.h"
 #include "window/Dialogs.h"
 #include "window/MainWindow.h"
+#include "window/PreviewPane.h"
+#include "window/StartTiming.h"
+#include "window/StopSignalWatch.h"
 #include "window/WindowSettings.h"
 #include "window/WindowLook.h"
 #include "translations/Translators.h"
@@ -11,6 +14,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <iostream>
 #include <memory>
 
 namespace chipshift {
@@ -43,15 +47,29 @@ std::unique_ptr<MainWindow> openWindow(const Program& program, const WindowStart
 
 int runWindow(const Program& program, int argc, char** argv, const WindowStart& start) {
     QApplication app(argc, argv);
+    logStartMoment("application made");
     const LanguageTexts texts(start.language);
+    logStartMoment("translations loaded");
     prepareApplication(program);
+    logStartMoment("application prepared");
 
     QtDialogs dialogs;
-    const std::unique_ptr<WindowSettings> settings = WindowSettings::forProgram(program);
+    const std::unique_ptr<WindowSettings> settings = WindowSettings::forProgram(program, std::cerr);
+    logStartMoment("settings read");
     const std::unique_ptr<MainWindow> window = openWindow(program, start, dialogs, settings.get());
-    centreOnScreen(*window);
-    window->show();
-    return app.exec();
+    logStartMoment("window made");
+    if (auto* pane = window->findChild<PreviewPane*>())
+        QObject::connect(pane, &PreviewPane::previewShown, [] { logStartMoment("preview shown"); });
+    return serveWindow(*window);
+}
+
+int serveWindow(MainWindow& window) {
+    const StopSignalWatch signalWatch;
+    QObject::connect(&signalWatch, &StopSignalWatch::stopRequested, &window, &MainWindow::stopBySignal);
+    centreOnScreen(window);
+    window.show();
+    logStartMoment("window shown");
+    return QApplication::exec();
 }
 
 }  // namespace chipshift

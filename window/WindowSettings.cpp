@@ -1,8 +1,17 @@
 #include "window/WindowSettings.h"
 
+#include "window/PathText.h"
+#include "window/SettingsFile.h"
+
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QVariant>
+
+#include <cstring>
+#include <ostream>
 
 namespace chipshift {
 
@@ -33,20 +42,70 @@ std::string bytesAt(const QSettings& store, const char* key) {
     return value.toByteArray().toStdString();
 }
 
+// Where QSettings keeps the program's settings on this platform: the
+// configuration folder ($XDG_CONFIG_HOME, else ~/.config), then
+// chipshift/<program>.conf.
+QString settingsPathOf(const Program& program) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QFileInfo(folder + QStringLiteral("/chipshift/") + QString::fromStdString(program.name) +
+                     QStringLiteral(".conf"))
+        .absoluteFilePath();
+}
+
+// Why the settings at path are not read, for the line on standard error;
+// empty when they may be read.
+QString whyNotRead(const SettingsFileCheck& check, const QString& path) {
+    using Verdict = SettingsFileCheck::Verdict;
+    switch (check.verdict) {
+        case Verdict::Readable: return {};
+        case Verdict::NotRegular:
+            //: %1 the settings file
+            return QCoreApplication::translate("WindowSettings", "settings file %1 is not a regular file").arg(path);
+        case Verdict::TooLarge:
+            //: %1 the settings file, %2 the largest size it may have
+            return QCoreApplication::translate("WindowSettings", "settings file %1 is larger than %2 bytes")
+                .arg(path)
+                .arg(kMaxSettingsFileBytes);
+        case Verdict::Unreadable:
+            //: %1 the settings file, %2 the system's reason
+            return QCoreApplication::translate("WindowSettings", "cannot read settings file %1: %2")
+                .arg(path, QString::fromLocal8Bit(std::strerror(check.error)));
+    }
+    return {};
+}
+
 }  // namespace
 
-WindowSettings::WindowSettings(std::unique_ptr<QSettings> store) : store_(std::move(store)) {}
+WindowSettings::WindowSettings(std::unique_ptr<QSettings> store, QString fileName)
+    : store_(std::move(store)), fileName_(std::move(fileName)) {}
 
 WindowSettings::~WindowSettings() = default;
 
-std::unique_ptr<WindowSettings> WindowSettings::forProgram(const Program& program) {
-    return std::make_unique<WindowSettings>(std::make_unique<QSettings>(
-        QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("chipshift"),
-        QString::fromStdString(program.name)));
+std::unique_ptr<WindowSettings> WindowSettings::forProgram(const Program& program, std::ostream& errors) {
+    const QString path = settingsPathOf(program);
+    QString why = whyNotRead(checkSettingsFile(pathBytes(path)), path);
+    if (why.isEmpty()) {
+        // That one file only: the organisation-wide and system-wide files
+        // QSettings would also look at are not the program's.
+        auto store = std::make_unique<QSettings>(path, QSettings::IniFormat);
+        if (store->status() == QSettings::NoError) return std::make_unique<WindowSettings>(std::move(store));
+        // Written back, whatever was not understood would be lost.
+        //: %1 the settings file, which is there but not in the form QSettings reads
+        why = QCoreApplication::translate("WindowSettings", "settings file %1 cannot be understood").arg(path);
+    }
+    //: A line on standard error as the window opens. %1 the program, %2 one of
+    //: the texts above that say why its settings were not read
+    errors << QCoreApplication::translate("WindowSettings",
+                                          "%1: %2; the window starts with its default settings and will not save them")
+                  .arg(QString::fromStdString(program.name), why)
+                  .toStdString()
+           << std::endl;
+    return std::make_unique<WindowSettings>(nullptr, path);
 }
 
 WindowMemory WindowSettings::load() const {
     WindowMemory m;
+    if (!store_) return m;
     m.folderMode = store_->value(QLatin1String(kMode)).toString() == QStringLiteral("folder");
     m.source = bytesAt(*store_, kSource);
     m.target = bytesAt(*store_, kTarget);
@@ -59,6 +118,7 @@ WindowMemory WindowSettings::load() const {
 }
 
 void WindowSettings::save(const WindowMemory& m) {
+    if (!store_) return;
     store_->setValue(QLatin1String(kMode), m.folderMode ? QStringLiteral("folder") : QStringLiteral("file"));
     store_->setValue(QLatin1String(kSource), pathValue(m.source));
     store_->setValue(QLatin1String(kTarget), pathValue(m.target));
@@ -69,8 +129,10 @@ void WindowSettings::save(const WindowMemory& m) {
     store_->setValue(QLatin1String(kLastFolder), pathValue(m.lastFolder));
 }
 
-void WindowSettings::flush() { store_->sync(); }
+void WindowSettings::flush() {
+    if (store_) store_->sync();
+}
 
-QString WindowSettings::fileName() const { return store_->fileName(); }
+QString WindowSettings::fileName() const { return store_ ? store_->fileName() : fileName_; }
 
 }  // namespace chipshift

@@ -1,13 +1,14 @@
 #pragma once
 // What the window remembers from one start of the program to the next: its
 // mode, its four paths, the preview pane and the pickers' last folder. Kept
-// with QSettings under the organisation "chipshift" and the program's name,
-// in the platform's usual place (~/.config/chipshift/<program>.conf).
+// with QSettings in the platform's usual place for the organisation
+// "chipshift" and the program's name (~/.config/chipshift/<program>.conf).
 
 #include "shell/Program.h"
 
 #include <QString>
 
+#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -28,11 +29,16 @@ struct WindowMemory {
 
 class WindowSettings {
 public:
-    explicit WindowSettings(std::unique_ptr<QSettings> store);
+    // The settings kept in store; without a store, the defaults, which are
+    // never saved (fileName names the file they were not read from).
+    explicit WindowSettings(std::unique_ptr<QSettings> store, QString fileName = {});
     ~WindowSettings();
 
-    // The program's own settings in the platform's usual place.
-    static std::unique_ptr<WindowSettings> forProgram(const Program& program);
+    // The program's own settings in the platform's usual place, read only
+    // from a regular file of sensible size (or none yet) that QSettings
+    // understands. Otherwise the window starts with the defaults and never
+    // writes the file, and one line on errors says so.
+    static std::unique_ptr<WindowSettings> forProgram(const Program& program, std::ostream& errors);
 
     // What was saved; the defaults for anything never saved or unusable.
     WindowMemory load() const;
@@ -43,7 +49,8 @@ public:
     QString fileName() const;
 
 private:
-    std::unique_ptr<QSettings> store_;
+    std::unique_ptr<QSettings> store_;  // null: the defaults, not saved
+    QString fileName_;
 };
 
 }  // namespace chipshift

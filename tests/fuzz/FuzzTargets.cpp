@@ -171,7 +171,7 @@ int conversionInput(const std::uint8_t* data, std::size_t size) {
     const bool actor = flags & 1;
     const bool rawTemplate = flags & 2;
     const bool rawSource = flags & 4;
-    const bool pngSource = flags & 8;
+    const char* const sourceName = (flags & 8) ? "/sheet.png" : (flags & 16) ? "/sheet.xyz" : "/sheet.bmp";
 
     const Program program{
         .name = actor ? "actorforge" : "mapforge",
@@ -198,7 +198,7 @@ int conversionInput(const std::uint8_t* data, std::size_t size) {
         writeBytes(templatePath, bytes.data(), bytes.size());
     }
 
-    const std::string sourcePath = folder + (pngSource ? "/sheet.png" : "/sheet.bmp");
+    const std::string sourcePath = folder + sourceName;
     if (rawSource) {
         const auto bytes = in.rest();
         writeBytes(sourcePath, bytes.data(), bytes.size());
@@ -224,11 +224,12 @@ int conversionInput(const std::uint8_t* data, std::size_t size) {
 }
 
 std::vector<std::uint8_t> rawConversionInput(bool actorforge, const std::vector<std::uint8_t>& templateFile,
-                                             const std::vector<std::uint8_t>& sourceFile, bool pngSource) {
+                                             const std::vector<std::uint8_t>& sourceFile, SourceType sourceType) {
     const auto n = static_cast<std::uint32_t>(templateFile.size());
     std::vector<std::uint8_t> input;
     input.reserve(4 + templateFile.size() + sourceFile.size());
-    input.push_back(static_cast<std::uint8_t>((actorforge ? 1 : 0) | 2 | 4 | (pngSource ? 8 : 0)));
+    const int typeBits = sourceType == SourceType::Png ? 8 : sourceType == SourceType::Xyz ? 16 : 0;
+    input.push_back(static_cast<std::uint8_t>((actorforge ? 1 : 0) | 2 | 4 | typeBits));
     put(input, n, 3);
     input.insert(input.end(), templateFile.begin(), templateFile.end());
     input.insert(input.end(), sourceFile.begin(), sourceFile.end());
@@ -240,10 +241,12 @@ void deflateInput(const std::uint8_t* data, std::size_t size) {
     PixelArtLayout layout;
     layout.rowBytes = 1 + in.u16() % 2048;
     layout.bytesPerPixel = in.byte() % 4 + 1;
-    const int depth = 1 + in.byte() % 128;
+    // One byte: how deep each of the two hash chains is searched.
+    const std::uint8_t depths = in.byte();
+    const PixelArtTuning tuning{1 + (depths >> 4) * 8, 1 + (depths & 15) * 4};
     const std::vector<std::uint8_t> input = in.rest();
     layout.totalBytes = input.size();
-    const std::vector<std::uint8_t> packed = pixelArtCompress(input.data(), input.size(), layout, depth);
+    const std::vector<std::uint8_t> packed = pixelArtCompress(input.data(), input.size(), layout, tuning);
     std::vector<std::uint8_t> back(input.size() + 1);
     uLongf backSize = back.size();
     if (::uncompress(back.data(), &backSize, packed.data(), packed.size()) != Z_OK) std::abort();

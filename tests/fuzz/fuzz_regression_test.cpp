@@ -3,6 +3,7 @@
 #include "codec/PngWriter.h"
 #include "tests/fuzz/FuzzTargets.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/XyzBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST(FuzzRegressions, WellFormedConversions) {
 }
 
 // Inputs of real size reach the conversion whole: a chipset and a character
-// sheet, as bitmap and as PNG, on an 8-bit 256 x 256 template (66 KB) and
+// sheet, as bitmap, PNG and ".xyz", on an 8-bit 256 x 256 template (66 KB) and
 // the default 24-bit one (196 KB), convert into every output.
 TEST(FuzzRegressions, RealSheetsAndTemplatesConvert) {
     test::TempDir dir;
@@ -65,10 +66,11 @@ TEST(FuzzRegressions, RealSheetsAndTemplatesConvert) {
         SCOPED_TRACE(actor ? "actorforge" : "mapforge");
         for (const Image* templ : {&template8, &template24}) {
             const std::vector<std::uint8_t> templateFile = test::encodeBmp(*templ);
-            const auto asBitmap = fuzz::rawConversionInput(actor, templateFile, test::encodeBmp(sheet), false);
-            const auto asPng = fuzz::rawConversionInput(actor, templateFile, pngOf(sheet), true);
-            EXPECT_EQ(fuzz::conversionInput(asBitmap.data(), asBitmap.size()), outputs);
-            EXPECT_EQ(fuzz::conversionInput(asPng.data(), asPng.size()), outputs);
+            using fuzz::SourceType;
+            for (const auto& input : {fuzz::rawConversionInput(actor, templateFile, test::encodeBmp(sheet), SourceType::Bmp),
+                                      fuzz::rawConversionInput(actor, templateFile, pngOf(sheet), SourceType::Png),
+                                      fuzz::rawConversionInput(actor, templateFile, test::encodeXyz(sheet), SourceType::Xyz)})
+                EXPECT_EQ(fuzz::conversionInput(input.data(), input.size()), outputs);
         }
     }
 }

@@ -46,8 +46,8 @@ void writeLoadSeed(const std::string& path, Ext ext, const Bytes& file) {
 }
 
 void writeConversionSeed(const std::string& path, bool actor, const Bytes& templ, const Bytes& source,
-                         bool pngSource) {
-    test::writeFile(path, fuzz::rawConversionInput(actor, templ, source, pngSource));
+                         fuzz::SourceType sourceType) {
+    test::writeFile(path, fuzz::rawConversionInput(actor, templ, source, sourceType));
 }
 
 }  // namespace
@@ -102,14 +102,18 @@ int main(int argc, char** argv) {
         writeLoadSeed(loadDir + "/sheet-" + stem + "-8bit.bmp", Ext::Bmp, bmp8);
         writeLoadSeed(loadDir + "/sheet-" + stem + "-8bit.png", Ext::Png, png8);
         writeLoadSeed(loadDir + "/sheet-" + stem + "-24bit.png", Ext::Png, png24);
-        writeLoadSeed(loadDir + "/sheet-" + stem + "-8bit.xyz", Ext::Xyz, test::encodeXyz(s.image));
+        const Bytes xyz8 = test::encodeXyz(s.image);
+        writeLoadSeed(loadDir + "/sheet-" + stem + "-8bit.xyz", Ext::Xyz, xyz8);
 
         const std::string at = convertDir + "/convert-" + stem;
-        writeConversionSeed(at + "-bmp8-on-8bit", s.actor, template8, bmp8, false);
-        writeConversionSeed(at + "-png8-on-8bit", s.actor, template8, png8, true);
-        writeConversionSeed(at + "-png24-on-24bit", s.actor, template24, png24, true);
-        writeConversionSeed(at + "-bmp8-on-24bit", s.actor, template24, bmp8, false);
-        writeConversionSeed(at + "-png8-on-small-8bit", s.actor, smallTemplate8, png8, true);
+        using fuzz::SourceType;
+        writeConversionSeed(at + "-bmp8-on-8bit", s.actor, template8, bmp8, SourceType::Bmp);
+        writeConversionSeed(at + "-png8-on-8bit", s.actor, template8, png8, SourceType::Png);
+        writeConversionSeed(at + "-png24-on-24bit", s.actor, template24, png24, SourceType::Png);
+        writeConversionSeed(at + "-bmp8-on-24bit", s.actor, template24, bmp8, SourceType::Bmp);
+        writeConversionSeed(at + "-png8-on-small-8bit", s.actor, smallTemplate8, png8, SourceType::Png);
+        writeConversionSeed(at + "-xyz8-on-8bit", s.actor, template8, xyz8, SourceType::Xyz);
+        writeConversionSeed(at + "-xyz8-on-24bit", s.actor, template24, xyz8, SourceType::Xyz);
     }
     return 0;
 }

@@ -40,6 +40,16 @@ T* control(const QWidget& window, const QString& name) {
     return found;
 }
 
+// The window's file dialog, made for the test if the window has not made it
+// yet (it makes it at its first use).
+inline QFileDialog* fileDialogOf(const QWidget& window) {
+    auto* main = qobject_cast<MainWindow*>(const_cast<QWidget*>(&window));
+    if (!main) throw std::logic_error("not a program's window");
+    QFileDialog* od = main->fileDialog();
+    if (od->objectName() != QStringLiteral("od")) throw std::logic_error("the file dialog is not named od");
+    return od;
+}
+
 // Every control of the window, found by name when made.
 struct Controls {
     explicit Controls(const QWidget& window)
@@ -61,7 +71,7 @@ struct Controls {
           btnFolStart(control<QPushButton>(window, "btnFolStart")),
           btnCancel(control<QPushButton>(window, "btnCancel")),
           btnClose(control<QPushButton>(window, "btnClose")),
-          od(control<QFileDialog>(window, "od")),
+          od(fileDialogOf(window)),
           lblLoad(control<QLabel>(window, "lbl_txtLoad")),
           lblSave(control<QLabel>(window, "lbl_txtSave")),
           lblFLoad(control<QLabel>(window, "lbl_txtFLoad")),
@@ -101,6 +111,8 @@ public:
     };
     std::vector<Box> messages;
     std::vector<Box> errors;
+    // Called while a message or error box would be open.
+    std::function<void()> whileBoxOpen;
 
     // Answers of the file dialog (nullopt: cancelled) and of the folder
     // browser ("" : cancelled), taken in order.

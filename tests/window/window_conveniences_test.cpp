@@ -13,8 +13,12 @@
 #include <QSettings>
 #include <QTest>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace chipshift;
 using namespace chipshift::test;
@@ -30,6 +34,7 @@ private slots:
         config_ = std::make_unique<TempDir>();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pathText(config_->path()));
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, pathText(config_->path()));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config_->path()));
     }
 
     void pickersOpenWhereTheirFieldPoints_data() {
@@ -133,9 +138,64 @@ private slots:
     void settingsLiveInThePlatformsUsualPlace() {
         for (WindowVariant variant : {WindowVariant::MapForge, WindowVariant::ActorForge}) {
             const Program program = fakeProgram(variant);
-            QCOMPARE(WindowSettings::forProgram(program)->fileName(),
+            std::ostringstream errors;
+            QCOMPARE(WindowSettings::forProgram(program, errors)->fileName(),
                      pathText(*config_ / ("chipshift/" + program.name + ".conf")));
+            QCOMPARE(errors.str(), std::string());
         }
+    }
+
+    // A settings file that is no regular file of sensible size, or that
+    // QSettings cannot make sense of, is never opened or never written: the
+    // window starts with the defaults, and standard error says so once.
+    void unusableSettingsGiveTheDefaultsAndAreNeverWritten_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("FIFO") << "fifo" << "not a regular file";
+        QTest::newRow("folder") << "folder" << "not a regular file";
+        QTest::newRow("153 MB") << "huge" << "larger than 1048576 bytes";
+        QTest::newRow("not understood") << "garbage" << "cannot be understood";
+    }
+    void unusableSettingsGiveTheDefaultsAndAreNeverWritten() {
+        QFETCH(QString, kind);
+        QFETCH(QString, hint);
+        const Program program = fakeProgram(WindowVariant::MapForge);
+        std::filesystem::create_directories(*config_ / "chipshift");
+        const std::string file = *config_ / "chipshift/mapforge.conf";
+        const std::string garbage = "window/mode\n[file\nsource=/a\n";
+        if (kind == "fifo") QCOMPARE(::mkfifo(file.c_str(), 0600), 0);
+        if (kind == "folder") std::filesystem::create_directory(file);
+        if (kind == "huge") {
+            const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT, 0600);
+            QVERIFY(fd >= 0 && ::ftruncate(fd, 153 << 20) == 0);
+            ::close(fd);
+        }
+        if (kind == "garbage") writeFile(file, std::vector<std::uint8_t>(garbage.begin(), garbage.end()));
+        struct stat before {};
+        QCOMPARE(::stat(file.c_str(), &before), 0);
+
+        std::ostringstream errors;
+        auto settings = WindowSettings::forProgram(program, errors);
+        QVERIFY(settings->load() == WindowMemory{});
+        const std::string said = errors.str();
+        QCOMPARE(std::count(said.begin(), said.end(), '\n'), 1);
+        QVERIFY2(said.find(file) != std::string::npos && said.find(hint.toStdString()) != std::string::npos,
+                 said.c_str());
+        // Closing a window saves what it shows: none of it reaches the file.
+        WindowMemory shown;
+        shown.folderMode = true;
+        shown.source = "/elsewhere.png";
+        settings->save(shown);
+        settings->flush();
+        settings.reset();
+        struct stat after {};
+        QCOMPARE(::stat(file.c_str(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_size, before.st_size);
+        QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        if (kind == "garbage") QCOMPARE(readFile(file), std::vector<std::uint8_t>(garbage.begin(), garbage.end()));
+        std::filesystem::remove_all(file);
     }
 
     void openTheResult() {
