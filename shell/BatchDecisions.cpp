@@ -1,10 +1,10 @@
 #include "shell/BatchDecisions.h"
 
-#include "codec/FormatRegistry.h"
 #include "shell/FileSystem.h"
 #include "shell/ListFiles.h"
 #include "shell/LoadSheet.h"
 #include "shell/OutputName.h"
+#include "shell/SheetRefusal.h"
 #include "shell/SingleFileRun.h"
 
 #include <sys/stat.h>
@@ -12,22 +12,6 @@
 namespace chipshift {
 
 namespace {
-
-PassedOverEntry notASheet(const Program& program, const std::string& entry, const SheetCheck& check) {
-    PassedOverEntry event;
-    event.path = entry;
-    if (check.verdict == SheetCheck::Verdict::NotRead) {
-        event.reason = PassedOverEntry::Reason::NotRead;
-        event.extension = extensionOf(entry);
-    } else {
-        event.reason = PassedOverEntry::Reason::WrongSize;
-        event.width = check.width;
-        event.height = check.height;
-        event.expectedWidth = program.sheetWidth;
-        event.expectedHeight = program.sheetHeight;
-    }
-    return event;
-}
 
 EntryDecision passOver(PassedOverEntry event) {
     EntryDecision decision;
@@ -62,7 +46,7 @@ std::string BatchDecisions::sourceReplacedBy(const std::string& targetFolder, co
 EntryDecision BatchDecisions::decide(Image& source, const std::string& entry,
                                      const std::function<std::string()>& targetFolderText) {
     const SheetCheck check = loadSheet(program_, source, entry);
-    if (!check.accepted()) return passOver(notASheet(program_, entry, check));
+    if (!check.accepted()) return passOver(refusalOf(program_, entry, check));
 
     // An edit made between entries applies from here on, and is checked
     // as the first reading was: emptied or half-typed, it must not send the

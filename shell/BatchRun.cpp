@@ -6,6 +6,7 @@
 #include "shell/FileOutput.h"
 #include "shell/FileSystem.h"
 #include "shell/ListFiles.h"
+#include "shell/SingleFileRun.h"
 
 #include <optional>
 #include <vector>
@@ -34,6 +35,8 @@ enum class EntryResult {
     // The target folder, read afresh for the entry, names no existing
     // folder: nothing of the entry is written and the run ends.
     NoTargetFolder,
+    // An error of reading or writing, reported, and the run goes on.
+    Failed,
 };
 
 // The message the window shows for an entry passed over, if any.
@@ -87,10 +90,13 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
                       const std::string& sourceFolderText) {
     if (!isExistingFolder(sourceFolderText)) {
         ui.showMessage({Phrase::NoSourceFolder});
+        ui.explain(pathExists(sourceFolderText) ? Report(Phrase::NoteSourceIsFile, {sourceFolderText})
+                                                : folderNote(sourceFolderText));
         return BatchOutcome::Refused;
     }
     if (!isExistingFolder(ui.targetFolderText())) {
         ui.showMessage({Phrase::NoTargetFolder});
+        ui.explain(folderNote(ui.targetFolderText()));
         return BatchOutcome::Refused;
     }
 
@@ -115,17 +121,23 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
         bool cancelled = everyEntry && cancel.requested();
         for (std::size_t i = 0; i < list.size() && !cancelled; ++i) {
             ui.setStatus({Phrase::BatchRunning, {std::to_string(i), count}});
-            const EntryResult result = convertEntry(program, templ, ui, decisions, list[i]);
+            EntryResult result = EntryResult::Failed;
+            try {
+                result = convertEntry(program, templ, ui, decisions, list[i]);
+            } catch (const std::exception& error) {
+                if (!ui.entryFailed(reportOf(error))) throw;
+            }
             if (result == EntryResult::NoTargetFolder) {
                 summary.ending = BatchSummary::Ending::NoTargetFolder;
                 break;
             }
             if (result == EntryResult::Converted) ++summary.converted;
+            else if (result == EntryResult::Failed) ++summary.failed;
             else ++summary.passedOver;
             ui.pumpEvents();
             if (result == EntryResult::Converted || everyEntry) cancelled = cancel.requested();
         }
-        if (cancelled && summary.converted + summary.passedOver < summary.entries)
+        if (cancelled && summary.converted + summary.passedOver + summary.failed < summary.entries)
             summary.ending = BatchSummary::Ending::Cancelled;
     } catch (...) {
         // The error is reported by the caller; the window must not stay
@@ -139,6 +151,7 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
     if (summary.ending == BatchSummary::Ending::NoTargetFolder) {
         // Ends as an error would, with the folder check's message.
         ui.showMessage({Phrase::NoTargetFolder});
+        ui.explain(folderNote(ui.targetFolderText()));
         ui.batchEnded(summary);
         return BatchOutcome::TargetFolderLost;
     }

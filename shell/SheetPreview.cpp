@@ -45,7 +45,7 @@ std::string fileNameOf(const std::string& path) {
 
 // What a single-file run into targetFolder would say instead of writing the
 // sheet's outputs, by the run's own checks; nothing when it would write them.
-std::optional<Report> refusalOf(const Program& program, const std::string& targetFolder,
+std::optional<Report> refusalInto(const Program& program, const std::string& targetFolder,
                                 const std::string& sourcePath) {
     const std::string replaced = outputReplacingSource(program, targetFolder, sourcePath, {sourcePath});
     if (!replaced.empty()) return Report(Phrase::WouldReplaceSource, {replaced});
@@ -67,7 +67,9 @@ SheetPreview previewSheet(const Program& program, const Template& templ, const s
     preview.expectedHeight = program.sheetHeight;
     using Status = SheetPreview::Status;
     if (sourcePath.empty()) return preview;
-    if (!isExistingFile(sourcePath)) {
+    // As the run sees it: a FIFO, socket or device is read, and refused by
+    // its kind.
+    if (!pathExists(sourcePath) || isExistingFolder(sourcePath)) {
         preview.status = Status::Missing;
         return preview;
     }
@@ -90,7 +92,7 @@ SheetPreview previewSheet(const Program& program, const Template& templ, const s
             return preview;
         }
         if (isExistingFolder(targetFolder)) {
-            if (std::optional<Report> refusal = refusalOf(program, targetFolder, sourcePath)) {
+            if (std::optional<Report> refusal = refusalInto(program, targetFolder, sourcePath)) {
                 preview.status = Status::Refused;
                 preview.error = std::move(*refusal);
                 return preview;

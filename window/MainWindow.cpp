@@ -121,7 +121,9 @@ void MainWindow::takeSourceFile(const std::string& path) {
         setFieldPath(txtLoad, path);
         pnlPreview->setSource(path);
     } else
-        showMessage({Phrase::NotBmpOrPng});
+        // The original words name no format; a translation names every
+        // one the registry reads.
+        showMessage({Phrase::NotBmpOrPng, {readExtensionsList(translatedWording(), "")}});
 }
 
 void MainWindow::pickSourceFile() {
