@@ -38,11 +38,6 @@ std::string outputFileName(const std::string& sourcePath, const std::string& suf
     return baseNameOf(sourcePath) + suffix;
 }
 
-std::string fileNameOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // What a single-file run into targetFolder would say instead of writing the
 // sheet's outputs, by the run's own checks; nothing when it would write them.
 std::optional<Report> refusalInto(const Program& program, const std::string& targetFolder,

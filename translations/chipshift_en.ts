@@ -591,6 +591,21 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     </message>
 </context>
 <context>
+    <name>Formats</name>
+    <message>
+        <source>PortableNetworkGraphic</source>
+        <translation>PNG pictures</translation>
+    </message>
+    <message>
+        <source>Windowsﾋﾞｯﾄﾏｯﾌﾟ</source>
+        <translation>Windows bitmaps</translation>
+    </message>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ pictures</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>ﾌｧｲﾙがありません</source>
@@ -629,6 +644,8 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <source>bmpもしくはpng以外対応してません。</source>
         <extracomment>%1 the extensions read (&quot;.png, .bmp and .xyz&quot;); the original text names none</extracomment>
         <translation>Only %1 files are read (extensions are matched exactly, in lower case).</translation>
+        <extracomment>%1 the extensions read (&quot;.png, .bmp and .xyz&quot;); the original text names none, a translation may</extracomment>
+        <translation>Only %1 files are supported.</translation>
     </message>
     <message>
         <source>変換元ﾌｧｲﾙを上書きするため変換しません: %1</source>
@@ -754,19 +771,8 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     </message>
     <message>
         <source>対応しているﾌｧｲﾙ(*.bmp:*.png)</source>
-        <translation>Supported pictures (*.bmp, *.png, *.xyz)</translation>
-    </message>
-    <message>
-        <source>Windowsﾋﾞｯﾄﾏｯﾌﾟ(*.bmp)</source>
-        <translation>Windows bitmaps (*.bmp)</translation>
-    </message>
-    <message>
-        <source>PortableNetworkGraphic(*.png)</source>
-        <translation>PNG pictures (*.png)</translation>
-    </message>
-    <message>
-        <source>XYZ(*.xyz)</source>
-        <translation>XYZ pictures (*.xyz)</translation>
+        <extracomment>%1 the patterns of every format read (&quot;*.bmp, *.png, *.xyz&quot;)</extracomment>
+        <translation>Supported pictures (%1)</translation>
     </message>
     <message>
         <source>すべてのﾌｧｲﾙ(*.*)</source>
@@ -813,6 +819,11 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <source>%1 (%2 x %3 ピクセル)</source>
         <extracomment>%1 a file name, %2 and %3 its width and height in pixels</extracomment>
         <translation>%1 (%2 x %3 pixels)</translation>
+    </message>
+    <message>
+        <source>%1(*%2)</source>
+        <extracomment>%1 the format&apos;s name, %2 its extension (&quot;.bmp&quot;)</extracomment>
+        <translation>%1 (*%2)</translation>
     </message>
 </context>
 <context>
@@ -890,8 +901,9 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <translation>No template found: %1</translation>
     </message>
     <message>
-        <source>bmp・png・xyzのファイルではありません: %1</source>
-        <translation>Not a .bmp, .png or .xyz file: %1</translation>
+        <source>%1のファイルではありません: %3</source>
+        <extracomment>%1 the extensions read as the original names them (&quot;bmp・png・xyz&quot;), %2 the same as choices (&quot;.bmp, .png or .xyz&quot;), %3 the file&apos;s name</extracomment>
+        <translation>Not a %2 file: %3</translation>
     </message>
     <message>
         <source>%1 個のうち %2 個を変換し %3 個を飛ばしたあと、エラーで止まります (残り %4 個)</source>

@@ -590,6 +590,21 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     </message>
 </context>
 <context>
+    <name>Formats</name>
+    <message>
+        <source>PortableNetworkGraphic</source>
+        <translation>PortableNetworkGraphic</translation>
+    </message>
+    <message>
+        <source>Windowsﾋﾞｯﾄﾏｯﾌﾟ</source>
+        <translation>Windowsﾋﾞｯﾄﾏｯﾌﾟ</translation>
+    </message>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>ﾌｧｲﾙがありません</source>
@@ -627,6 +642,7 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     <message>
         <source>bmpもしくはpng以外対応してません。</source>
         <extracomment>%1 the extensions read (&quot;.png, .bmp and .xyz&quot;); the original text names none</extracomment>
+        <extracomment>%1 the extensions read (&quot;.png, .bmp and .xyz&quot;); the original text names none, a translation may</extracomment>
         <translation>bmpもしくはpng以外対応してません。</translation>
     </message>
     <message>
@@ -753,19 +769,8 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     </message>
     <message>
         <source>対応しているﾌｧｲﾙ(*.bmp:*.png)</source>
+        <extracomment>%1 the patterns of every format read (&quot;*.bmp, *.png, *.xyz&quot;)</extracomment>
         <translation>対応しているﾌｧｲﾙ(*.bmp:*.png)</translation>
-    </message>
-    <message>
-        <source>Windowsﾋﾞｯﾄﾏｯﾌﾟ(*.bmp)</source>
-        <translation>Windowsﾋﾞｯﾄﾏｯﾌﾟ(*.bmp)</translation>
-    </message>
-    <message>
-        <source>PortableNetworkGraphic(*.png)</source>
-        <translation>PortableNetworkGraphic(*.png)</translation>
-    </message>
-    <message>
-        <source>XYZ(*.xyz)</source>
-        <translation>XYZ(*.xyz)</translation>
     </message>
     <message>
         <source>すべてのﾌｧｲﾙ(*.*)</source>
@@ -812,6 +817,11 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <source>%1 (%2 x %3 ピクセル)</source>
         <extracomment>%1 a file name, %2 and %3 its width and height in pixels</extracomment>
         <translation>%1 (%2 x %3 ピクセル)</translation>
+    </message>
+    <message>
+        <source>%1(*%2)</source>
+        <extracomment>%1 the format&apos;s name, %2 its extension (&quot;.bmp&quot;)</extracomment>
+        <translation>%1(*%2)</translation>
     </message>
 </context>
 <context>
@@ -889,8 +899,9 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <translation>テンプレートがありません: %1</translation>
     </message>
     <message>
-        <source>bmp・png・xyzのファイルではありません: %1</source>
-        <translation>bmp・png・xyzのファイルではありません: %1</translation>
+        <source>%1のファイルではありません: %3</source>
+        <extracomment>%1 the extensions read as the original names them (&quot;bmp・png・xyz&quot;), %2 the same as choices (&quot;.bmp, .png or .xyz&quot;), %3 the file&apos;s name</extracomment>
+        <translation>%1のファイルではありません: %3</translation>
     </message>
     <message>
         <source>%1 個のうち %2 個を変換し %3 個を飛ばしたあと、エラーで止まります (残り %4 個)</source>
