@@ -2,57 +2,19 @@
 
 #include "codec/FormatRegistry.h"
 #include "image/Image.h"
+#include "shell/BatchDecisions.h"
 #include "shell/FileOutput.h"
 #include "shell/FileSystem.h"
 #include "shell/KeyTransparency.h"
 #include "shell/ListFiles.h"
-#include "shell/LoadSheet.h"
-#include "shell/OutputName.h"
-#include "shell/SheetRefusal.h"
 #include "shell/SingleFileRun.h"
 
-#include <map>
-#include <utility>
+#include <optional>
 #include <vector>
-
-#include <sys/stat.h>
 
 namespace chipshift {
 
 namespace {
-
-// The source files of the work list by file identity, taken once, so that
-// the check before every entry costs a few look-ups rather than a walk over
-// the whole list.
-class SourceFiles {
-public:
-    explicit SourceFiles(const std::vector<std::string>& list) {
-        for (const std::string& path : list) {
-            if (!path.empty() && path.back() == kPathDelimiter) continue;  // a folder entry
-            struct stat st{};
-            if (::stat(path.c_str(), &st) == 0) byIdentity_.emplace(std::pair{st.st_dev, st.st_ino}, path);
-        }
-    }
-
-    // The source file that one of the entry's outputs would replace; empty
-    // when none would.
-    std::string replacedBy(const Program& program, const std::string& targetFolder,
-                           const std::string& entry) const {
-        std::vector<std::string> candidates;
-        for (const std::string& suffix : program.outputSuffixes) {
-            struct stat st{};
-            if (::stat(outputName(targetFolder, entry, suffix).c_str(), &st) != 0) continue;
-            const auto found = byIdentity_.find({st.st_dev, st.st_ino});
-            if (found != byIdentity_.end()) candidates.push_back(found->second);
-        }
-        if (candidates.empty()) return {};
-        // The shared rule decides, on the live file system, which one it is.
-        return outputReplacingSource(program, targetFolder, entry, candidates);
-    }
-
-private:
-    std::map<std::pair<dev_t, ino_t>, std::string> byIdentity_;
-};
 
 void enterRunning(UserInterface& ui) {
     ui.setRunning(true);
@@ -67,8 +29,9 @@ void leaveRunning(UserInterface& ui) {
 enum class EntryResult {
     Converted,
     // Wrong size (an image over the size limit included), not read because
-    // of its extension, or its outputs would replace a source file. The
-    // window's run then neither pumps nor looks at the cancel request.
+    // of its extension, or its outputs would replace a source file or the
+    // outputs of an earlier entry. The window's run then does not look at
+    // the cancel request.
     PassedOver,
     // The target folder, read afresh for the entry, names no existing
     // folder: nothing of the entry is written and the run ends.
@@ -77,39 +40,35 @@ enum class EntryResult {
     Failed,
 };
 
+// The message the window shows for an entry passed over, if any.
+std::optional<Report> messageFor(const Program& program, const PassedOverEntry& event) {
+    switch (event.reason) {
+        case PassedOverEntry::Reason::WrongSize:
+        case PassedOverEntry::Reason::NotRead:
+            if (program.reportsWrongSizeInBatch) return Report(Phrase::WrongSize);
+            return std::nullopt;
+        case PassedOverEntry::Reason::WouldReplaceSource:
+            return Report(Phrase::WouldReplaceSource, {event.replacedSource});
+        case PassedOverEntry::Reason::WouldReplaceOutputs:
+            return Report(Phrase::WouldReplaceEarlierOutputs, {event.path, event.earlierEntry});
+    }
+    return std::nullopt;
+}
+
 EntryResult convertEntry(const Program& program, const Template& templ, UserInterface& ui,
-                         const SourceFiles& sources, const std::string& entry, const RunOptions& options) {
+                         BatchDecisions& decisions, const std::string& entry, const RunOptions& options) {
     // Three fresh images for every entry, released before any message.
     Image source, firstWork, secondWork;
-    const SheetCheck check = loadSheet(program, source, entry);
-    if (!check.accepted()) {
-        ui.entryPassedOver(refusalOf(program, entry, check));
-        if (program.reportsWrongSizeInBatch) ui.showMessage({Phrase::WrongSize});
-        return EntryResult::PassedOver;
+    const EntryDecision decision = decisions.decide(source, entry, [&ui] { return ui.targetFolderText(); });
+    switch (decision.kind) {
+        case EntryDecision::Kind::NoTargetFolder: return EntryResult::NoTargetFolder;
+        case EntryDecision::Kind::PassOver:
+            ui.entryPassedOver(decision.passedOver);
+            if (const std::optional<Report> message = messageFor(program, decision.passedOver))
+                ui.showMessage(*message);
+            return EntryResult::PassedOver;
+        case EntryDecision::Kind::Convert: break;
     }
-
-    // An edit made between entries applies from here on, and is checked
-    // as the first reading was: emptied or half-typed, it must not send the
-    // outputs to the root folder or to whatever the text happens to name.
-    const std::string targetFolder = ui.targetFolderText();
-    if (!isExistingFolder(targetFolder)) return EntryResult::NoTargetFolder;
-
-    // Converting a folder into itself would write a sheet's outputs over
-    // source files that are still to come (or over the sheet itself).
-    const std::string replaced = sources.replacedBy(program, targetFolder, entry);
-    if (!replaced.empty()) {
-        source = Image();
-        PassedOverEntry event;
-        event.path = entry;
-        event.reason = PassedOverEntry::Reason::WouldReplaceSource;
-        event.replacedSource = replaced;
-        ui.entryPassedOver(event);
-        ui.showMessage({Phrase::WouldReplaceSource, {replaced}});
-        return EntryResult::PassedOver;
-    }
-
-    // Every output name fits the file system, or none is written.
-    checkOutputNames(program, targetFolder, entry);
     if (const std::optional<KeyRefusal> refusal = prepareKeyPixels(program, templ, source, options)) {
         source = Image();
         PassedOverEntry event;
@@ -122,8 +81,11 @@ EntryResult convertEntry(const Program& program, const Template& templ, UserInte
         ui.showMessage(refusalMessage(*refusal, entry));
         return EntryResult::PassedOver;
     }
-    FileOutput out(targetFolder, entry);
-    program.convertSheet(source, firstWork, secondWork, templ, out);
+    {
+        FileOutput out(decision.targetFolder, entry);
+        program.convertSheet(source, firstWork, secondWork, templ, out);
+    }
+    decisions.converted(decision.targetFolder, entry);
     return EntryResult::Converted;
 }
 
@@ -152,7 +114,7 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
     }
 
     const std::vector<std::string> list = listSources(sourceFolderText);
-    const SourceFiles sources(list);
+    BatchDecisions decisions(program, list);
     const std::string count = std::to_string(list.size());
 
     BatchSummary summary;
@@ -164,16 +126,17 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
     enterRunning(ui);
     try {
         ui.pumpEvents();
-        // The window looks at the cancel request only after a converted
-        // entry; the command line also before the first and after every
-        // entry passed over.
+        // Window events are served after every entry, so that a folder of
+        // files passed over never freezes the window; the window looks at
+        // the cancel request only after a converted entry, the command line
+        // also before the first and after every entry passed over.
         const bool everyEntry = ui.cancelsAtEveryEntry();
         bool cancelled = everyEntry && cancel.requested();
         for (std::size_t i = 0; i < list.size() && !cancelled; ++i) {
             ui.setStatus({Phrase::BatchRunning, {std::to_string(i), count}});
             EntryResult result = EntryResult::Failed;
             try {
-                result = convertEntry(program, templ, ui, sources, list[i], options);
+                result = convertEntry(program, templ, ui, decisions, list[i], options);
             } catch (const std::exception& error) {
                 if (!ui.entryFailed(reportOf(error))) throw;
             }
@@ -184,9 +147,8 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
             if (result == EntryResult::Converted) ++summary.converted;
             else if (result == EntryResult::Failed) ++summary.failed;
             else ++summary.passedOver;
-            if (result == EntryResult::PassedOver && !everyEntry) continue;
             ui.pumpEvents();
-            cancelled = cancel.requested();
+            if (result == EntryResult::Converted || everyEntry) cancelled = cancel.requested();
         }
         if (cancelled && summary.converted + summary.passedOver + summary.failed < summary.entries)
             summary.ending = BatchSummary::Ending::Cancelled;
