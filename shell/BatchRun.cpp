@@ -1,5 +1,7 @@
 #include "shell/BatchRun.h"
 
+#include "shell/OutputName.h"
+
 #include "codec/FormatRegistry.h"
 #include "image/Image.h"
 #include "shell/BatchDecisions.h"
@@ -51,6 +53,10 @@ std::optional<Report> messageFor(const Program& program, const PassedOverEntry& 
             return Report(Phrase::WouldReplaceSource, {event.replacedSource});
         case PassedOverEntry::Reason::WouldReplaceOutputs:
             return Report(Phrase::WouldReplaceEarlierOutputs, {event.path, event.earlierEntry});
+        case PassedOverEntry::Reason::NoKeyPalette:
+        case PassedOverEntry::Reason::KeyEntryClash:
+            // Said by the key colour's own refusal.
+            return std::nullopt;
     }
     return std::nullopt;
 }

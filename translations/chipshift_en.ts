@@ -154,9 +154,6 @@
         <translation>no palette entry 0 to take the key colour from (name it: --transparent=RRGGBB)</translation>
     </message>
     <message>
-        <source>in %1, palette entry %2 of the template would be transparent and opaque at once</source>
-        <extracomment>%1 the output file, %2 the template&apos;s palette entry (a number)</extracomment>
-        <translation>in %1, palette entry %2 of the template would be transparent and opaque at once</translation>
         <source>--dry-run needs --folder</source>
         <translation>--dry-run needs --folder</translation>
     </message>
@@ -329,6 +326,11 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
 64 usage error (the first line says what was wrong),
 128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
 </translation>
+    </message>
+    <message>
+        <source>in %1, palette entry %2 of the template would be transparent and opaque at once</source>
+        <extracomment>%1 the output file, %2 the template&apos;s palette entry (a number)</extracomment>
+        <translation>in %1, palette entry %2 of the template would be transparent and opaque at once</translation>
     </message>
 </context>
 <context>
@@ -698,12 +700,14 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <translation>%1: a picture without a palette has no palette entry 0 to take the key colour from; name the colour as RRGGBB (--transparent=RRGGBB)</translation>
     </message>
     <message>
-        <source>%1: palette entry %2 of the template, where the key colour %3 goes, would be transparent, but other pixels of the output use it too; use a 24-bit template, or one whose palette holds %3 in an entry that no other pixel uses</source>
-        <extracomment>%1 the output file, %2 the template&apos;s palette entry (a number), %3 the key colour as RRGGBB</extracomment>
-        <translation>%1: palette entry %2 of the template, where the key colour %3 goes, would be transparent, but other pixels of the output use it too; use a 24-bit template, or one whose palette holds %3 in an entry that no other pixel uses</translation>
         <source>%1: 先に変換した %2 の出力を上書きするため変換しません</source>
         <extracomment>%1 the entry passed over, %2 the earlier entry whose outputs it would replace</extracomment>
         <translation>%1 is not converted: its outputs would replace those of %2, converted before it</translation>
+    </message>
+    <message>
+        <source>%1: palette entry %2 of the template, where the key colour %3 goes, would be transparent, but other pixels of the output use it too; use a 24-bit template, or one whose palette holds %3 in an entry that no other pixel uses</source>
+        <extracomment>%1 the output file, %2 the template&apos;s palette entry (a number), %3 the key colour as RRGGBB</extracomment>
+        <translation>%1: palette entry %2 of the template, where the key colour %3 goes, would be transparent, but other pixels of the output use it too; use a 24-bit template, or one whose palette holds %3 in an entry that no other pixel uses</translation>
     </message>
 </context>
 <context>
@@ -965,8 +969,6 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <translation>Give the key colour as RRGGBB (six hexadecimal digits): %1</translation>
     </message>
     <message>
-        <source>透過色 (RRGGBB)</source>
-        <translation>Key colour (RRGGBB)</translation>
         <source>%1 個のうち %2 個を変換し %3 個を飛ばしたあと、エラーで止まります (残り %4 個)</source>
         <extracomment>%1 the entries of the folder, %2 those converted, %3 those passed over, %4 those left</extracomment>
         <translation>%1 entries: %2 would be converted and %3 passed over, then an error would stop the run (%4 left)</translation>
@@ -999,6 +1001,10 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     <message>
         <source>変換の予定</source>
         <translation>What the run would do</translation>
+    </message>
+    <message>
+        <source>透過色 (RRGGBB)</source>
+        <translation>Key colour (RRGGBB)</translation>
     </message>
 </context>
 </TS>

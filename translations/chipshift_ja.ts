@@ -154,9 +154,6 @@
         <translation>透過色にするパレットの 0 番がありません (色を指定してください: --transparent=RRGGBB)</translation>
     </message>
     <message>
-        <source>in %1, palette entry %2 of the template would be transparent and opaque at once</source>
-        <extracomment>%1 the output file, %2 the template&apos;s palette entry (a number)</extracomment>
-        <translation>%1 でテンプレートのパレット %2 番が透過と不透過の両方になります</translation>
         <source>--dry-run needs --folder</source>
         <translation>--dry-run には --folder が必要です</translation>
     </message>
@@ -328,6 +325,11 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
 64 使い方の誤り (最初の行に何が誤りかを表示)、
 128 + シグナル番号 (Ctrl-C なら 130) シグナルで停止。
 </translation>
+    </message>
+    <message>
+        <source>in %1, palette entry %2 of the template would be transparent and opaque at once</source>
+        <extracomment>%1 the output file, %2 the template&apos;s palette entry (a number)</extracomment>
+        <translation>%1 でテンプレートのパレット %2 番が透過と不透過の両方になります</translation>
     </message>
 </context>
 <context>
@@ -697,12 +699,14 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <translation>%1: パレットのない画像には透過色にするパレットの 0 番がありません。色を RRGGBB で指定してください (--transparent=RRGGBB)</translation>
     </message>
     <message>
-        <source>%1: palette entry %2 of the template, where the key colour %3 goes, would be transparent, but other pixels of the output use it too; use a 24-bit template, or one whose palette holds %3 in an entry that no other pixel uses</source>
-        <extracomment>%1 the output file, %2 the template&apos;s palette entry (a number), %3 the key colour as RRGGBB</extracomment>
-        <translation>%1: 透過色 %3 が入るテンプレートのパレット %2 番は透過になりますが、書き出す画像のほかのピクセルもこの番号を使っています。24 ビットのテンプレートか、ほかのピクセルが使わない番号に %3 を持つパレットのテンプレートを使ってください</translation>
         <source>%1: 先に変換した %2 の出力を上書きするため変換しません</source>
         <extracomment>%1 the entry passed over, %2 the earlier entry whose outputs it would replace</extracomment>
         <translation>%1: 先に変換した %2 の出力を上書きするため変換しません</translation>
+    </message>
+    <message>
+        <source>%1: palette entry %2 of the template, where the key colour %3 goes, would be transparent, but other pixels of the output use it too; use a 24-bit template, or one whose palette holds %3 in an entry that no other pixel uses</source>
+        <extracomment>%1 the output file, %2 the template&apos;s palette entry (a number), %3 the key colour as RRGGBB</extracomment>
+        <translation>%1: 透過色 %3 が入るテンプレートのパレット %2 番は透過になりますが、書き出す画像のほかのピクセルもこの番号を使っています。24 ビットのテンプレートか、ほかのピクセルが使わない番号に %3 を持つパレットのテンプレートを使ってください</translation>
     </message>
 </context>
 <context>
@@ -964,8 +968,6 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <translation>透過色は RRGGBB (16 進数 6 桁) で指定してください: %1</translation>
     </message>
     <message>
-        <source>透過色 (RRGGBB)</source>
-        <translation>透過色 (RRGGBB)</translation>
         <source>%1 個のうち %2 個を変換し %3 個を飛ばしたあと、エラーで止まります (残り %4 個)</source>
         <extracomment>%1 the entries of the folder, %2 those converted, %3 those passed over, %4 those left</extracomment>
         <translation>%1 個のうち %2 個を変換し %3 個を飛ばしたあと、エラーで止まります (残り %4 個)</translation>
@@ -998,6 +1000,10 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     <message>
         <source>変換の予定</source>
         <translation>変換の予定</translation>
+    </message>
+    <message>
+        <source>透過色 (RRGGBB)</source>
+        <translation>透過色 (RRGGBB)</translation>
     </message>
 </context>
 </TS>

@@ -139,6 +139,12 @@ QString planEntryText(const std::string& folder, const PassedOverEntry& entry) {
         case PassedOverEntry::Reason::WouldReplaceOutputs:
             // The message names the entry itself.
             return words({Phrase::WouldReplaceEarlierOutputs, {path, fromFolder(folder, entry.earlierEntry)}});
+        case PassedOverEntry::Reason::NoKeyPalette:
+            why = words({Phrase::PassedOverKeyNeedsColour});
+            break;
+        case PassedOverEntry::Reason::KeyEntryClash:
+            why = words({Phrase::PassedOverKeyEntryClash, {entry.clashOutput, std::to_string(entry.clashEntry)}});
+            break;
     }
     return pathText(path) + QStringLiteral(": ") + why;
 }

@@ -63,7 +63,7 @@ void PreviewWorker::request(const Program& program, const Template& templ, const
 
 void PreviewWorker::requestPlan(const Program& program, const Template& templ, const std::string& sourceFolder,
                                 const std::string& targetFolder) {
-    enqueue(Job{0, program, templ, true, sourceFolder, targetFolder});
+    enqueue(Job{0, program, templ, true, sourceFolder, targetFolder, RunOptions{}});
 }
 
 void PreviewWorker::enqueue(Job job) {
