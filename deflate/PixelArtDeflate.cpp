@@ -68,6 +68,7 @@ PixelArtDeflate::PixelArtDeflate(const PixelArtLayout& layout, DeflateSink& sink
     for (std::size_t d : {px, 2 * px, layout.rowBytes, 2 * layout.rowBytes, 32 * px, 64 * px})
         if (d != 0 && d <= kWindow) fixedDistances_.push_back(static_cast<int>(d));
     runDistance_ = static_cast<int>(2 * px);
+    rowDistance_ = tuning.skipRowRepeats && layout.rowBytes <= kWindow ? static_cast<int>(layout.rowBytes) : -1;
     std::sort(fixedDistances_.begin(), fixedDistances_.end());
     fixedDistances_.erase(std::unique(fixedDistances_.begin(), fixedDistances_.end()), fixedDistances_.end());
 
@@ -198,7 +199,7 @@ void PixelArtDeflate::compress(bool final) {
                 m = later;
             }
             block_.match(m.length, m.dist);
-            if (m.length > kSkipInsertAfter && m.dist <= runDistance_) {
+            if (m.length > kSkipInsertAfter && (m.dist <= runDistance_ || m.dist == rowDistance_)) {
                 insertUpTo(i + kInsertAtEnds);
                 inserted_ = std::max(inserted_, i + static_cast<std::size_t>(m.length) - kInsertAtEnds);
             }

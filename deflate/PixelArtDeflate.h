@@ -40,6 +40,11 @@ struct PixelArtTuning {
     // Earlier positions tried that share the next four bytes, where no
     // match of eight bytes was found.
     int chainDepth = 32;
+    // Inside a long match exactly one row up (an unfiltered row repeating
+    // the row above) only its first and last few positions enter the
+    // chains, as inside a run: the row above is already there, and later
+    // matches reach both rows from it.
+    bool skipRowRepeats = false;
 };
 
 class PixelArtDeflate {
@@ -69,6 +74,7 @@ private:
     PixelArtTuning tuning_;
     std::vector<int> fixedDistances_;
     int runDistance_ = 0;  // a match this close is a run of one colour
+    int rowDistance_ = 0;  // a match this far back repeats the row above
     // Input: the last kWindow bytes already coded, then the bytes to code.
     // base_ is the stream position of buffer_[0].
     std::vector<std::uint8_t> buffer_;

@@ -54,13 +54,18 @@ Bytes runsOfEveryLength() {
 }
 
 // Filtered rows of a pixel-doubled RGB sheet: tiles of 16 pixels doubled to
-// 32, each unique row unfiltered and followed by an all-zero Up row.
-Bytes doubledSheetRows(int tilesAcross, int rows, std::size_t& rowBytes) {
+// 32, each unique row unfiltered and followed by an all-zero Up row, or by
+// itself again unfiltered.
+Bytes doubledSheetRows(int tilesAcross, int rows, std::size_t& rowBytes, bool repeatsAsUp = true) {
     const int width = tilesAcross * 32;
     rowBytes = 1 + 3 * static_cast<std::size_t>(width);
     const Bytes tile = randomBytes(16 * 16 * 3, 9, 6);
     Bytes b;
     for (int y = 0; y < rows; ++y) {
+        if (y % 2 == 1 && !repeatsAsUp) {
+            b.insert(b.end(), b.end() - static_cast<std::ptrdiff_t>(rowBytes), b.end());
+            continue;
+        }
         if (y % 2 == 1) {
             b.push_back(2);
             b.insert(b.end(), rowBytes - 1, 0);
@@ -90,6 +95,10 @@ std::vector<StreamCase> streamCases() {
     Bytes sheet = doubledSheetRows(8, 320, sheetRow);
     std::size_t wideRow = 0;
     Bytes wide = doubledSheetRows(180, 12, wideRow);  // two rows up lies beyond the window
+    std::size_t plainRow = 0;
+    Bytes plain = doubledSheetRows(8, 320, plainRow, false);
+    std::size_t plainWideRow = 0;
+    Bytes plainWide = doubledSheetRows(400, 6, plainWideRow, false);  // one row up lies beyond the window
     std::vector<StreamCase> cases = {
         {"empty", {}, {1, 1, 0}},
         {"one byte", {42}, {1, 1, 1}},
@@ -105,16 +114,20 @@ std::vector<StreamCase> streamCases() {
         {"doubled sheet", sheet, {sheetRow, 3, sheet.size()}},
         {"doubled sheet, size hint too small", sheet, {sheetRow, 3, 1000}},
         {"rows wider than half the window", wide, {wideRow, 3, wide.size()}},
+        {"doubled sheet, repeats unfiltered", plain, {plainRow, 3, plain.size()}},
+        {"rows wider than the window, repeats unfiltered", plainWide, {plainWideRow, 3, plainWide.size()}},
     };
     return cases;
 }
 
 TEST(PixelArtDeflate, EveryStreamInflatesToItsInput) {
-    // The default search, the four-byte chain alone, and the shallowest.
-    const PixelArtTuning tunings[] = {{}, {0, 64}, {1, 1}};
+    // The default search, the four-byte chain alone, the shallowest, and
+    // repeats of the row above left out of the chains.
+    const PixelArtTuning tunings[] = {{}, {0, 64}, {1, 1}, {64, 32, true}, {1, 1, true}};
     for (const PixelArtTuning& t : tunings)
         for (const StreamCase& c : streamCases()) {
-            SCOPED_TRACE(c.name + ", chains " + std::to_string(t.longChainDepth) + "/" + std::to_string(t.chainDepth));
+            SCOPED_TRACE(c.name + ", chains " + std::to_string(t.longChainDepth) + "/" + std::to_string(t.chainDepth) +
+                         (t.skipRowRepeats ? ", row repeats skipped" : ""));
             const Bytes stream = pixelArtCompress(c.input.data(), c.input.size(), c.layout, t);
             ASSERT_GE(stream.size(), 6u);
             EXPECT_EQ((stream[0] << 8 | stream[1]) % 31, 0) << "zlib header check";
