@@ -1,6 +1,6 @@
 #include "deflate/PixelArtDeflate.h"
 
-#include <zlib.h>
+#include "deflate/Adler32.h"
 
 #include <algorithm>
 #include <bit>
@@ -95,7 +95,7 @@ void PixelArtDeflate::add(const std::uint8_t* data, std::size_t n) {
         }
         const std::size_t take = std::min(n, buffer_.size() - fill_);
         std::memcpy(buffer_.data() + fill_, data, take);
-        adler_ = static_cast<std::uint32_t>(adler32(adler_, data, static_cast<uInt>(take)));
+        adler_ = adler32Update(adler_, data, take);
         fill_ += take;
         data += take;
         n -= take;

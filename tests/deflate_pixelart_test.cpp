@@ -1,8 +1,9 @@
 // The writer's own deflate encoder: every stream inflates with zlib to
 // exactly its input (empty, runs, random bytes, sizes around the block and
 // buffer boundaries, pixel-doubled rows, input given in pieces), its codes
-// stay within deflate's length limits.
+// stay within deflate's length limits, and its checksum is zlib's.
 
+#include "deflate/Adler32.h"
 #include "deflate/DeflateBlocks.h"
 #include "deflate/PixelArtDeflate.h"
 
@@ -243,6 +244,23 @@ TEST(PixelArtDeflate, CodeLengthsTakeOnlyWhatTheirTablesHold) {
         }
         EXPECT_EQ(lengths[static_cast<std::size_t>(c.n)], 0xAA) << "written past the symbols";
     }
+}
+
+// All 0xFF bytes make both sums grow fastest: lengths around the point where
+// they are reduced show a sum that overflowed; ragged pieces show a block
+// carried wrongly from one call to the next.
+TEST(Adler32, MatchesZlibOnEveryLengthAndSplit) {
+    const Bytes ones(70000, 0xFF);
+    const Bytes random = randomBytes(70000, 11);
+    for (const Bytes* data : {&ones, &random})
+        for (std::size_t n : {0, 1, 15, 16, 17, 5535, 5536, 5537, 5552, 5553, 11072, 70000}) {
+            const auto want = static_cast<std::uint32_t>(adler32(1, data->data(), static_cast<uInt>(n)));
+            EXPECT_EQ(flate::adler32Update(1, data->data(), n), want) << n << " bytes";
+            std::uint32_t pieces = 1;
+            for (std::size_t at = 0, step = 1; at < n; at += step, step = step * 3 + 1)
+                pieces = flate::adler32Update(pieces, data->data() + at, std::min(step, n - at));
+            EXPECT_EQ(pieces, want) << n << " bytes in pieces";
+        }
 }
 
 }  // namespace
