@@ -16,6 +16,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace chipshift {
@@ -244,6 +245,43 @@ TEST(PixelArtDeflate, CodeLengthsTakeOnlyWhatTheirTablesHold) {
         }
         EXPECT_EQ(lengths[static_cast<std::size_t>(c.n)], 0xAA) << "written past the symbols";
     }
+}
+
+// The hash tables pass from one stream to the next on a thread without
+// being cleared: what an earlier stream left in them must change nothing,
+// whether it was the same picture (every old entry a perfect match, were it
+// taken), another, or a stream still open beside this one.
+TEST(PixelArtDeflate, StreamsOnOneThreadAreThoseOfAFreshThread) {
+    std::size_t rowBytes = 0;
+    const Bytes sheet = doubledSheetRows(8, 120, rowBytes);
+    const Bytes noise = randomBytes(50000, 12, 4);
+    const PixelArtLayout sheetLayout{rowBytes, 3, sheet.size()}, noiseLayout{97, 1, noise.size()};
+    Bytes freshSheet, freshNoise;
+    std::thread([&] {
+        freshSheet = pixelArtCompress(sheet.data(), sheet.size(), sheetLayout);
+        freshNoise = pixelArtCompress(noise.data(), noise.size(), noiseLayout);
+    }).join();
+    ASSERT_TRUE(inflateAll(freshSheet, sheet.size()) == sheet);
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_TRUE(pixelArtCompress(sheet.data(), sheet.size(), sheetLayout) == freshSheet) << round;
+        EXPECT_TRUE(pixelArtCompress(noise.data(), noise.size(), noiseLayout) == freshNoise) << round;
+    }
+    struct Collect : DeflateSink {
+        Bytes out;
+        void write(const std::uint8_t* d, std::size_t n) override { out.insert(out.end(), d, d + n); }
+    } a, b;
+    {
+        PixelArtDeflate first(sheetLayout, a);
+        PixelArtDeflate second(noiseLayout, b);
+        for (std::size_t at = 0; at < std::max(sheet.size(), noise.size()); at += 1000) {
+            if (at < sheet.size()) first.add(sheet.data() + at, std::min<std::size_t>(1000, sheet.size() - at));
+            if (at < noise.size()) second.add(noise.data() + at, std::min<std::size_t>(1000, noise.size() - at));
+        }
+        first.finish();
+        second.finish();
+    }
+    EXPECT_TRUE(a.out == freshSheet);
+    EXPECT_TRUE(b.out == freshNoise);
 }
 
 // All 0xFF bytes make both sums grow fastest: lengths around the point where
