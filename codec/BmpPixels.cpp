@@ -18,7 +18,7 @@ std::vector<std::uint32_t> decodeRows(const Layout& l, const std::uint8_t* data,
     // The last row's padding may be missing: writers differ there, and no
     // pixel lives in it.
     const std::uint64_t needed = rowBytes * (h - 1) + (bits + 7) / 8;
-    if (needed > size - l.pixelOffset) fail(ImageFault::BmpPixelsCutShort, path);
+    if (needed > size - l.pixelOffset) throwImageError(ImageFault::BmpPixelsCutShort, path);
 
     std::vector<std::uint32_t> pixels(w * h);
     // A stored row is the format's packed row plus padding; the format is
