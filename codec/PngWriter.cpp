@@ -183,9 +183,10 @@ void writePng(const Image& image, const std::string& path) {
     IdatChunks chunks(out);
     const std::size_t rowBytes = layout.rowBytes + 1;
     const bool indexed = isIndexed(image.format());
+    const PngRowSettings& rows = indexed ? settings.indexed : settings.direct;
     PixelArtDeflate idat({rowBytes, layout.bytesPerPixel, rowBytes * static_cast<std::size_t>(image.height())}, chunks,
-                         indexed ? settings.indexed : settings.direct);
-    writeRows(idat, image, layout, settings.rows);
+                         rows.search);
+    writeRows(idat, image, layout, rows.rows);
     idat.finish();
     chunks.finish();
     out.chunk("IEND", nullptr, 0);

@@ -241,10 +241,13 @@ void deflateInput(const std::uint8_t* data, std::size_t size) {
     Reader in(data, size);
     PixelArtLayout layout;
     layout.rowBytes = 1 + in.u16() % 2048;
-    layout.bytesPerPixel = in.byte() % 4 + 1;
+    // Bits 0-1: bytes per pixel; bit 2: repeats of the row above left out
+    // of the chains.
+    const std::uint8_t pixel = in.byte();
+    layout.bytesPerPixel = pixel % 4 + 1;
     // One byte: how deep each of the two hash chains is searched.
     const std::uint8_t depths = in.byte();
-    const PixelArtTuning tuning{1 + (depths >> 4) * 8, 1 + (depths & 15) * 4};
+    const PixelArtTuning tuning{1 + (depths >> 4) * 8, 1 + (depths & 15) * 4, (pixel & 4) != 0};
     const std::vector<std::uint8_t> input = in.rest();
     layout.totalBytes = input.size();
     const std::vector<std::uint8_t> packed = pixelArtCompress(input.data(), input.size(), layout, tuning);
