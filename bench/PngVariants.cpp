@@ -1,5 +1,6 @@
 #include "bench/PngVariants.h"
 
+#include "codec/PngSettings.h"
 #include "deflate/PixelArtDeflate.h"
 
 #include <png.h>
@@ -250,7 +251,14 @@ std::vector<std::uint8_t> deflateLibdeflate([[maybe_unused]] const std::vector<s
 #endif
 }
 
-std::vector<std::uint8_t> encodeChunks(const Image& image, const Variant& v) {
+std::vector<std::uint8_t> encodeChunks(const Image& image, const Variant& variant) {
+    static_assert(kPngWriteSettings.rows == RowFilterRule::UpForRepeatedRows, "the project's rows are up-for-repeats");
+    Variant v = variant;
+    if (v.encoder == Encoder::Project) {
+        v.encoder = Encoder::ChunkPixelArt;
+        v.rule = RowRule::UpForRepeats;
+        v.pixelArt = isIndexed(image.format()) ? kPngWriteSettings.indexed : kPngWriteSettings.direct;
+    }
     const Layout l = layoutOf(image);
     const std::vector<std::uint8_t> raw = filtered(image, l, v.rule, v.alike);
     const std::vector<std::uint8_t> idat =
@@ -258,7 +266,7 @@ std::vector<std::uint8_t> encodeChunks(const Image& image, const Variant& v) {
         : v.encoder == Encoder::ChunkPixelArt
             ? pixelArtCompress(raw.data(), raw.size(),
                                {l.rowBytes + 1, static_cast<std::size_t>(l.colorType == 3 ? 1 : 3), raw.size()},
-                               v.chain > 0 ? v.chain : kPixelArtChainDepth)
+                               v.pixelArt)
             : deflateZlib(raw, v);
     std::vector<std::uint8_t> b{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<std::uint8_t> ihdr;

@@ -5,6 +5,7 @@
 // and whose IDAT comes from zlib or libdeflate. Every variant writes the
 // same PNG layout as the project's writer: bit depth, colour type and PLTE.
 
+#include "deflate/PixelArtDeflate.h"
 #include "image/Image.h"
 
 #include <cstdint>
@@ -14,7 +15,9 @@
 namespace chipshift::bench {
 
 // ChunkPixelArt: the project's own deflate encoder (deflate/PixelArtDeflate.h).
-enum class Encoder { Libpng, ChunkZlib, ChunkLibdeflate, ChunkPixelArt };
+// Project: the same with the writer's own settings (codec/PngSettings.h), the
+// tuning of direct-colour or indexed rows as the image needs, in memory.
+enum class Encoder { Libpng, ChunkZlib, ChunkLibdeflate, ChunkPixelArt, Project };
 
 // How the chunk writer picks each row's filter.
 enum class RowRule {
@@ -39,9 +42,11 @@ struct Variant {
     int level = -1;
     int strategy = -1;
     // zlib chunk writer: deflateTune's good, lazy, nice and chain lengths
-    // when chain > 0. Own encoder: its hash-chain depth when chain > 0.
+    // when chain > 0.
     int good = 0, lazy = 0, nice = 0, chain = 0;
     int alike = 1000;
+    // Own encoder: how far it searches.
+    PixelArtTuning pixelArt{};
 };
 
 std::vector<std::uint8_t> encodePng(const Image& image, const Variant& variant);

@@ -43,6 +43,7 @@ double cpuSeconds() {
 std::vector<Variant> variants() {
     std::vector<Variant> v;
     v.push_back({"libpng defaults (zlib 6)", Encoder::Libpng});
+    v.push_back({"PROJECT ENCODER (in memory)", Encoder::Project});
     for (int level : {1, 3, 9}) v.push_back({"libpng zlib " + std::to_string(level), Encoder::Libpng, -1, {}, level});
     v.push_back({"libpng filter none", Encoder::Libpng, PNG_FILTER_NONE});
     v.push_back({"libpng filter sub", Encoder::Libpng, PNG_FILTER_SUB});
@@ -72,9 +73,19 @@ std::vector<Variant> variants() {
         v.push_back({"chunks+zlib tuned " + std::to_string(t.good) + "/" + std::to_string(t.lazy) + "/" +
                          std::to_string(t.nice) + "/" + std::to_string(t.chain) + ", up-for-repeats",
                      Encoder::ChunkZlib, -1, RowRule::UpForRepeats, 6, -1, t.good, t.lazy, t.nice, t.chain});
-    for (int chain : {16, 32, 64, 128, 256})
-        v.push_back({"chunks+pixel-art deflate, chain " + std::to_string(chain), Encoder::ChunkPixelArt, -1,
-                     RowRule::UpForRepeats, -1, -1, 0, 0, 0, chain});
+    // The own encoder: the depths of its chains of eight bytes and of four.
+    const struct { int longDepth, depth; } searches[] = {
+        {0, 64}, {0, 128}, {0, 256}, {32, 16}, {64, 16}, {64, 32}, {96, 16}, {128, 16}, {128, 32}, {256, 32},
+    };
+    for (const auto& d : searches) {
+        Variant pa{"chunks+pixel-art deflate, chains " + std::to_string(d.longDepth) + "/" + std::to_string(d.depth),
+                   Encoder::ChunkPixelArt, -1, RowRule::UpForRepeats};
+        pa.pixelArt = {d.longDepth, d.depth};
+        v.push_back(pa);
+    }
+    Variant unfiltered{"chunks+pixel-art deflate, chains 128/16, none", Encoder::ChunkPixelArt, -1, RowRule::None};
+    unfiltered.pixelArt = {128, 16};
+    v.push_back(unfiltered);
 #ifdef CHIPSHIFT_HAVE_LIBDEFLATE
     const struct { const char* name; RowRule rule; } rules[] = {
         {"none", RowRule::None}, {"up", RowRule::Up}, {"paeth", RowRule::Paeth}, {"up-for-repeats", RowRule::UpForRepeats},
@@ -138,7 +149,8 @@ int main(int argc, char** argv) {
     try {
         std::vector<Variant> vs = variants();
         if (!only.empty())
-            std::erase_if(vs, [&](const Variant& v) { return v.name != only && v.name.find(only) == std::string::npos && &v != &vs[0]; });
+            std::erase_if(vs, [&](const Variant& v) { return v.name != only && v.name.find(only) == std::string::npos && &v != &vs[0] &&
+                                          v.encoder != Encoder::Project; });
         std::vector<Tally> tally(vs.size() + 1);  // the last: the project's writer, to files
         const std::string scratch = std::filesystem::temp_directory_path() / "chipshift_bench_writer.png";
         std::size_t files = 0, pixels = 0;
@@ -169,6 +181,9 @@ int main(int argc, char** argv) {
                 }
                 double best = 1e9;
                 for (int r = 0; r < reps; ++r) {
+                    // A new file each time, as a batch into an empty folder
+                    // writes: replacing one would add the wait for its sync.
+                    std::filesystem::remove(scratch);
                     const double t0 = cpuSeconds();
                     writePng(image, scratch);
                     best = std::min(best, cpuSeconds() - t0);

@@ -2,15 +2,16 @@
 # The benchmark in one command: builds the programs (Release, the build type
 # scripts/start gives users), generates the sheets, times both programs'
 # folder batch runs against their floors with a 24-bit and an 8-bit template,
-# checks that peak memory stays flat in N, and prints the table of PNG writer
-# settings with optipng -o2 -nx for size.
+# checks that peak memory stays flat in N, prints the table of PNG writer
+# settings with optipng -o2 -nx for size, and the goals: our bytes against
+# optipng's, our encoding and our batches against libpng's default encode.
 #
-#   bench/run.sh [--n N] [--runs R] [--table-sheets K] [--no-table] [--no-rss] [--replace]
+#   bench/run.sh [--n N] [--runs R] [--table-sheets K] [--no-table] [--no-rss] [--no-window] [--replace]
 #
 #   --n N             sheets per program (default 200 chipsets and 200 character sheets)
 #   --runs R          timed runs of each batch and floor; the median counts (default 3)
 #   --table-sheets K  chipsets (and character sheets) in the settings table (default 10)
-#   --no-table        skip the settings table and optipng
+#   --no-table        skip the settings table, optipng and the goals
 #   --no-rss          skip the N = 50 / N = 400 peak memory check
 #   --no-window       skip the window's start-up against a bare Qt window
 #   --replace         time the batches into a folder that already holds their outputs
@@ -29,7 +30,7 @@ while [ $# -gt 0 ]; do
         --no-rss) RSS=0; shift ;;
         --no-window) WINDOW=0; shift ;;
         --replace) REPLACE=1; shift ;;
-        *) sed -n '2,19p' "$0"; exit 64 ;;
+        *) sed -n '2,20p' "$0"; exit 64 ;;
     esac
 done
 
@@ -90,6 +91,7 @@ measure() {
     local floor_wall floor_cpu
     floor_wall=$(printf '%s' "$fw" | median)
     floor_cpu=$(printf '%s' "$fc" | median)
+    echo "$cpu $files" >"$WORK/batch-$program-$t.txt"
     awk -v t="$t" -v p="$program" -v s="$sheets" -v f="$files" -v w="$wall" -v c="$cpu" -v r="$rss" -v b="$bytes" \
         -v fw="$floor_wall" -v fc="$floor_cpu" 'BEGIN {
         printf "| %-10s | %2s-bit | %5d | %6d | %8.2f | %7.3f | %8.0f | %6.1f | %11d | %8.2f | %6.2fx | %6.2fx |\n",
@@ -131,23 +133,54 @@ if [ "$TABLE" = 1 ]; then
     for t in 24 8; do
         echo
         echo "== PNG writer settings: outputs of the first $TABLE_SHEETS chipsets, $t-bit template"
-        mkdir -p "$WORK/baseline-$t"
-        "$BUILD/bench/bench_png_settings" --files $((18 * TABLE_SHEETS)) --baseline-dir "$WORK/baseline-$t" \
-            "$WORK/out-mapforge-$t" | tee "$WORK/table-$t.txt"
-        if command -v optipng >/dev/null; then
-            mkdir -p "$WORK/optipng-$t"
-            optipng -quiet -o2 -nx -dir "$WORK/optipng-$t" "$WORK/baseline-$t"/*.png
-            opt=$(bytes_in "$WORK/optipng-$t")
-            base=$(bytes_in "$WORK/baseline-$t")
-            ours=$(awk -F'|' '/PROJECT WRITER/ {gsub(/ /, "", $5); print $5}' "$WORK/table-$t.txt")
-            awk -v o="$opt" -v b="$base" -v w="$ours" 'BEGIN {
-                printf "optipng -o2 -nx: %d bytes (%.3f x libpng defaults); PROJECT WRITER: %d bytes (%.3f x optipng)\n",
-                    o, o / b, w, w / o }'
-        fi
+        rm -rf "$WORK/baseline-map-$t" && mkdir -p "$WORK/baseline-map-$t"
+        "$BUILD/bench/bench_png_settings" --files $((18 * TABLE_SHEETS)) --baseline-dir "$WORK/baseline-map-$t" \
+            "$WORK/out-mapforge-$t" | tee "$WORK/table-map-$t.txt"
+        echo
+        echo "== PNG writer settings: outputs of the first $TABLE_SHEETS character sheets, $t-bit template"
+        rm -rf "$WORK/baseline-char-$t" && mkdir -p "$WORK/baseline-char-$t"
+        "$BUILD/bench/bench_png_settings" --files $((8 * TABLE_SHEETS)) --only "PROJECT" \
+            --baseline-dir "$WORK/baseline-char-$t" "$WORK/out-actorforge-$t" | tee "$WORK/table-char-$t.txt"
     done
+
+    # The goals, per template, on the outputs of the first K sheets of both
+    # programs: our bytes at most optipng's, our encoding and our batches at
+    # least twice as fast as libpng's default encode of the same outputs.
+    # Column of a row of a settings table: 3 total ms, 4 ms/file, 5 bytes.
+    cell() { awk -F'|' -v row="$2" -v col="$3" 'index($2, row) == 2 {gsub(/ /, "", $col); print $col}' "$1"; }
     echo
-    echo "== PNG writer settings: outputs of the first $TABLE_SHEETS character sheets, 24-bit template"
-    "$BUILD/bench/bench_png_settings" --files $((8 * TABLE_SHEETS)) --only "project" "$WORK/out-actorforge-24"
+    echo "== goals: outputs of the first $TABLE_SHEETS chipsets and character sheets; speed-ups over libpng's defaults (CPU time)"
+    echo "| template | our bytes | optipng -o2 -nx bytes | ours / optipng | encoder speed-up | writePng speed-up | batch speed-up |"
+    echo "|----------|-----------|-----------------------|----------------|------------------|-------------------|----------------|"
+    for t in 24 8; do
+        opt=n/a
+        if command -v optipng >/dev/null; then
+            rm -rf "$WORK/optipng-$t" && mkdir -p "$WORK/optipng-$t/map" "$WORK/optipng-$t/char"
+            optipng -quiet -o2 -nx -dir "$WORK/optipng-$t/map" "$WORK/baseline-map-$t"/*.png
+            optipng -quiet -o2 -nx -dir "$WORK/optipng-$t/char" "$WORK/baseline-char-$t"/*.png
+            opt=$(bytes_in "$WORK/optipng-$t")
+        fi
+        read -r map_cpu map_files <"$WORK/batch-mapforge-$t.txt"
+        read -r char_cpu char_files <"$WORK/batch-actorforge-$t.txt"
+        M="$WORK/table-map-$t.txt" C="$WORK/table-char-$t.txt"
+        awk -v t="$t" -v opt="$opt" \
+            -v ours="$(( $(cell "$M" PROJECT\ ENCODER 5) + $(cell "$C" PROJECT\ ENCODER 5) ))" \
+            -v lib="$(cell "$M" libpng\ defaults 3) $(cell "$C" libpng\ defaults 3)" \
+            -v enc="$(cell "$M" PROJECT\ ENCODER 3) $(cell "$C" PROJECT\ ENCODER 3)" \
+            -v wri="$(cell "$M" PROJECT\ WRITER 3) $(cell "$C" PROJECT\ WRITER 3)" \
+            -v libfile="$(cell "$M" libpng\ defaults 4) $(cell "$C" libpng\ defaults 4)" \
+            -v batch="$map_cpu $map_files $char_cpu $char_files" 'BEGIN {
+            split(lib, l, " "); split(enc, e, " "); split(wri, w, " "); split(libfile, lf, " "); split(batch, b, " ")
+            libms = l[1] + l[2]
+            # libpng time for every output of both batches, at its ms per file on the sample
+            libbatch = lf[1] * b[2] + lf[2] * b[4]
+            batchms = 1000 * (b[1] + b[3])
+            if (opt == "n/a") ratio = "n/a"
+            else ratio = sprintf("%.4f %s", ours / opt, (ours <= opt) ? "(met)" : "(NOT met)")
+            fast = (libbatch / batchms >= 2) ? "(met)" : "(NOT met)"
+            printf "| %2s-bit   | %9d | %21s | %14s | %15.2fx | %16.2fx | %5.2fx %s |\n", t, ours, opt, ratio,
+                libms / (e[1] + e[2]), libms / (w[1] + w[2]), libbatch / batchms, fast }'
+    done
 fi
 
 # The window's start-up against a bare Qt window, and the preview's delay,

@@ -24,12 +24,19 @@ enum class RowFilterRule {
 struct PngWriteSettings {
     RowFilterRule rows;
     // The own encoder (deflate/PixelArtDeflate.h) tries the distances where
-    // pixel-doubled rows repeat before a hash chain this deep. It is both
-    // faster and smaller than zlib at any tuning on pixel-doubled sheets,
-    // direct-colour and indexed alike.
-    int chainDepth;
+    // pixel-doubled rows repeat, then chains of earlier positions that share
+    // eight bytes and four. It is both faster and smaller than zlib at any
+    // tuning on pixel-doubled sheets, direct-colour and indexed alike.
+    // Direct-colour rows search deeper: three bytes a pixel make the far
+    // repeats of tiles worth more, and the files come out smaller than a
+    // careful optimiser's while the encoder stays more than twice as fast
+    // as libpng's defaults. Indexed rows are a third as long, libpng is
+    // three times faster on them, and a deeper search costs more time than
+    // it saves bytes.
+    PixelArtTuning direct;
+    PixelArtTuning indexed;
 };
 
-constexpr PngWriteSettings kPngWriteSettings{RowFilterRule::UpForRepeatedRows, kPixelArtChainDepth};
+constexpr PngWriteSettings kPngWriteSettings{RowFilterRule::UpForRepeatedRows, {96, 16}, {64, 32}};
 
 }  // namespace chipshift

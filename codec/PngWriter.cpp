@@ -140,9 +140,9 @@ void writePng(const Image& image, const std::string& path) {
     writeHeader(out, image, layout);
     IdatChunks chunks(out);
     const std::size_t rowBytes = layout.rowBytes + 1;
-    PixelArtDeflate idat({rowBytes, isIndexed(image.format()) ? 1u : 3u,
-                          rowBytes * static_cast<std::size_t>(image.height())},
-                         chunks, settings.chainDepth);
+    const bool indexed = isIndexed(image.format());
+    PixelArtDeflate idat({rowBytes, indexed ? 1u : 3u, rowBytes * static_cast<std::size_t>(image.height())}, chunks,
+                         indexed ? settings.indexed : settings.direct);
     writeRows(idat, image, layout, settings.rows);
     idat.finish();
     chunks.finish();

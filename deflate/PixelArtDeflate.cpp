@@ -11,6 +11,7 @@ namespace chipshift {
 using namespace flate;
 
 namespace {
+constexpr int kLongHashBytes = 8;
 
 // New input taken in before the matcher runs over it, beside the window.
 constexpr std::size_t kAhead = 128 * 1024;
@@ -30,6 +31,12 @@ constexpr std::size_t kBlockSymbols = 32 * 1024;
 // repeated row or tile) stays in: later rows and frames repeat it again.
 constexpr int kSkipInsertAfter = 64;
 constexpr std::size_t kInsertAtEnds = 3;
+
+std::uint64_t load64(const std::uint8_t* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
 
 std::uint32_t load32(const std::uint8_t* p) {
     std::uint32_t v;
@@ -55,8 +62,8 @@ int matchLength(const std::uint8_t* p, const std::uint8_t* q, int max) {
 
 }  // namespace
 
-PixelArtDeflate::PixelArtDeflate(const PixelArtLayout& layout, DeflateSink& sink, int chainDepth)
-    : sink_(sink), chainDepth_(chainDepth) {
+PixelArtDeflate::PixelArtDeflate(const PixelArtLayout& layout, DeflateSink& sink, const PixelArtTuning& tuning)
+    : sink_(sink), tuning_(tuning) {
     const std::size_t px = std::max<std::size_t>(layout.bytesPerPixel, 1);
     for (std::size_t d : {px, 2 * px, layout.rowBytes, 2 * layout.rowBytes, 32 * px, 64 * px})
         if (d != 0 && d <= kWindow) fixedDistances_.push_back(static_cast<int>(d));
@@ -72,6 +79,8 @@ PixelArtDeflate::PixelArtDeflate(const PixelArtLayout& layout, DeflateSink& sink
     // A short stream needs no longer chain table than itself.
     chain_.assign(std::min(kWindow, std::bit_ceil(std::max<std::size_t>(total, 1024))), kNowhere);
     chainMask_ = chain_.size() - 1;
+    longHead_.assign(head_.size(), kNowhere);
+    longChain_.assign(chain_.size(), kNowhere);
     out_ = {0x78, 0x9C};  // deflate, 32 KB window, no dictionary
 }
 
@@ -105,6 +114,11 @@ void PixelArtDeflate::insertUpTo(std::size_t at) {
         const auto pos = static_cast<std::uint32_t>(base_ + p);
         chain_[pos & chainMask_] = head_[h];
         head_[h] = pos;
+        if (tuning_.longChainDepth > 0 && p + kLongHashBytes <= fill_) {
+            const std::uint32_t lh = static_cast<std::uint32_t>((load64(b + p) * 0x9E3779B97F4A7C15ull) >> (32 + hashShift_));
+            longChain_[pos & chainMask_] = longHead_[lh];
+            longHead_[lh] = pos;
+        }
     }
     inserted_ = std::max(inserted_, p);
 }
@@ -124,26 +138,40 @@ PixelArtDeflate::Match PixelArtDeflate::longestAt(std::size_t at, std::size_t en
             if (len == max) return best;
         }
     }
-    if (max >= 4) {
-        const std::uint32_t h = (load32(p) * 2654435761u) >> hashShift_;
-        // Positions count modulo 2^32; a distance never shrinks along a
-        // chain, and a stale or empty entry lies beyond the window.
-        const auto pos = static_cast<std::uint32_t>(base_ + at);
-        const std::size_t reach = std::min(kWindow, at);
-        std::uint32_t dist = pos - head_[h];
-        for (int depth = chainDepth_; dist != 0 && dist <= reach && depth > 0; --depth) {
+    const auto pos = static_cast<std::uint32_t>(base_ + at);
+    const std::size_t reach = std::min(kWindow, at);
+    // Positions count modulo 2^32; a distance never shrinks along a chain,
+    // and a stale or empty entry lies beyond the window.
+    const auto walk = [&](const std::vector<std::uint32_t>& head, const std::vector<std::uint32_t>& chain,
+                          std::uint32_t h, int depth, auto sameStart) {
+        std::uint32_t dist = pos - head[h];
+        for (; dist != 0 && dist <= reach && depth > 0; --depth) {
             const std::uint8_t* q = p - dist;
-            if (q[best.length] == p[best.length] && load32(q) == load32(p)) {
+            if (q[best.length] == p[best.length] && sameStart(q)) {
                 const int len = matchLength(p, q, max);
                 if (len > best.length) {
                     best = {len, static_cast<int>(dist)};
-                    if (len == max) break;
+                    if (len == max) return;
                 }
             }
-            const std::uint32_t further = pos - chain_[(pos - dist) & chainMask_];
-            if (further <= dist) break;
+            const std::uint32_t further = pos - chain[(pos - dist) & chainMask_];
+            if (further <= dist) return;
             dist = further;
         }
+    };
+    // Matches of eight bytes and more first, from a chain of positions that
+    // share their first eight bytes, so a short walk reaches far back; the
+    // chain of four bytes only for the short matches.
+    const bool longChains = tuning_.longChainDepth > 0;
+    if (longChains && max >= kLongHashBytes && best.length < max) {
+        const std::uint64_t v = load64(p);
+        const std::uint32_t lh = static_cast<std::uint32_t>((v * 0x9E3779B97F4A7C15ull) >> (32 + hashShift_));
+        walk(longHead_, longChain_, lh, tuning_.longChainDepth, [&](const std::uint8_t* q) { return load64(q) == v; });
+    }
+    if (max >= 4 && (!longChains || best.length < kLongHashBytes)) {
+        const std::uint32_t v = load32(p);
+        const std::uint32_t h = (v * 2654435761u) >> hashShift_;
+        walk(head_, chain_, h, tuning_.chainDepth, [&](const std::uint8_t* q) { return load32(q) == v; });
     }
     if (best.dist == 0 || (best.length == kMinMatch && best.dist > kTooFar)) return {};
     return best;
@@ -217,12 +245,12 @@ private:
 }  // namespace
 
 std::vector<std::uint8_t> pixelArtCompress(const std::uint8_t* data, std::size_t n, const PixelArtLayout& layout,
-                                           int chainDepth) {
+                                           const PixelArtTuning& tuning) {
     std::vector<std::uint8_t> out;
     VectorSink sink(out);
     PixelArtLayout l = layout;
     if (l.totalBytes == 0) l.totalBytes = n;
-    PixelArtDeflate encoder(l, sink, chainDepth);
+    PixelArtDeflate encoder(l, sink, tuning);
     encoder.add(data, n);
     encoder.finish();
     return out;

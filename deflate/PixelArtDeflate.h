@@ -1,7 +1,9 @@
 #pragma once
 // A zlib stream (deflate with dynamic Huffman blocks, adler32 at the end)
-// made for the PNG rows of pixel-doubled sheets. Besides a short hash chain,
-// the matcher tries the distances where such rows repeat: one and two pixels
+// made for the PNG rows of pixel-doubled sheets. Before two hash chains (of
+// positions sharing eight bytes, which reach far back in few steps, and of
+// positions sharing four, for the short matches), the matcher tries the
+// distances where such rows repeat: one and two pixels
 // to the left (a doubled pixel, a flat run), one and two rows up (a repeated
 // row is all zeros after filter Up and repeats the one two rows above; an
 // unfiltered row is often like the last unfiltered one) and one and two
@@ -29,13 +31,20 @@ struct PixelArtLayout {
     std::size_t totalBytes = 0;     // all rows; only sizes the tables
 };
 
-// How many earlier positions of equal hash are tried after the fixed
-// distances: the size of the files against the time taken (bench/README.md).
-constexpr int kPixelArtChainDepth = 64;
+// How far the matcher searches after the fixed distances: the size of the
+// files against the time taken (bench/README.md).
+struct PixelArtTuning {
+    // Earlier positions tried that share the next eight bytes: the long
+    // matches, however far back within the window.
+    int longChainDepth = 64;
+    // Earlier positions tried that share the next four bytes, where no
+    // match of eight bytes was found.
+    int chainDepth = 32;
+};
 
 class PixelArtDeflate {
 public:
-    PixelArtDeflate(const PixelArtLayout& layout, DeflateSink& sink, int chainDepth = kPixelArtChainDepth);
+    PixelArtDeflate(const PixelArtLayout& layout, DeflateSink& sink, const PixelArtTuning& tuning = {});
     ~PixelArtDeflate();
     PixelArtDeflate(const PixelArtDeflate&) = delete;
     PixelArtDeflate& operator=(const PixelArtDeflate&) = delete;
@@ -57,17 +66,20 @@ private:
     void flushBlock(bool final);
 
     DeflateSink& sink_;
-    int chainDepth_;
+    PixelArtTuning tuning_;
     std::vector<int> fixedDistances_;
     int runDistance_ = 0;  // a match this close is a run of one colour
     // Input: the last kWindow bytes already coded, then the bytes to code.
     // base_ is the stream position of buffer_[0].
     std::vector<std::uint8_t> buffer_;
     std::size_t fill_ = 0, next_ = 0, inserted_ = 0, base_ = 0;
-    // Hash chains over four bytes, of stream positions modulo 2^32.
+    // Hash chains over four bytes and over eight (the long ones), of stream
+    // positions modulo 2^32.
     int hashShift_ = 0;
     std::vector<std::uint32_t> head_;
     std::vector<std::uint32_t> chain_;
+    std::vector<std::uint32_t> longHead_;
+    std::vector<std::uint32_t> longChain_;
     std::size_t chainMask_ = 0;
     flate::SymbolBlock block_;
     std::vector<std::uint8_t> out_;
@@ -78,6 +90,6 @@ private:
 
 // The whole zlib stream of data at once.
 std::vector<std::uint8_t> pixelArtCompress(const std::uint8_t* data, std::size_t n, const PixelArtLayout& layout,
-                                           int chainDepth = kPixelArtChainDepth);
+                                           const PixelArtTuning& tuning = {});
 
 }  // namespace chipshift

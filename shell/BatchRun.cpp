@@ -7,6 +7,7 @@
 #include "shell/ListFiles.h"
 #include "shell/LoadSheet.h"
 #include "shell/OutputName.h"
+#include "shell/SheetRefusal.h"
 #include "shell/SingleFileRun.h"
 
 #include <map>
@@ -71,23 +72,9 @@ enum class EntryResult {
     // The target folder, read afresh for the entry, names no existing
     // folder: nothing of the entry is written and the run ends.
     NoTargetFolder,
+    // An error of reading or writing, reported, and the run goes on.
+    Failed,
 };
-
-PassedOverEntry passedOver(const Program& program, const std::string& entry, const SheetCheck& check) {
-    PassedOverEntry event;
-    event.path = entry;
-    if (check.verdict == SheetCheck::Verdict::NotRead) {
-        event.reason = PassedOverEntry::Reason::NotRead;
-        event.extension = extensionOf(entry);
-    } else {
-        event.reason = PassedOverEntry::Reason::WrongSize;
-        event.width = check.width;
-        event.height = check.height;
-        event.expectedWidth = program.sheetWidth;
-        event.expectedHeight = program.sheetHeight;
-    }
-    return event;
-}
 
 EntryResult convertEntry(const Program& program, const Template& templ, UserInterface& ui,
                          const SourceFiles& sources, const std::string& entry) {
@@ -95,7 +82,7 @@ EntryResult convertEntry(const Program& program, const Template& templ, UserInte
     Image source, firstWork, secondWork;
     const SheetCheck check = loadSheet(program, source, entry);
     if (!check.accepted()) {
-        ui.entryPassedOver(passedOver(program, entry, check));
+        ui.entryPassedOver(refusalOf(program, entry, check));
         if (program.reportsWrongSizeInBatch) ui.showMessage({Phrase::WrongSize});
         return EntryResult::PassedOver;
     }
@@ -141,10 +128,13 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
                       const std::string& sourceFolderText) {
     if (!isExistingFolder(sourceFolderText)) {
         ui.showMessage({Phrase::NoSourceFolder});
+        ui.explain(pathExists(sourceFolderText) ? Report(Phrase::NoteSourceIsFile, {sourceFolderText})
+                                                : folderNote(sourceFolderText));
         return BatchOutcome::Refused;
     }
     if (!isExistingFolder(ui.targetFolderText())) {
         ui.showMessage({Phrase::NoTargetFolder});
+        ui.explain(folderNote(ui.targetFolderText()));
         return BatchOutcome::Refused;
     }
 
@@ -168,18 +158,24 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
         bool cancelled = everyEntry && cancel.requested();
         for (std::size_t i = 0; i < list.size() && !cancelled; ++i) {
             ui.setStatus({Phrase::BatchRunning, {std::to_string(i), count}});
-            const EntryResult result = convertEntry(program, templ, ui, sources, list[i]);
+            EntryResult result = EntryResult::Failed;
+            try {
+                result = convertEntry(program, templ, ui, sources, list[i]);
+            } catch (const std::exception& error) {
+                if (!ui.entryFailed(reportOf(error))) throw;
+            }
             if (result == EntryResult::NoTargetFolder) {
                 summary.ending = BatchSummary::Ending::NoTargetFolder;
                 break;
             }
             if (result == EntryResult::Converted) ++summary.converted;
+            else if (result == EntryResult::Failed) ++summary.failed;
             else ++summary.passedOver;
             if (result == EntryResult::PassedOver && !everyEntry) continue;
             ui.pumpEvents();
             cancelled = cancel.requested();
         }
-        if (cancelled && summary.converted + summary.passedOver < summary.entries)
+        if (cancelled && summary.converted + summary.passedOver + summary.failed < summary.entries)
             summary.ending = BatchSummary::Ending::Cancelled;
     } catch (...) {
         // The error is reported by the caller; the window must not stay
@@ -193,6 +189,7 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
     if (summary.ending == BatchSummary::Ending::NoTargetFolder) {
         // Ends as an error would, with the folder check's message.
         ui.showMessage({Phrase::NoTargetFolder});
+        ui.explain(folderNote(ui.targetFolderText()));
         ui.batchEnded(summary);
         return BatchOutcome::TargetFolderLost;
     }

@@ -4,23 +4,43 @@
 #include "shell/ConsoleInterface.h"
 #include "shell/InterruptRequest.h"
 #include "shell/SingleFileRun.h"
+#include "shell/StandardStreams.h"
 #include "shell/Version.h"
 
 #include <csignal>
+#include <cstring>
 #include <cstdio>
 #include <exception>
 #include <optional>
 
 namespace chipshift {
 
-std::string usageText(const Program& program, const Wording& wording) {
-    return wording.words({Phrase::Usage, {program.name, readExtensionsList(wording, "")}});
+std::string usageText(const Program& program, const Wording& wording, const std::vector<std::string>& languages) {
+    // A description on a line of its own stands in the column of the
+    // others, which moves with the length of the program's name: it is
+    // measured on the line of the name alone, the first after "Usage:".
+    static const std::string kIndent = "\x01";
+    const std::string languageLine =
+        languages.empty() ? std::string() : wording.words({Phrase::UsageLanguages, {alternativesOf(wording, languages)}});
+    std::string text =
+        wording.words({Phrase::Usage, {program.name, readExtensionsList(wording, ""), languageLine, kIndent}});
+    const std::string nameLine = "\n  " + program.name + " ";
+    std::size_t column = 0;
+    if (const std::size_t at = text.find(nameLine); at != std::string::npos) {
+        const std::size_t lineStart = at + 1;
+        const std::size_t description = text.find_first_not_of(' ', lineStart + nameLine.size() - 1);
+        if (description != std::string::npos) column = description - lineStart;
+    }
+    for (std::size_t at = text.find(kIndent); at != std::string::npos; at = text.find(kIndent, at))
+        text.replace(at, kIndent.size(), std::string(column, ' '));
+    return text;
 }
 
 namespace {
 
 struct Invocation {
     bool folder = false;
+    bool keepGoing = false;  // --keep-going: a damaged file does not end a folder run
     std::string source;
     std::string target;
 };
@@ -69,7 +89,7 @@ TemplateOption takeTemplateOption(const std::vector<std::string>& args) {
 
 namespace {
 
-// [--folder] [--] SOURCE TARGET. Anything else beginning with "-" before
+// [--folder] [--keep-going] [--] SOURCE TARGET. Anything else beginning with "-" before
 // "--" is an unknown option, so that a mistyped option never becomes a path.
 Parsed parse(const std::vector<std::string>& args) {
     Invocation inv;
@@ -82,6 +102,8 @@ Parsed parse(const std::vector<std::string>& args) {
             if (inv.folder) return {std::nullopt, Report(Phrase::FolderTwice)};
             if (!paths.empty()) return {std::nullopt, Report(Phrase::FolderAfterPaths)};
             inv.folder = true;
+        } else if (!optionsEnded && arg == "--keep-going") {
+            inv.keepGoing = true;
         } else if (!optionsEnded && (arg == "--help" || arg == "-h" || arg == "--version")) {
             return {std::nullopt, Report(Phrase::TakesNoArguments, {arg})};
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
@@ -110,19 +132,28 @@ std::string signalName(int signo, const Wording& wording) {
 }
 
 // The batch's closing line: what was converted, what passed over, and
-// whether it stopped early (and why).
+// whether it stopped early (and why). A signal that came while the last
+// entry was in work stops the run as well: the line says so, as the exit
+// status does.
 std::string summaryLine(const Program& program, const BatchSummary& s, int signo, const Wording& wording) {
-    const std::string left = std::to_string(s.entries - s.converted - s.passedOver);
+    const std::string left = std::to_string(s.entries - s.converted - s.passedOver - s.failed);
     Report ending(Phrase::EndedCompleted);
     switch (s.ending) {
-        case BatchSummary::Ending::Completed: break;
+        case BatchSummary::Ending::Completed:
+            if (signo != 0) ending = {Phrase::EndedBySignal, {signalName(signo, wording), left}};
+            break;
         case BatchSummary::Ending::Cancelled: ending = {Phrase::EndedBySignal, {signalName(signo, wording), left}}; break;
         case BatchSummary::Ending::NoTargetFolder: ending = {Phrase::EndedNoTargetFolder, {left}}; break;
         case BatchSummary::Ending::Error: ending = {Phrase::EndedByError, {left}}; break;
     }
-    return wording.words({s.entries == 1 ? Phrase::SummaryOneEntry : Phrase::SummaryEntries,
+    // The failed entries are counted only when there are any, so that a
+    // run without --keep-going ends as it always has.
+    const Phrase summary = s.failed > 0        ? (s.entries == 1 ? Phrase::SummaryOneEntryFailed : Phrase::SummaryEntriesFailed)
+                           : s.entries == 1 ? Phrase::SummaryOneEntry
+                                            : Phrase::SummaryEntries;
+    return wording.words({summary,
                           {program.name, std::to_string(s.entries), std::to_string(s.converted),
-                           std::to_string(s.passedOver), wording.words(ending)}});
+                           std::to_string(s.passedOver), wording.words(ending), std::to_string(s.failed)}});
 }
 
 int runSingle(const Program& program, const Template& templ, const Invocation& inv, const Wording& wording) {
@@ -140,32 +171,41 @@ int runSingle(const Program& program, const Template& templ, const Invocation& i
 
 int runFolder(const Program& program, const Template& templ, const Invocation& inv, const Wording& wording) {
     ConsoleInterface ui(inv.target, wording);
-    const StopSignals stopSignals(StopSignals::Mode::AfterEntry);
+    ui.setKeepGoing(inv.keepGoing);
     int status = kExitCompleted;
-    try {
-        if (runBatch(program, templ, ui, inv.source) != BatchOutcome::Completed) status = kExitRefused;
-    } catch (const std::exception& e) {
-        ui.showError(reportOf(e));
-        status = kExitError;
+    {
+        const StopSignals stopSignals(StopSignals::Mode::AfterEntry);
+        try {
+            if (runBatch(program, templ, ui, inv.source) != BatchOutcome::Completed) status = kExitRefused;
+        } catch (const std::exception& e) {
+            ui.showError(reportOf(e));
+            status = kExitError;
+        }
+        // The signal read below is the last one that counts: the summary
+        // and the exit status both say it, and a later one waits unheard.
+        holdStopSignals();
     }
-    if (ui.lastBatch()) writeLine(stderr, summaryLine(program, *ui.lastBatch(), stopSignal(), wording));
-    if (status == kExitCompleted && interruptRequested()) status = kExitSignalBase + stopSignal();
+    const int signo = stopSignal();
+    if (status == kExitCompleted && signo != 0) status = kExitSignalBase + signo;
+    // Entries an error ended, when the run went on after them, make it an
+    // error all the same.
+    if (status == kExitCompleted && ui.lastBatch() && ui.lastBatch()->failed > 0) status = kExitError;
+    // An error or a lost target folder that ended the run is what both report.
+    if (ui.lastBatch()) writeLine(stderr, summaryLine(program, *ui.lastBatch(), signo, wording));
     return status;
 }
 
-}  // namespace
-
-int runCommandLine(const Program& program, const Template& templ, const std::vector<std::string>& allArgs,
-                   const Wording& wording) {
+int runArguments(const Program& program, const Template& templ, const std::vector<std::string>& allArgs,
+                 const Wording& wording, const std::vector<std::string>& languages) {
     const TemplateOption option = takeTemplateOption(allArgs);
     if (option.error) {
         writeLine(stderr, program.name + ": " + wording.words({*option.error}));
-        std::fputs(usageText(program, wording).c_str(), stderr);
+        std::fputs(usageText(program, wording, languages).c_str(), stderr);
         return kExitUsage;
     }
     const std::vector<std::string>& args = option.rest;
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        std::fputs(usageText(program, wording).c_str(), stdout);
+        std::fputs(usageText(program, wording, languages).c_str(), stdout);
         return kExitCompleted;
     }
     if (args.size() == 1 && args[0] == "--version") {
@@ -175,12 +215,26 @@ int runCommandLine(const Program& program, const Template& templ, const std::vec
     const Parsed parsed = parse(args);
     if (!parsed.invocation) {
         writeLine(stderr, program.name + ": " + wording.words(*parsed.error));
-        std::fputs(usageText(program, wording).c_str(), stderr);
+        std::fputs(usageText(program, wording, languages).c_str(), stderr);
         return kExitUsage;
     }
     const Invocation& inv = *parsed.invocation;
     const Template chosen = option.file ? Template(*option.file) : templ;
     return inv.folder ? runFolder(program, chosen, inv, wording) : runSingle(program, chosen, inv, wording);
+}
+
+}  // namespace
+
+int runCommandLine(const Program& program, const Template& templ, const std::vector<std::string>& args,
+                   const Wording& wording, const std::vector<std::string>& languages) {
+    int status = runArguments(program, templ, args, wording, languages);
+    // A message lost on its way to standard output is a failure, even of a
+    // run that did everything else.
+    if (const int error = standardOutputError()) {
+        writeLine(stderr, wording.words({Phrase::StandardOutputFailed, {program.name, std::strerror(error)}}));
+        if (status == kExitCompleted) status = kExitError;
+    }
+    return status;
 }
 
 }  // namespace chipshift

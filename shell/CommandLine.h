@@ -20,7 +20,9 @@ enum ExitStatus {
     kExitInterrupted = kExitSignalBase + 2,  // Ctrl-C (SIGINT)
 };
 
-std::string usageText(const Program& program, const Wording& wording = originalWording());
+// The usage; languages are those --lang takes (none: no word of --lang).
+std::string usageText(const Program& program, const Wording& wording = originalWording(),
+                      const std::vector<std::string>& languages = {});
 
 // The arguments with --template FILE (or --template=FILE) taken out of them,
 // wherever it stands before "--".
@@ -37,9 +39,13 @@ TemplateOption takeTemplateOption(const std::vector<std::string>& args);
 //   --folder SOURCE_FOLDER TARGET_FOLDER the folder batch run
 //   --help                              the usage
 //   --version                           the program's name and the project's version
-// and --template FILE with any of them, in place of templ. Every text in the
-// wording's words. Returns the exit status.
+// and --template FILE with any of them, in place of templ; --keep-going
+// with --folder. Every text in the wording's words; the usage names the
+// languages --lang takes. Returns the exit status. A folder run returns with
+// SIGINT, SIGTERM and SIGHUP held back (see holdStopSignals()): the caller
+// ends the process, by the signal that stopped the run (stopSignal()) or by
+// exit.
 int runCommandLine(const Program& program, const Template& templ, const std::vector<std::string>& args,
-                   const Wording& wording = originalWording());
+                   const Wording& wording = originalWording(), const std::vector<std::string>& languages = {});
 
 }  // namespace chipshift

@@ -2,6 +2,7 @@
 
 #include "codec/FormatRegistry.h"
 #include "shell/InterruptRequest.h"
+#include "shell/StandardStreams.h"
 
 #include <unistd.h>
 
@@ -44,14 +45,7 @@ void writeLine(std::FILE* stream, const std::string& text) {
     std::fputc('\n', stream);
 }
 
-std::string readExtensionsList(const Wording& wording, std::string_view quote) {
-    std::vector<std::string> items;
-    for (const ImageFormat& format : imageFormats())
-        items.push_back(std::string(quote) + std::string(format.extension) + std::string(quote));
-    return listOf(wording, items);
-}
-
-std::string passedOverLine(const PassedOverEntry& entry, const Wording& wording) {
+std::string passedOverLine(const PassedOverEntry& entry, const Wording& wording, Phrase frame) {
     Report why(Phrase::PassedOverFolder);
     switch (entry.reason) {
         case PassedOverEntry::Reason::WrongSize:
@@ -71,7 +65,9 @@ std::string passedOverLine(const PassedOverEntry& entry, const Wording& wording)
             why = {Phrase::PassedOverReplacing, {entry.replacedSource}};
             break;
     }
-    return wording.words({Phrase::PassedOver, {entry.path, wording.words(why)}});
+    std::string reason = wording.words(why);
+    if (entry.hint) reason = wording.words({Phrase::ReasonAndHint, {reason, wording.words(*entry.hint)}});
+    return wording.words({frame, {entry.path, reason}});
 }
 
 void ConsoleInterface::endStatusLine() {
@@ -85,11 +81,23 @@ void ConsoleInterface::showMessage(const Report& message) {
     endStatusLine();
     writeLine(stdout, wording_.words(message));
     std::fflush(stdout);
+    noteStandardOutputWritten();
 }
 
 void ConsoleInterface::showError(const Report& error) {
     endStatusLine();
     writeLine(stderr, wording_.words(error));
+}
+
+bool ConsoleInterface::entryFailed(const Report& error) {
+    if (!keepGoing_) return false;
+    showError(error);
+    return true;
+}
+
+void ConsoleInterface::sheetRefused(const PassedOverEntry& refusal) {
+    endStatusLine();
+    writeLine(stderr, passedOverLine(refusal, wording_, Phrase::NotConverted));
 }
 
 void ConsoleInterface::entryPassedOver(const PassedOverEntry& entry) {

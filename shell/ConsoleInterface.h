@@ -35,6 +35,10 @@ public:
 
     // One line on standard error naming the entry and why.
     void entryPassedOver(const PassedOverEntry& entry) override;
+    // The notes on files and folders, and why a source was not converted,
+    // each a line on standard error.
+    void explain(const Report& note) override { showError(note); }
+    void sheetRefused(const PassedOverEntry& refusal) override;
     void batchStarted(CancelToken& token) override { cancel_ = &token; }
     // Kept for the summary line that ends the command line's batch.
     void batchEnded(const BatchSummary& summary) override {
@@ -42,6 +46,10 @@ public:
         lastBatch_ = summary;
     }
     const std::optional<BatchSummary>& lastBatch() const { return lastBatch_; }
+    // --keep-going: an error at an entry is written on standard error and
+    // the batch goes on with the next entry.
+    void setKeepGoing(bool keepGoing) { keepGoing_ = keepGoing; }
+    bool entryFailed(const Report& error) override;
     // A signal is acted on at the next entry, whether the entry in work was
     // converted or passed over.
     bool cancelsAtEveryEntry() const override { return true; }
@@ -52,6 +60,7 @@ private:
     std::string targetFolder_;
     const Wording& wording_;
     bool running_ = false;
+    bool keepGoing_ = false;
     bool statusOnLine_ = false;  // a running count is drawn on the terminal's current line
     std::optional<BatchSummary> lastBatch_;
     CancelToken* cancel_ = nullptr;  // the running batch's
@@ -67,11 +76,10 @@ std::string escapeControls(std::string_view text);
 // a terminal and byte for byte otherwise.
 void writeLine(std::FILE* stream, const std::string& text);
 
-// "PATH: passed over: REASON", the line for an entry a batch passed over.
-std::string passedOverLine(const PassedOverEntry& entry, const Wording& wording = originalWording());
-
-// The extensions the programs read, each between quotes: ".png", ".bmp"
-// and ".xyz".
-std::string readExtensionsList(const Wording& wording, std::string_view quote = "\"");
+// "PATH: passed over: REASON", the line for an entry a batch passed over
+// ("PATH: not converted: REASON" for a single-file run's source, with the
+// frame NotConverted), with the likely fix after the reason.
+std::string passedOverLine(const PassedOverEntry& entry, const Wording& wording = originalWording(),
+                           Phrase frame = Phrase::PassedOver);
 
 }  // namespace chipshift

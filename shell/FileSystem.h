@@ -8,6 +8,8 @@ namespace chipshift {
 
 // True when path names an existing regular file (a folder does not count).
 bool isExistingFile(const std::string& path);
+// True when path names anything that exists: a file, a folder, a FIFO …
+bool pathExists(const std::string& path);
 // True when path names an existing folder.
 bool isExistingFolder(const std::string& path);
 // True when both paths name the same existing file (same device and inode),

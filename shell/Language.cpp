@@ -46,7 +46,8 @@ std::string languageOfLocale(const EnvironmentFn& env, const std::vector<std::st
         const std::string language = languagePart(preference);
         if (isAvailable(language, available)) return language;
     }
-    return {};
+    const std::string fallback(kFallbackLanguage);
+    return isAvailable(fallback, available) ? fallback : std::string();
 }
 
 LanguageOption takeLanguageOption(std::vector<std::string>& args, const std::vector<std::string>& available) {

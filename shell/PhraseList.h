@@ -17,6 +17,7 @@ CHIPSHIFT_PHRASE(NoTargetFolder, CHIPSHIFT_TEXT("Messages", "変換先ﾌｫﾙ�
 //: %1 the number of entries done, %2 the number of entries
 CHIPSHIFT_PHRASE(BatchRunning, CHIPSHIFT_TEXT("Messages", "処理中...%1/%2"))
 CHIPSHIFT_PHRASE(BatchDone, CHIPSHIFT_TEXT("Messages", "処理完了"))
+//: %1 the extensions read (".png, .bmp and .xyz"); the original text names none
 CHIPSHIFT_PHRASE(NotBmpOrPng, CHIPSHIFT_TEXT("Messages", "bmpもしくはpng以外対応してません。"))
 //: %1 the source file
 CHIPSHIFT_PHRASE(WouldReplaceSource, CHIPSHIFT_TEXT("Messages", "変換元ﾌｧｲﾙを上書きするため変換しません: %1"))
@@ -26,14 +27,17 @@ CHIPSHIFT_PHRASE(UnexpectedReadingError, CHIPSHIFT_TEXT("Messages", "%1: an unex
 CHIPSHIFT_PHRASE(UnexpectedConversionError, CHIPSHIFT_TEXT("Messages", "an unexpected error ended the conversion"))
 
 // The command line's texts.
-//: %1 the program's name, %2 the extensions read (".png, .bmp and .xyz"). Keep the options, the upper-case names and the columns.
+//: %1 the program's name, %2 the extensions read (".png, .bmp and .xyz"), %3 the line on --lang (or nothing), %4 the indentation of a description on a line of its own. Keep the options, the upper-case names and the columns.
 CHIPSHIFT_PHRASE(Usage, CHIPSHIFT_TEXT("CommandLine",
     "Usage:\n"
     "  %1                                   open the window\n"
     "  %1 SHEET_FILE                        open the window with the sheet's preview\n"
     "  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet\n"
     "  %1 --folder SOURCE_FOLDER TARGET_FOLDER\n"
-    "                                            convert every %2 of a folder\n"
+    "%4convert every %2 of a folder\n"
+    "  %1 --folder --keep-going SOURCE_FOLDER TARGET_FOLDER\n"
+    "%4the same, going on after a file that cannot be read\n"
+    "%4or written (exit status 2 when there was one)\n"
     "  %1 --template FILE ...               any of the above with FILE as the template\n"
     "  %1 --help                            show this text\n"
     "  %1 --version                         show the version\n"
@@ -44,17 +48,23 @@ CHIPSHIFT_PHRASE(Usage, CHIPSHIFT_TEXT("CommandLine",
     "the user's own $XDG_CONFIG_HOME/chipshift/moto.bmp (else\n"
     "~/.config/chipshift/moto.bmp); the installed default\n"
     "../share/chipshift/moto.bmp from the program's folder.\n"
-    "--lang ja or --lang en shows the texts in Japanese or English, whatever the\n"
-    "locale says.\n"
-    "Messages go to standard output; errors, the running count of a folder run,\n"
-    "every entry it passes over (and why) and its closing summary to standard error.\n"
+    "%3"
+    "Messages go to standard output. Standard error names the file or folder of a\n"
+    "message and the likely fix, and carries the errors, the running count of a\n"
+    "folder run, every entry it passes over (and why) and its closing summary.\n"
     "Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;\n"
     "a second one, or one during a single-file run, stops it at once, removing the\n"
-    "file being written.\n"
+    "file being written. Either way the program then dies by the signal, so that a\n"
+    "shell loop around it stops as well.\n"
     "\n"
     "Exit status: 0 completed, 1 refused (the message says why), 2 error,\n"
     "64 usage error (the first line says what was wrong),\n"
     "128 + the signal's number (130 for Ctrl-C) stopped by a signal.\n"))
+//: %1 the languages there are ("en or ja"). Keep the line breaks.
+CHIPSHIFT_PHRASE(UsageLanguages, CHIPSHIFT_TEXT("CommandLine",
+    "--lang LANGUAGE (%1) shows the texts in that language whatever the locale\n"
+    "says; a locale without a translation gets English, the C locale the original\n"
+    "texts.\n"))
 //: %1 the program's name
 CHIPSHIFT_PHRASE(NoDisplay, CHIPSHIFT_TEXT("CommandLine", "%1: no display to open the window on; the command line works without one."))
 CHIPSHIFT_PHRASE(FolderTwice, CHIPSHIFT_TEXT("CommandLine", "--folder is given twice"))
@@ -77,6 +87,28 @@ CHIPSHIFT_PHRASE(LangNoTranslations, CHIPSHIFT_TEXT("CommandLine", "--lang: this
 CHIPSHIFT_PHRASE(LangTakes, CHIPSHIFT_TEXT("CommandLine", "--lang takes %1"))
 //: %1 the entry of the folder, %2 the reason
 CHIPSHIFT_PHRASE(PassedOver, CHIPSHIFT_TEXT("CommandLine", "%1: passed over: %2"))
+//: %1 the source file, %2 the reason
+CHIPSHIFT_PHRASE(NotConverted, CHIPSHIFT_TEXT("CommandLine", "%1: not converted: %2"))
+//: %1 why a sheet was not converted, %2 the likely fix
+CHIPSHIFT_PHRASE(ReasonAndHint, CHIPSHIFT_TEXT("CommandLine", "%1; %2"))
+//: %1 the program that converts character sheets
+CHIPSHIFT_PHRASE(HintCharacterSheet, CHIPSHIFT_TEXT("CommandLine", "that is the size of a character sheet: convert it with %1"))
+//: %1 the program that converts map chipsets
+CHIPSHIFT_PHRASE(HintMapChipset, CHIPSHIFT_TEXT("CommandLine", "that is the size of a map chipset: convert it with %1"))
+//: %1 the file's name with its extension in lower case
+CHIPSHIFT_PHRASE(HintLowerCase, CHIPSHIFT_TEXT("CommandLine", "extensions are matched exactly, in lower case: name it %1"))
+//: %1 the file
+CHIPSHIFT_PHRASE(NoteFileNotFound, CHIPSHIFT_TEXT("CommandLine", "%1: file not found"))
+//: %1 the folder given as SOURCE_FILE
+CHIPSHIFT_PHRASE(NoteSourceIsFolder, CHIPSHIFT_TEXT("CommandLine", "%1: a folder, not a file; put --folder before it to convert every sheet in it"))
+//: %1 the file given as SOURCE_FOLDER
+CHIPSHIFT_PHRASE(NoteSourceIsFile, CHIPSHIFT_TEXT("CommandLine", "%1: a file, not a folder; leave out --folder to convert it alone"))
+//: %1 the folder
+CHIPSHIFT_PHRASE(NoteFolderNotFound, CHIPSHIFT_TEXT("CommandLine", "%1: folder not found"))
+//: %1 the path given as a folder
+CHIPSHIFT_PHRASE(NoteNotAFolder, CHIPSHIFT_TEXT("CommandLine", "%1: not a folder"))
+//: %1 the source file
+CHIPSHIFT_PHRASE(NoteReplacesSource, CHIPSHIFT_TEXT("CommandLine", "%1: an output would replace this source file; give another TARGET_FOLDER"))
 //: %1 x %2 the size found, %3 x %4 the size of a sheet
 CHIPSHIFT_PHRASE(PassedOverSize, CHIPSHIFT_TEXT("CommandLine", "%1 x %2 pixels, a sheet is %3 x %4"))
 CHIPSHIFT_PHRASE(PassedOverFolder, CHIPSHIFT_TEXT("CommandLine", "a folder"))
@@ -96,6 +128,10 @@ CHIPSHIFT_PHRASE(ListOrTwo, CHIPSHIFT_TEXT("CommandLine", "%1 or %2"))
 CHIPSHIFT_PHRASE(SummaryOneEntry, CHIPSHIFT_TEXT("CommandLine", "%1: %2 entry: %3 converted, %4 passed over, %5"))
 //: %1 the program's name, %2 the number of entries, %3 converted, %4 passed over, %5 how it ended
 CHIPSHIFT_PHRASE(SummaryEntries, CHIPSHIFT_TEXT("CommandLine", "%1: %2 entries: %3 converted, %4 passed over, %5"))
+//: %1 the program's name, %2 the number of entries (1), %3 converted, %4 passed over, %6 failed, %5 how it ended
+CHIPSHIFT_PHRASE(SummaryOneEntryFailed, CHIPSHIFT_TEXT("CommandLine", "%1: %2 entry: %3 converted, %4 passed over, %6 failed, %5"))
+//: %1 the program's name, %2 the number of entries, %3 converted, %4 passed over, %6 failed, %5 how it ended
+CHIPSHIFT_PHRASE(SummaryEntriesFailed, CHIPSHIFT_TEXT("CommandLine", "%1: %2 entries: %3 converted, %4 passed over, %6 failed, %5"))
 CHIPSHIFT_PHRASE(EndedCompleted, CHIPSHIFT_TEXT("CommandLine", "completed"))
 //: %1 the signal ("Ctrl-C (SIGINT)", "SIGTERM"), %2 the number of entries left
 CHIPSHIFT_PHRASE(EndedBySignal, CHIPSHIFT_TEXT("CommandLine", "stopped early by %1 (%2 left)"))
@@ -105,3 +141,5 @@ CHIPSHIFT_PHRASE(EndedNoTargetFolder, CHIPSHIFT_TEXT("CommandLine", "stopped ear
 CHIPSHIFT_PHRASE(EndedByError, CHIPSHIFT_TEXT("CommandLine", "stopped early by an error (%1 left)"))
 //: %1 the signal's number
 CHIPSHIFT_PHRASE(SignalNumber, CHIPSHIFT_TEXT("CommandLine", "signal %1"))
+//: %1 the program's name, %2 the system's reason
+CHIPSHIFT_PHRASE(StandardOutputFailed, CHIPSHIFT_TEXT("CommandLine", "%1: cannot write to standard output: %2"))

@@ -3,7 +3,9 @@
 // batch reports a sheet of the wrong size. Everything else is shared.
 
 #include "convert/Converter.h"
+#include "shell/Report.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,14 @@ struct Program {
     std::vector<std::string> outputSuffixes;
     // The batch passes over a sheet of the wrong size silently, or says so.
     bool reportsWrongSizeInBatch = false;
+    // The other program's sheet: a sheet of its size given to this program
+    // is named for what it is, with the program that converts it.
+    struct OtherSheet {
+        std::string program;
+        int width = 0, height = 0;
+        Phrase hint;  // "a character sheet: convert it with %1", or the chipset's
+    };
+    std::optional<OtherSheet> otherSheet{};
 };
 
 }  // namespace chipshift

@@ -2,7 +2,9 @@
 
 #include "shell/CommandLine.h"
 #include "shell/HeapSettings.h"
+#include "shell/InterruptRequest.h"
 #include "shell/Language.h"
+#include "shell/StandardStreams.h"
 #include "shell/TemplateLookup.h"
 
 #include <cstdio>
@@ -42,6 +44,7 @@ int runCommandLineIn(const std::string& language, const Translations& translatio
 int programMain(const Program& program, int argc, char** argv, WindowFn window,
                 const Translations& translations) {
     keepReleasedMemoryInHeap();
+    holdClosedStandardStreams();
     const Wording& wording = translations.wording ? *translations.wording : originalWording();
     std::vector<std::string> args(argv + 1, argv + argc);
     const LanguageOption option = takeLanguageOption(args, translations.languages);
@@ -52,7 +55,7 @@ int programMain(const Program& program, int argc, char** argv, WindowFn window,
     if (option.error) {
         return runCommandLineIn(language, translations, argc, argv, [&] {
             const Report error(*option.error, {alternativesOf(wording, translations.languages)});
-            const std::string text = program.name + ": " + wording.words(error) + "\n" + usageText(program, wording);
+            const std::string text = program.name + ": " + wording.words(error) + "\n" + usageText(program, wording, translations.languages);
             std::fputs(text.c_str(), stderr);
             return static_cast<int>(kExitUsage);
         });
@@ -63,20 +66,29 @@ int programMain(const Program& program, int argc, char** argv, WindowFn window,
     // A sheet alone without a window to show it in is the command line's
     // usage error (the target folder is missing).
     if (!start || (!start->sheet.empty() && (!window || !display))) {
-        return runCommandLineIn(language, translations, argc, argv,
-                                [&] { return runCommandLine(program, programTemplate(), args, wording); });
+        const int status = runCommandLineIn(language, translations, argc, argv,
+                                            [&] { return runCommandLine(program, programTemplate(), args, wording,
+                                                                               translations.languages); });
+        // A run stopped by a signal ends by it once everything is written
+        // and cleaned up: a shell that sees only an exit status would run
+        // its loop on, as if the user had not asked to stop.
+        if (const int signo = stopSignal(); signo != 0 && status == kExitSignalBase + signo) {
+            std::fflush(nullptr);
+            endBySignal(signo);
+        }
+        return status;
     }
     start->language = language;
     if (window && display) return window(program, argc, argv, *start);
     return runCommandLineIn(language, translations, argc, argv, [&] {
         if (!window) {
-            std::fputs(usageText(program, wording).c_str(), stdout);
+            std::fputs(usageText(program, wording, translations.languages).c_str(), stdout);
             return static_cast<int>(kExitCompleted);
         }
         // Without a display the toolkit would abort with a message about
         // platform plugins; say plainly what the user can do instead.
         const std::string text =
-            wording.words({Phrase::NoDisplay, {program.name}}) + "\n\n" + usageText(program, wording);
+            wording.words({Phrase::NoDisplay, {program.name}}) + "\n\n" + usageText(program, wording, translations.languages);
         std::fputs(text.c_str(), stderr);
         return static_cast<int>(kExitUsage);
     });

@@ -51,7 +51,9 @@ SheetPreview previewSheet(const Program& program, const Template& templ, const s
     preview.expectedHeight = program.sheetHeight;
     using Status = SheetPreview::Status;
     if (sourcePath.empty()) return preview;
-    if (!isExistingFile(sourcePath)) {
+    // As the run sees it: a FIFO, socket or device is read, and refused by
+    // its kind.
+    if (!pathExists(sourcePath) || isExistingFolder(sourcePath)) {
         preview.status = Status::Missing;
         return preview;
     }

@@ -6,6 +6,7 @@
 #include "shell/FileSystem.h"
 #include "shell/LoadSheet.h"
 #include "shell/OutputName.h"
+#include "shell/SheetRefusal.h"
 
 #include <cerrno>
 #include <climits>
@@ -44,14 +45,25 @@ void checkOutputNames(const Program& program, const std::string& targetFolder, c
     }
 }
 
+Report folderNote(const std::string& path) {
+    return {pathExists(path) ? Phrase::NoteNotAFolder : Phrase::NoteFolderNotFound, {path}};
+}
+
 RunOutcome runSingleFile(const Program& program, const Template& templ, UserInterface& ui,
                          const std::string& sourceText, const std::string& targetText) {
-    if (!isExistingFile(sourceText)) {
+    // A FIFO, socket or device is no missing file: reading refuses it, at
+    // once and by its kind.
+    if (!pathExists(sourceText) || isExistingFolder(sourceText)) {
         ui.showMessage({Phrase::NoFile});
+        // An empty field or argument names nothing to tell about.
+        if (!sourceText.empty())
+            ui.explain({isExistingFolder(sourceText) ? Phrase::NoteSourceIsFolder : Phrase::NoteFileNotFound,
+                        {sourceText}});
         return RunOutcome::Refused;
     }
     if (!isExistingFolder(targetText)) {
         ui.showMessage({Phrase::NoFolder});
+        if (!targetText.empty()) ui.explain(folderNote(targetText));
         return RunOutcome::Refused;
     }
 
@@ -59,8 +71,10 @@ RunOutcome runSingleFile(const Program& program, const Template& templ, UserInte
         // The three images live until the conversion is over and are
         // released on every way out, before any message is shown.
         Image source, firstWork, secondWork;
-        if (!loadSheet(program, source, sourceText).accepted()) {
+        const SheetCheck check = loadSheet(program, source, sourceText);
+        if (!check.accepted()) {
             ui.showMessage({Phrase::WrongSize});
+            ui.sheetRefused(refusalOf(program, sourceText, check));
             return RunOutcome::Refused;
         }
 
@@ -72,6 +86,7 @@ RunOutcome runSingleFile(const Program& program, const Template& templ, UserInte
         if (!replaced.empty()) {
             source = Image();
             ui.showMessage({Phrase::WouldReplaceSource, {replaced}});
+            ui.explain({Phrase::NoteReplacesSource, {replaced}});
             return RunOutcome::Refused;
         }
 

@@ -14,6 +14,10 @@ enum class RunOutcome {
     Refused,    // a check failed; its message was shown and nothing was written
 };
 
+// The note on a path given as a folder that is none: not found, or not a
+// folder.
+Report folderNote(const std::string& path);
+
 // Runs the checks in their order, reads the source by its extension, checks
 // its size (height, then width; an image over the size limit is of the
 // wrong size), makes sure that no output would replace the source and that

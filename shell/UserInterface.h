@@ -7,6 +7,7 @@
 #include "shell/Report.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace chipshift {
@@ -26,6 +27,9 @@ struct PassedOverEntry {
     int expectedWidth = 0, expectedHeight = 0;  // WrongSize: the program's sheet size
     std::string extension;                      // NotRead: the entry's extension, perhaps empty
     std::string replacedSource;                 // WouldReplaceSource: the source file
+    // The likely fix, where there is one: the sheet is the other program's,
+    // or its extension is read in lower case.
+    std::optional<Report> hint;
 };
 
 // How a batch run ended, once it had begun working through its list.
@@ -37,6 +41,7 @@ struct BatchSummary {
         Error,           // an error of reading or writing ended it
     };
     std::size_t entries = 0, converted = 0, passedOver = 0;
+    std::size_t failed = 0;  // entries an error ended, when the run went on after them
     Ending ending = Ending::Completed;
 };
 
@@ -49,6 +54,13 @@ public:
 
     // A message the user must acknowledge (a modal box in the window).
     virtual void showMessage(const Report& message) = 0;
+    // After a message about a file or folder: a note that names it and,
+    // where there is one, the likely fix. The command line writes it on
+    // standard error; the window's fields already name every path.
+    virtual void explain(const Report&) {}
+    // After "不正なサイズです。" in a single-file run: why the source was not
+    // converted, as a batch tells an entry it passes over.
+    virtual void sheetRefused(const PassedOverEntry&) {}
     // An error that ended a run (the application's error box in the window).
     virtual void showError(const Report& error) = 0;
 
@@ -75,6 +87,11 @@ public:
     virtual void entryPassedOver(const PassedOverEntry&) {}
     // Once per batch that entered the running state, however it ended.
     virtual void batchEnded(const BatchSummary&) {}
+    // An error of reading or writing ended an entry's conversion (nothing of
+    // that entry is kept). True: it has been reported and the batch goes on
+    // with the next entry (the command line's --keep-going). False, as in
+    // the window: the error ends the batch and leaves as an exception.
+    virtual bool entryFailed(const Report&) { return false; }
 
     // When the batch looks at the cancel request. False (the window): once
     // after every converted entry. True (the command line): before the

@@ -1,5 +1,7 @@
 #include "shell/Wording.h"
 
+#include "codec/FormatRegistry.h"
+
 namespace chipshift {
 
 std::string Wording::textOf(Phrase phrase) const { return std::string(originalText(phrase)); }
@@ -31,6 +33,13 @@ std::string joined(const Wording& wording, const std::vector<std::string>& items
 
 std::string listOf(const Wording& wording, const std::vector<std::string>& items) {
     return joined(wording, items, Phrase::ListOfTwo);
+}
+
+std::string readExtensionsList(const Wording& wording, std::string_view quote) {
+    std::vector<std::string> items;
+    for (const ImageFormat& format : imageFormats())
+        items.push_back(std::string(quote) + std::string(format.extension) + std::string(quote));
+    return listOf(wording, items);
 }
 
 std::string alternativesOf(const Wording& wording, const std::vector<std::string>& items) {

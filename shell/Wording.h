@@ -7,6 +7,7 @@
 #include "shell/Report.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace chipshift {
@@ -30,5 +31,9 @@ const Wording& originalWording();
 std::string listOf(const Wording& wording, const std::vector<std::string>& items);
 // "a, b or c", the same for choices.
 std::string alternativesOf(const Wording& wording, const std::vector<std::string>& items);
+
+// The extensions the programs read, in the registry's order, each between
+// quotes: ".png", ".bmp" and ".xyz".
+std::string readExtensionsList(const Wording& wording, std::string_view quote = "\"");
 
 }  // namespace chipshift

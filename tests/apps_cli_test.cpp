@@ -72,9 +72,17 @@ TEST(CommandLine, RefusalsAndUsage) {
     const std::string map = quote(MAPFORGE_BIN), actor = quote(ACTORFORGE_BIN);
     const Case cases[] = {
         {map + " '' ''", 1, "ﾌｧｲﾙがありません\n"},
-        {map + " " + quote(dir / "chips.bmp") + " " + quote(dir / "none"), 1, "ﾌｫﾙﾀﾞがありません\n"},
-        {map + " " + quote(dir / "hero.bmp") + " " + quote(dir / "out"), 1, "不正なサイズです。\n"},
-        {actor + " " + quote(dir / "chips.bmp") + " " + quote(dir / "out"), 1, "不正なサイズです。\n"},
+        {map + " " + quote(dir / "chips.bmp") + " " + quote(dir / "none"), 1,
+         "ﾌｫﾙﾀﾞがありません\n" + dir / "none" + ": folder not found\n"},
+        // Each program names the other's sheet.
+        {map + " " + quote(dir / "hero.bmp") + " " + quote(dir / "out"), 1,
+         "不正なサイズです。\n" + dir / "hero.bmp" +
+             ": not converted: 288 x 256 pixels, a sheet is 480 x 256; "
+             "that is the size of a character sheet: convert it with actorforge\n"},
+        {actor + " " + quote(dir / "chips.bmp") + " " + quote(dir / "out"), 1,
+         "不正なサイズです。\n" + dir / "chips.bmp" +
+             ": not converted: 480 x 256 pixels, a sheet is 288 x 256; "
+             "that is the size of a map chipset: convert it with mapforge\n"},
     };
     for (const Case& c : cases) {
         const Result r = run(c.command);
@@ -186,6 +194,38 @@ TEST(CommandLine, TheTemplateIsTheFirstOfItsPlacesThatExists) {
             EXPECT_FALSE(test::fileExists(dir / "out/town.png"));
         }
     }
+}
+
+TEST(CommandLine, AMessageThatCannotBeWrittenMakesTheStatusNonZero) {
+    TempDir dir;
+    fs::create_directory(dir / "out");
+    test::writeBmp(sheet(480, 256), dir / "town.bmp");
+    const std::string map = quote(MAPFORGE_BIN);
+    const std::string convert = map + " " + quote(dir / "town.bmp") + " " + quote(dir / "out");
+    struct Case {
+        std::string command;  // standard error alone is read
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"{ " + map + " --version >/dev/full; }", "No space left on device"},
+        {"{ " + map + " --help >/dev/full; }", "No space left on device"},
+        {"{ " + convert + " >/dev/full; }", "No space left on device"},
+        {"{ " + convert + " >&-; }", "Bad file descriptor"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir / "out");
+        fs::create_directory(dir / "out");
+        const Result r = run(c.command);
+        EXPECT_EQ(r.status, 2) << c.command;
+        EXPECT_EQ(r.out, "mapforge: cannot write to standard output: " + c.reason + "\n") << c.command;
+    }
+    // The conversion itself is whole: a closed standard output lends its
+    // number to no output file.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "out"), fs::directory_iterator()), 18);
+    const std::vector<std::uint8_t> tileset = test::readFile(dir / "out/town.png");
+    ASSERT_GE(tileset.size(), 8u);
+    EXPECT_EQ(tileset[1], 'P');
+    EXPECT_EQ(run("{ " + map + " --version >/dev/null; }").status, 0);
 }
 
 TEST(CommandLine, AConversionNeverReplacesItsOwnSource) {

@@ -33,10 +33,12 @@ std::string textOf(const std::string& path) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-// Runs the program with the locale (LANG alone) and the arguments.
-Result runIn(const std::string& lang, const std::string& program, const std::string& args, const fs::path& dir) {
+// Runs the program with the locale's variables (LANG=…, LANGUAGE=…; the
+// others unset) and the arguments.
+Result runWith(const std::string& locale, const std::string& program, const std::string& args,
+               const fs::path& dir) {
     const std::string errFile = (dir / "stderr.txt").string();
-    const std::string command = "env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=" + lang + " " + quote(program) +
+    const std::string command = "env -u LC_ALL -u LC_MESSAGES -u LANGUAGE -u LANG " + locale + " " + quote(program) +
                                 " " + args + " 2>" + quote(errFile);
     std::string out;
     FILE* pipe = ::popen(command.c_str(), "r");
@@ -45,6 +47,51 @@ Result runIn(const std::string& lang, const std::string& program, const std::str
     while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), n);
     const int raw = ::pclose(pipe);
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out, textOf(errFile)};
+}
+
+// Runs the program with the locale (LANG alone) and the arguments.
+Result runIn(const std::string& lang, const std::string& program, const std::string& args, const fs::path& dir) {
+    return runWith("LANG=" + lang, program, args, dir);
+}
+
+TEST(Languages, EveryLocaleGetsItsLanguageEnglishOrTheOriginalTexts) {
+    test::TempDir temp;
+    const fs::path dir = temp.path();
+    const std::string folder = quote(dir.string());
+    // An empty folder run tells the three apart: its message on standard
+    // output is Japanese in the original texts and in Japanese, its summary
+    // English in the original texts and in English.
+    struct Language {
+        std::string out, err;
+    };
+    const Language original{"処理完了\n", "mapforge: 0 entries: 0 converted, 0 passed over, completed\n"};
+    const Language japanese{"処理完了\n", "mapforge: 0 件: 変換 0 件、スキップ 0 件、完了\n"};
+    const Language english{"Done\n", original.err};
+    struct Case {
+        const char* locale;
+        const Language& language;
+    };
+    const Case cases[] = {
+        {"LANG=de_DE.UTF-8", english},
+        {"LANG=fr_FR.UTF-8", english},
+        {"LC_ALL=pt_BR.UTF-8 LANG=ja_JP.UTF-8", english},
+        {"LANG=en_GB.UTF-8", english},
+        {"LANG=ja_JP.UTF-8", japanese},
+        {"LANG=C", original},
+        {"LANG=POSIX", original},
+        {"LANG=C.UTF-8", original},
+        {"", original},
+        {"LANGUAGE=de:ja LANG=de_DE.UTF-8", japanese},
+        {"LANGUAGE=fr:en LANG=ja_JP.UTF-8", english},
+        {"LANGUAGE=fr:de LANG=ja_JP.UTF-8", japanese},
+        {"LANGUAGE=ja LANG=C.UTF-8", original},
+    };
+    for (const Case& c : cases) {
+        const Result r = runWith(c.locale, MAPFORGE_BIN, "--folder " + folder + " " + folder, dir);
+        EXPECT_EQ(r.status, 0) << c.locale;
+        EXPECT_EQ(r.out, c.language.out) << c.locale;
+        EXPECT_EQ(r.err, c.language.err) << c.locale;
+    }
 }
 
 TEST(Languages, EveryLanguageRunsTheSameConversion) {
@@ -90,6 +137,8 @@ TEST(Languages, TheCommandLinesMessagesAndErrorsSpeakTheChosenLanguage) {
     const std::string path = (dir / "bad.bmp").string();
     const std::string badEn = "cannot read Windows bitmap " + path + ": the file does not begin with \"BM\"\n";
     const std::string badJa = "Windows ビットマップ " + path + " を読み込めません: ファイルが「BM」で始まっていません\n";
+    const std::string none = (dir / "none.bmp").string();
+    const std::string noneEn = none + ": file not found\n", noneJa = none + ": ファイルが見つかりません\n";
     struct Case {
         const char* lang;
         std::string args;
@@ -97,12 +146,12 @@ TEST(Languages, TheCommandLinesMessagesAndErrorsSpeakTheChosenLanguage) {
     };
     const Case cases[] = {
         // The original texts: the runs' Japanese messages, the English errors.
-        {"C", missing, "ﾌｧｲﾙがありません\n", ""},
+        {"C", missing, "ﾌｧｲﾙがありません\n", noneEn},
         {"POSIX", bad, "", badEn},
-        {"en_US.UTF-8", "--lang ja " + missing, "ﾌｧｲﾙがありません\n", ""},
+        {"en_US.UTF-8", "--lang ja " + missing, "ﾌｧｲﾙがありません\n", noneJa},
         // English throughout.
-        {"en_US.UTF-8", missing, "File not found.\n", ""},
-        {"C", "--lang en " + missing, "File not found.\n", ""},
+        {"en_US.UTF-8", missing, "File not found.\n", noneEn},
+        {"C", "--lang en " + missing, "File not found.\n", noneEn},
         {"ja_JP.UTF-8", "--lang=en " + bad, "", badEn},
         // Japanese throughout.
         {"ja_JP.UTF-8", bad, "", badJa},

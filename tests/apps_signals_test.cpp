@@ -1,8 +1,10 @@
 // Both programs as real child processes, stopped by SIGINT, SIGTERM and SIGHUP
-// at random points: no temporary file is ever left behind, and a batch
-// stopped by one signal leaves every entry with all of its outputs or none.
+// at random points: no temporary file is ever left behind, a batch stopped by
+// one signal leaves every entry with all of its outputs or none, and the
+// program dies by the signal, so that a shell's loop around it stops.
 #include "codec/PngWriter.h"
 #include "image/Image.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,94 +17,40 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace chipshift {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ChildProcess;
+using test::exitedNormally;
+using test::killedBy;
 using test::TempDir;
 
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
-// A running program, its standard error on a pipe.
-class Child {
+// A program whose running count can be awaited.
+class Child : public ChildProcess {
 public:
-    Child(const std::vector<std::string>& args, const std::vector<int>& ignored = {}) {
-        std::vector<char*> argv;
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        int fds[2];
-        if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            // As a shell would start it: default actions, except those a
-            // caller like nohup set to "ignore".
-            for (int s : kStopSignals) std::signal(s, SIG_DFL);
-            for (int s : ignored) std::signal(s, SIG_IGN);
-            sigset_t none;
-            sigemptyset(&none);
-            ::sigprocmask(SIG_SETMASK, &none, nullptr);
-            const int devnull = ::open("/dev/null", O_WRONLY);
-            ::dup2(devnull, STDOUT_FILENO);
-            ::dup2(fds[1], STDERR_FILENO);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        err_ = fds[0];
-    }
-    ~Child() {
-        if (pid_ > 0) wait();
-        ::close(err_);
-    }
-
-    // Reads standard error until the running count has shown entry n
-    // (that is, n entries are done), or to its end.
-    void awaitCount(int n) {
-        const std::string mark = "処理中..." + std::to_string(n) + "/";
-        while (text_.find(mark) == std::string::npos && readSome()) {}
-    }
-    void signal(int signo) { ::kill(pid_, signo); }
-    const std::string& errorText() const { return text_; }
-    // The raw wait status.
-    int wait() {
-        while (readSome()) {}
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return status;
-    }
-
-private:
-    bool readSome() {
-        char buf[4096];
-        const ssize_t n = ::read(err_, buf, sizeof buf);
-        if (n > 0) text_.append(buf, static_cast<std::size_t>(n));
-        return n > 0;
-    }
-
-    pid_t pid_ = -1;
-    int err_ = -1;
-    std::string text_;
+    using ChildProcess::ChildProcess;
+    // Until the running count has shown entry n (that is, n entries are
+    // done), or to the end of standard error.
+    void awaitCount(int n) { awaitText("処理中..." + std::to_string(n) + "/"); }
 };
-
-// Exit 128 + signo from the program's own handler, or death by the signal
-// itself when it came before the handler was in place or after it was gone.
-bool endedBy(int status, int signo) {
-    return (WIFEXITED(status) && WEXITSTATUS(status) == 128 + signo) ||
-           (WIFSIGNALED(status) && WTERMSIG(status) == signo);
-}
-
-// Done before the signal came.
-bool completed(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
 
 std::vector<std::string> hiddenFiles(const std::string& folder) {
     std::vector<std::string> out;
     for (const auto& e : fs::directory_iterator(folder))
         if (e.path().filename().string().front() == '.') out.push_back(e.path().filename().string());
+    return out;
+}
+
+// Outputs that are there but empty: a file made visible before it was written.
+std::vector<std::string> emptyFiles(const std::string& folder) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.is_regular_file() && e.file_size() == 0) out.push_back(e.path().filename().string());
     return out;
 }
 
@@ -171,9 +119,15 @@ TEST_F(Signals, OneSignalInABatchFinishesTheSheetInWork) {
         child.signal(signo);
         const int status = child.wait();
         const auto sets = outputsPerSheet(out);
-        // Done before the signal came, or stopped after the sheet in work.
-        EXPECT_TRUE(endedBy(status, signo) || (completed(status) && sets.size() == kSheets)) << status;
+        // Done before the signal came, or stopped after the sheet in work;
+        // the summary says which.
+        EXPECT_TRUE(killedBy(status, signo) || (exitedNormally(status) && sets.size() == kSheets)) << status;
+        const bool saysStopped = child.errorText().find(", stopped early by ") != std::string::npos;
+        const bool saysCompleted = child.errorText().find(" passed over, completed\n") != std::string::npos;
+        EXPECT_TRUE(exitedNormally(status) ? saysCompleted && !saysStopped : saysStopped && !saysCompleted)
+            << child.errorText();
         EXPECT_EQ(hiddenFiles(out), std::vector<std::string>{});
+        EXPECT_EQ(emptyFiles(out), std::vector<std::string>{});
         EXPECT_GE(sets.size(), std::size_t(after));
         for (const auto& [sheet, files] : sets) EXPECT_EQ(files, 8) << sheet;
     }
@@ -194,8 +148,9 @@ TEST_F(Signals, ASecondSignalOrOneInASingleRunRemovesTheFileInFlight) {
             ::usleep(static_cast<useconds_t>(upTo(perSheet / 4).count()));
             child.signal(second);
             const int status = child.wait();
-            EXPECT_TRUE(endedBy(status, second) || endedBy(status, first) || completed(status)) << status;
+            EXPECT_TRUE(killedBy(status, second) || killedBy(status, first) || exitedNormally(status)) << status;
             EXPECT_EQ(hiddenFiles(out), std::vector<std::string>{});
+            EXPECT_EQ(emptyFiles(out), std::vector<std::string>{});
         }
         {
             const std::string out = target();
@@ -204,8 +159,9 @@ TEST_F(Signals, ASecondSignalOrOneInASingleRunRemovesTheFileInFlight) {
             ::usleep(static_cast<useconds_t>(upTo(wholeSingle).count()));
             child.signal(signo);
             const int status = child.wait();
-            EXPECT_TRUE(endedBy(status, signo) || completed(status)) << status;
+            EXPECT_TRUE(killedBy(status, signo) || exitedNormally(status)) << status;
             EXPECT_EQ(hiddenFiles(out), std::vector<std::string>{});
+            EXPECT_EQ(emptyFiles(out), std::vector<std::string>{});
         }
     }
 }
@@ -219,7 +175,7 @@ TEST_F(Signals, AnInheritedIgnoreIsKept) {
         child.awaitCount(1);
         child.signal(signo);
         const int status = child.wait();
-        EXPECT_TRUE(completed(status)) << signo << ": " << status;
+        EXPECT_TRUE(exitedNormally(status)) << signo << ": " << status;
         EXPECT_EQ(outputsPerSheet(out).size(), std::size_t(kSheets));
     }
 }
@@ -241,10 +197,27 @@ TEST_F(Signals, ASignalIsActedOnAtTheNextEntryEvenWhenEntriesArePassedOver) {
     child.awaitCount(1);
     child.signal(SIGINT);
     const int status = child.wait();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGINT) << status;
+    EXPECT_TRUE(killedBy(status, SIGINT)) << status;
     EXPECT_TRUE(fs::is_empty(out));
     EXPECT_NE(child.errorText().find("0 converted"), std::string::npos) << child.errorText();
     EXPECT_NE(child.errorText().find("stopped early by Ctrl-C"), std::string::npos) << child.errorText();
+}
+
+TEST_F(Signals, CtrlCStopsAShellLoopAroundTheBatch) {
+    // Ctrl-C reaches the whole foreground job: the shell and the program.
+    // The shell runs its loop on when the program merely exits, even with
+    // 130; it stops only when the program was killed by SIGINT.
+    const std::string out = dir / "loop";
+    for (const char* n : {"1", "2", "3"}) fs::create_directories(out + "/" + n);
+    const std::string script = "for n in 1 2 3; do \"$0\" --folder \"$1\" \"$2/$n\"; done";
+    Child shell({"/bin/bash", "-c", script, ACTORFORGE_BIN, src, out});
+    shell.awaitCount(1);
+    shell.signalGroup(SIGINT);
+    const int status = shell.wait();
+    EXPECT_TRUE(killedBy(status, SIGINT)) << status;
+    EXPECT_FALSE(fs::is_empty(out + "/1"));
+    EXPECT_TRUE(fs::is_empty(out + "/2"));
+    EXPECT_TRUE(fs::is_empty(out + "/3"));
 }
 
 }  // namespace

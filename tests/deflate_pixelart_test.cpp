@@ -110,12 +110,16 @@ std::vector<StreamCase> streamCases() {
 }
 
 TEST(PixelArtDeflate, EveryStreamInflatesToItsInput) {
-    for (const StreamCase& c : streamCases()) {
-        const Bytes stream = pixelArtCompress(c.input.data(), c.input.size(), c.layout);
-        ASSERT_GE(stream.size(), 6u) << c.name;
-        EXPECT_EQ((stream[0] << 8 | stream[1]) % 31, 0) << c.name << ": zlib header check";
-        EXPECT_TRUE(inflateAll(stream, c.input.size()) == c.input) << c.name;
-    }
+    // The default search, the four-byte chain alone, and the shallowest.
+    const PixelArtTuning tunings[] = {{}, {0, 64}, {1, 1}};
+    for (const PixelArtTuning& t : tunings)
+        for (const StreamCase& c : streamCases()) {
+            SCOPED_TRACE(c.name + ", chains " + std::to_string(t.longChainDepth) + "/" + std::to_string(t.chainDepth));
+            const Bytes stream = pixelArtCompress(c.input.data(), c.input.size(), c.layout, t);
+            ASSERT_GE(stream.size(), 6u);
+            EXPECT_EQ((stream[0] << 8 | stream[1]) % 31, 0) << "zlib header check";
+            EXPECT_TRUE(inflateAll(stream, c.input.size()) == c.input);
+        }
 }
 
 TEST(PixelArtDeflate, InputInPiecesGivesTheSameStream) {

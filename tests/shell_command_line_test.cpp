@@ -1,8 +1,10 @@
 // The command-line mode in process: argument forms, exit statuses, where the
 // texts go, and Ctrl-C as the cancel button of a folder run.
 #include "shell/CommandLine.h"
+#include "codec/PngWriter.h"
 #include "shell/ConsoleInterface.h"
 #include "shell/FileOutput.h"
+#include "shell/InterruptRequest.h"
 #include "shell/OutputName.h"
 #include "tests/support/TestSupport.h"
 
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace chipshift {
@@ -42,6 +45,7 @@ Program program() {
     p.sheetHeight = 2;
     p.convertSheet = &recordingConvert;
     p.outputSuffixes = {".png"};
+    p.otherSheet = Program::OtherSheet{"other", 6, 2, Phrase::HintCharacterSheet};
     return p;
 }
 
@@ -54,6 +58,7 @@ Outcome run(const std::vector<std::string>& args) {
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     const int status = runCommandLine(program(), Template("/nonexistent/moto.bmp"), args);
+    releaseStopSignals();
     std::string out = testing::internal::GetCapturedStdout();
     return {status, out, testing::internal::GetCapturedStderr()};
 }
@@ -89,7 +94,8 @@ TEST_F(CommandLine, FolderRunStatusesAndWhereTheTextsGo) {
     const Outcome ok = run({"--folder", src, dst});
     EXPECT_EQ(ok.status, kExitCompleted);
     EXPECT_EQ(ok.out, "処理完了\n");
-    EXPECT_EQ(ok.err, count + "0/4\n" + src + "/c.PNG: passed over: extension \".PNG\" (only \".png\", \".bmp\" and \".xyz\" are read)\n" +
+    EXPECT_EQ(ok.err, count + "0/4\n" + src + "/c.PNG: passed over: extension \".PNG\" (only \".png\", \".bmp\" and \".xyz\" are read); " +
+                          "extensions are matched exactly, in lower case: name it c.png\n" +
                           count + "1/4\n" + src + "/d.png/: passed over: a folder\n" + count + "2/4\n" + count + "3/4\n" +
                           src + "/b.bmp: passed over: 3 x 2 pixels, a sheet is 4 x 2\n" +
                           "fake: 4 entries: 1 converted, 3 passed over, completed\n");
@@ -98,7 +104,7 @@ TEST_F(CommandLine, FolderRunStatusesAndWhereTheTextsGo) {
     const Outcome refused = run({"--folder", dir / "none", dst});
     EXPECT_EQ(refused.status, kExitRefused);
     EXPECT_EQ(refused.out, "変換元ﾌｫﾙﾀﾞがありません\n");
-    EXPECT_EQ(refused.err, "");
+    EXPECT_EQ(refused.err, dir / "none" + ": folder not found\n");
 
     test::writeFile(src + "/c.png", {'x'});  // not a PNG: ends the run
     const Outcome failed = run({"--folder", "--", src, dst});
@@ -109,9 +115,115 @@ TEST_F(CommandLine, FolderRunStatusesAndWhereTheTextsGo) {
     EXPECT_TRUE(failed.err.ends_with(summary)) << failed.err;
 }
 
+TEST_F(CommandLine, StandardErrorNamesTheFileOrFolderOfAMessageAndTheLikelyFix) {
+    sheet(src + "/a.bmp");
+    sheet(src + "/wide.bmp", 6);
+    sheet(src + "/odd.bmp", 5);
+    sheet(src + "/TOWN.BMP");
+    writePng(test::makeImage(4, 2, PixelFormat::Rgb24, {}, [](int, int) { return 0u; }), src + "/b.png");
+    test::writeFile(dir / "file", {1});
+    const std::string file = dir / "file";
+    struct Case {
+        std::vector<std::string> args;
+        std::string out, err;
+    };
+    const Case cases[] = {
+        {{src + "/none.bmp", dst}, "ﾌｧｲﾙがありません\n", src + "/none.bmp: file not found\n"},
+        {{src, dst},
+         "ﾌｧｲﾙがありません\n",
+         src + ": a folder, not a file; put --folder before it to convert every sheet in it\n"},
+        {{src + "/a.bmp", dst + "/none"}, "ﾌｫﾙﾀﾞがありません\n", dst + "/none: folder not found\n"},
+        {{src + "/a.bmp", file}, "ﾌｫﾙﾀﾞがありません\n", file + ": not a folder\n"},
+        // The other program's sheet, and a sheet of no program's size.
+        {{src + "/wide.bmp", dst},
+         "不正なサイズです。\n",
+         src + "/wide.bmp: not converted: 6 x 2 pixels, a sheet is 4 x 2; "
+               "that is the size of a character sheet: convert it with other\n"},
+        {{src + "/odd.bmp", dst}, "不正なサイズです。\n", src + "/odd.bmp: not converted: 5 x 2 pixels, a sheet is 4 x 2\n"},
+        {{src + "/TOWN.BMP", dst},
+         "不正なサイズです。\n",
+         src + "/TOWN.BMP: not converted: extension \".BMP\" (only \".png\", \".bmp\" and \".xyz\" are read); "
+               "extensions are matched exactly, in lower case: name it TOWN.bmp\n"},
+        {{src + "/b.png", src},
+         "変換元ﾌｧｲﾙを上書きするため変換しません: " + src + "/b.png\n",
+         src + "/b.png: an output would replace this source file; give another TARGET_FOLDER\n"},
+        {{"--folder", file, dst}, "変換元ﾌｫﾙﾀﾞがありません\n", file + ": a file, not a folder; leave out --folder to convert it alone\n"},
+        {{"--folder", src, file}, "変換先ﾌｫﾙﾀﾞがありません\n", file + ": not a folder\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run(c.args);
+        EXPECT_EQ(r.status, kExitRefused) << testing::PrintToString(c.args);
+        EXPECT_EQ(r.out, c.out) << testing::PrintToString(c.args);
+        EXPECT_EQ(r.err, c.err) << testing::PrintToString(c.args);
+    }
+    EXPECT_TRUE(converted.empty());
+}
+
+TEST_F(CommandLine, AFifoGivenAsTheSourceIsRefusedByItsKindAtOnce) {
+    const std::string fifo = src + "/pipe.bmp";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const Outcome r = run({fifo, dst});
+    EXPECT_EQ(r.status, kExitError);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "cannot read " + fifo + ": not a regular file (a FIFO)\n");
+}
+
+TEST_F(CommandLine, KeepGoingReportsEachDamagedFileAndGoesOnToTheNext) {
+    for (const char* name : {"a.bmp", "c.bmp", "e.bmp"}) sheet(src + "/" + name);
+    for (const char* name : {"b.bmp", "d.bmp"}) test::writeFile(src + "/" + name, {'x'});
+    const std::string damaged = ": the file does not begin with \"BM\"\n";
+
+    const Outcome going = run({"--folder", "--keep-going", src, dst});
+    EXPECT_EQ(going.status, kExitError);
+    EXPECT_EQ(going.out, "処理完了\n");
+    EXPECT_EQ(converted, (std::vector<std::string>{src + "/a.bmp", src + "/c.bmp", src + "/e.bmp"}));
+    EXPECT_NE(going.err.find("cannot read Windows bitmap " + src + "/b.bmp" + damaged), std::string::npos) << going.err;
+    EXPECT_NE(going.err.find("cannot read Windows bitmap " + src + "/d.bmp" + damaged), std::string::npos) << going.err;
+    EXPECT_TRUE(going.err.ends_with("fake: 5 entries: 3 converted, 0 passed over, 2 failed, completed\n")) << going.err;
+    EXPECT_TRUE(test::fileExists(dst + "/e.png"));
+
+    // Without the option the first damaged file ends the run, as ever.
+    converted.clear();
+    const Outcome stopped = run({"--folder", src, dst});
+    EXPECT_EQ(stopped.status, kExitError);
+    EXPECT_EQ(converted, std::vector<std::string>{src + "/a.bmp"});
+    EXPECT_TRUE(stopped.err.ends_with("fake: 5 entries: 1 converted, 0 passed over, stopped early by an error (4 left)\n"))
+        << stopped.err;
+
+    // Nothing damaged: the option changes nothing.
+    fs::remove(src + "/b.bmp");
+    fs::remove(src + "/d.bmp");
+    const Outcome clean = run({"--keep-going", "--folder", src, dst});
+    EXPECT_EQ(clean.status, kExitCompleted);
+    EXPECT_TRUE(clean.err.ends_with("fake: 3 entries: 3 converted, 0 passed over, completed\n")) << clean.err;
+}
+
+TEST(Usage, ADescriptionOnALineOfItsOwnStandsInTheColumnOfTheOthers) {
+    for (const char* name : {"m", "mapforge", "actorforge"}) {
+        Program p;
+        p.name = name;
+        const std::string usage = usageText(p, originalWording(), {"en", "ja"});
+        const std::string nameLine = "  " + p.name + " ";
+        const std::size_t at = usage.find("\n" + nameLine) + 1;
+        const std::size_t column = usage.find_first_not_of(' ', at + nameLine.size()) - at;
+        EXPECT_EQ(usage.substr(at + column, 15), "open the window") << name;
+        std::size_t wrapped = 0;
+        for (std::size_t line = 0; line < usage.size(); line = usage.find('\n', line) + 1) {
+            const std::size_t text = usage.find_first_not_of(' ', line);
+            if (text - line < 10 || usage[text] == '\n') continue;
+            EXPECT_EQ(text - line, column) << name << ": " << usage.substr(line, usage.find('\n', line) - line);
+            ++wrapped;
+        }
+        EXPECT_GE(wrapped, 1u) << usage;
+        EXPECT_NE(usage.find("--lang LANGUAGE (en or ja)"), std::string::npos) << usage;
+        EXPECT_EQ(usageText(p).find("--lang"), std::string::npos) << "no translations, no --lang";
+    }
+}
+
 TEST_F(CommandLine, TheFirstSignalFinishesTheEntryInWorkAndEndsWith128PlusItsNumber) {
     for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) sheet(src + "/" + name);
-    for (const int signo : {SIGINT, SIGTERM, SIGHUP}) {
+    const std::pair<int, std::string> signals[] = {{SIGINT, "Ctrl-C (SIGINT)"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}};
+    for (const auto& [signo, name] : signals) {
         SCOPED_TRACE(signo);
         converted.clear();
         signalOnConvert = signo;
@@ -120,11 +232,23 @@ TEST_F(CommandLine, TheFirstSignalFinishesTheEntryInWorkAndEndsWith128PlusItsNum
         EXPECT_EQ(converted, std::vector<std::string>{src + "/a.bmp"});
         EXPECT_TRUE(test::fileExists(dst + "/a.png"));
         EXPECT_EQ(r.out, "処理完了\n");
+        EXPECT_TRUE(r.err.ends_with("fake: 3 entries: 1 converted, 0 passed over, stopped early by " + name +
+                                    " (2 left)\n"))
+            << r.err;
         // The usual action is back once the run is over.
         struct sigaction now{};
         ::sigaction(signo, nullptr, &now);
         EXPECT_EQ(now.sa_handler, SIG_DFL);
     }
+}
+
+TEST_F(CommandLine, ASignalDuringTheLastEntryIsReportedAsAStopAsTheStatusSays) {
+    sheet(src + "/a.bmp");
+    signalOnConvert = SIGTERM;
+    const Outcome r = run({"--folder", src, dst});
+    EXPECT_EQ(r.status, 128 + SIGTERM);
+    EXPECT_TRUE(r.err.ends_with("fake: 1 entry: 1 converted, 0 passed over, stopped early by SIGTERM (0 left)\n"))
+        << r.err;
 }
 
 TEST_F(CommandLine, ADoubleDashLetsAPathBeginWithADash) {

@@ -30,11 +30,16 @@ TEST(Language, TheLocaleChoosesAmongTheTranslations) {
         {{{"LANG", "en_GB.UTF-8"}}, "en"},
         {{{"LANG", "en"}}, "en"},
         {{{"LANG", "EN_us"}}, "en"},
-        {{{"LANG", "de_DE.UTF-8"}}, ""},
+        // A language without a translation falls back to English.
+        {{{"LANG", "de_DE.UTF-8"}}, "en"},
+        {{{"LANG", "fr_FR.UTF-8"}}, "en"},
+        {{{"LANG", "pt_BR"}}, "en"},
+        {{{"LANG", "sr_RS@latin"}}, "en"},
+        // The C and POSIX locales keep the original texts, C.UTF-8 included.
         {{{"LANG", "C"}}, ""},
         {{{"LANG", "POSIX"}}, ""},
         {{{"LANG", "C.UTF-8"}}, ""},
-        {{{"LANG", "sr_RS@latin"}}, ""},
+        {{{"LANG", "c.utf8"}}, ""},
         // LC_ALL before LC_MESSAGES before LANG; an empty one does not count.
         {{{"LC_ALL", "en_US.UTF-8"}, {"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "ja_JP.UTF-8"}}, "en"},
         {{{"LC_MESSAGES", "en_US.UTF-8"}, {"LANG", "ja_JP.UTF-8"}}, "en"},
@@ -45,6 +50,10 @@ TEST(Language, TheLocaleChoosesAmongTheTranslations) {
         {{{"LANGUAGE", "fr:de_AT:ja"}, {"LANG", "en_US.UTF-8"}}, "ja"},
         {{{"LANGUAGE", "fr"}, {"LANG", "en_US.UTF-8"}}, "en"},
         {{{"LANGUAGE", "::en_GB"}, {"LANG", "fr_FR.UTF-8"}}, "en"},
+        {{{"LANGUAGE", "de:ja"}, {"LANG", "de_DE.UTF-8"}}, "ja"},
+        {{{"LANGUAGE", "de:fr"}, {"LANG", "ja_JP.UTF-8"}}, "ja"},
+        {{{"LANGUAGE", "de:fr"}, {"LANG", "de_DE.UTF-8"}}, "en"},
+        {{{"LANGUAGE", "ja"}, {"LANG", "C.UTF-8"}}, ""},
         {{{"LANGUAGE", "ja"}, {"LANG", "C"}}, ""},
         {{{"LANGUAGE", "ja"}}, ""},
     };
@@ -56,6 +65,10 @@ TEST(Language, TheLocaleChoosesAmongTheTranslations) {
         EXPECT_EQ(languageOfLocale(env, kAvailable), c.language) << testing::PrintToString(c.env);
         EXPECT_EQ(languageOfLocale(env, {}), "") << "no translations at all";
     }
+    // Without an English translation there is nothing to fall back to.
+    const auto german = [](const char* name) -> const char* { return std::string(name) == "LANG" ? "de_DE" : nullptr; };
+    EXPECT_EQ(languageOfLocale(german, {"ja"}), "");
+    EXPECT_EQ(languageOfLocale(german, {"en", "ja"}), "en");
 }
 
 TEST(Language, TheOptionIsTakenOutOfTheArguments) {
@@ -134,6 +147,8 @@ TEST(Language, TheProgramsSpeakTheChosenLanguageInBothModes) {
     const Case cases[] = {
         {"ja_JP.UTF-8", {}, "ja", std::nullopt},
         {"en_US.UTF-8", {}, "en", std::nullopt},
+        {"de_DE.UTF-8", {}, "en", std::nullopt},
+        {"C.UTF-8", {}, "", std::nullopt},
         {"C", {}, "", std::nullopt},
         {"C", {"--lang", "en"}, "en", std::nullopt},
         {"en_US.UTF-8", {"--lang=ja", "town.png"}, "ja", std::nullopt},

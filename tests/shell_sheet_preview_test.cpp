@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -60,6 +62,7 @@ TEST(SheetPreview, EachRefusalIsAStatusThatSaysWhy) {
     test::writeBmp(sheet(479, 256), dir / "narrow.bmp");
     test::writeBmp(sheet(480, 256), dir / "town.gif");
     test::writeFile(dir / "damaged.png", {0x89, 'P', 'N', 'G', 1, 2, 3});
+    ASSERT_EQ(::mkfifo((dir / "pipe.png").c_str(), 0600), 0);
     test::BmpBuilder huge;
     huge.width = 5000;
     huge.height = 2;
@@ -79,6 +82,7 @@ TEST(SheetPreview, EachRefusalIsAStatusThatSaysWhy) {
         {dir.path(), dir / "moto.bmp", Status::Missing, 0, 0, false},  // a folder is not a file
         {dir / "town.gif", dir / "moto.bmp", Status::NotSheetFile, 0, 0, false},
         {dir / "damaged.png", dir / "moto.bmp", Status::Unreadable, 0, 0, true},
+        {dir / "pipe.png", dir / "moto.bmp", Status::Unreadable, 0, 0, true},  // refused by its kind, at once
         {dir / "narrow.bmp", dir / "moto.bmp", Status::WrongSize, 479, 256, false},
         {dir / "huge.bmp", dir / "moto.bmp", Status::TooLarge, 5000, 2, false},
         {dir / "town.bmp", dir / "none/moto.bmp", Status::Failed, 480, 256, true},

@@ -90,13 +90,22 @@ TEST_F(TranslatedWordingTest, BothLanguagesHaveEveryTextWithItsValues) {
         for (const Phrase phrase : allPhrases()) {
             const std::string text = words.textOf(phrase);
             const std::string original(originalText(phrase));
-            EXPECT_EQ(placeholdersOf(text), placeholdersOf(original)) << identifierOf(phrase) << ": " << text;
+            // The picker's refusal names no format in the original words;
+            // a translation names every one read.
+            std::set<std::string> placeholders = placeholdersOf(original);
+            if (phrase == Phrase::NotBmpOrPng && language == "en") placeholders.insert("%1");
+            EXPECT_EQ(placeholdersOf(text), placeholders) << identifierOf(phrase) << ": " << text;
             if (language == "en")
                 EXPECT_TRUE(isAscii(text)) << identifierOf(phrase) << ": " << text;
             else if (isAscii(original))
                 EXPECT_FALSE(isAscii(text)) << identifierOf(phrase) << ": " << text;
             else
                 EXPECT_EQ(text, original) << identifierOf(phrase);  // the original Japanese stays exactly
+        }
+        // The English refusal is true: every extension read, in lower case.
+        if (language == "en") {
+            EXPECT_EQ(words.words({Phrase::NotBmpOrPng, {readExtensionsList(words, "")}}),
+                      "Only .png, .bmp and .xyz files are read (extensions are matched exactly, in lower case).");
         }
         for (const ImageFault fault : allImageFaults()) {
             const std::string text = words.textOf(fault);

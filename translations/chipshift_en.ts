@@ -151,7 +151,8 @@ Messages go to standard output; errors, the running count of a folder run,
 every entry it passes over (and why) and its closing summary to standard error.
 Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
 a second one, or one during a single-file run, stops it at once, removing the
-file being written.
+file being written. Either way the program then dies by the signal, so that a
+shell loop around it stops as well.
 
 Exit status: 0 completed, 1 refused (the message says why), 2 error,
 64 usage error (the first line says what was wrong),
@@ -180,7 +181,8 @@ Messages go to standard output; errors, the running count of a folder run,
 every entry it passes over (and why) and its closing summary to standard error.
 Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
 a second one, or one during a single-file run, stops it at once, removing the
-file being written.
+file being written. Either way the program then dies by the signal, so that a
+shell loop around it stops as well.
 
 Exit status: 0 completed, 1 refused (the message says why), 2 error,
 64 usage error (the first line says what was wrong),
@@ -198,6 +200,150 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     <message>
         <source>--template is given twice</source>
         <translation>--template is given twice</translation>
+    </message>
+    <message>
+        <source>Usage:
+  %1                                   open the window
+  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
+  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
+  %1 --folder SOURCE_FOLDER TARGET_FOLDER
+%4convert every %2 of a folder
+  %1 --folder --keep-going SOURCE_FOLDER TARGET_FOLDER
+%4the same, going on after a file that cannot be read
+%4or written (exit status 2 when there was one)
+  %1 --template FILE ...               any of the above with FILE as the template
+  %1 --help                            show this text
+  %1 --version                         show the version
+
+Put -- before the two paths when a path begins with &quot;-&quot;.
+The template is the first of these that exists, looked for at every load:
+the FILE of --template (alone, when given); moto.bmp beside the program;
+the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
+~/.config/chipshift/moto.bmp); the installed default
+../share/chipshift/moto.bmp from the program&apos;s folder.
+%3Messages go to standard output. Standard error names the file or folder of a
+message and the likely fix, and carries the errors, the running count of a
+folder run, every entry it passes over (and why) and its closing summary.
+Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
+a second one, or one during a single-file run, stops it at once, removing the
+file being written.
+
+Exit status: 0 completed, 1 refused (the message says why), 2 error,
+64 usage error (the first line says what was wrong),
+128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
+</source>
+        <extracomment>%1 the program&apos;s name, %2 the extensions read (&quot;.png, .bmp and .xyz&quot;), %3 the line on --lang (or nothing), %4 the indentation of a description on a line of its own. Keep the options, the upper-case names and the columns.</extracomment>
+        <translation>Usage:
+  %1                                   open the window
+  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
+  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
+  %1 --folder SOURCE_FOLDER TARGET_FOLDER
+%4convert every %2 of a folder
+  %1 --folder --keep-going SOURCE_FOLDER TARGET_FOLDER
+%4the same, going on after a file that cannot be read
+%4or written (exit status 2 when there was one)
+  %1 --template FILE ...               any of the above with FILE as the template
+  %1 --help                            show this text
+  %1 --version                         show the version
+
+Put -- before the two paths when a path begins with &quot;-&quot;.
+The template is the first of these that exists, looked for at every load:
+the FILE of --template (alone, when given); moto.bmp beside the program;
+the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
+~/.config/chipshift/moto.bmp); the installed default
+../share/chipshift/moto.bmp from the program&apos;s folder.
+%3Messages go to standard output. Standard error names the file or folder of a
+message and the likely fix, and carries the errors, the running count of a
+folder run, every entry it passes over (and why) and its closing summary.
+Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
+a second one, or one during a single-file run, stops it at once, removing the
+file being written.
+
+Exit status: 0 completed, 1 refused (the message says why), 2 error,
+64 usage error (the first line says what was wrong),
+128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
+</translation>
+    </message>
+    <message>
+        <source>--lang LANGUAGE (%1) shows the texts in that language whatever the locale
+says; a locale without a translation gets English, the C locale the original
+texts.
+</source>
+        <extracomment>%1 the languages there are (&quot;en or ja&quot;). Keep the line breaks.</extracomment>
+        <translation>--lang LANGUAGE (%1) shows the texts in that language whatever the locale
+says; a locale without a translation gets English, the C locale the original
+texts.
+</translation>
+    </message>
+    <message>
+        <source>%1: not converted: %2</source>
+        <extracomment>%1 the source file, %2 the reason</extracomment>
+        <translation>%1: not converted: %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>%1 why a sheet was not converted, %2 the likely fix</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>that is the size of a character sheet: convert it with %1</source>
+        <extracomment>%1 the program that converts character sheets</extracomment>
+        <translation>that is the size of a character sheet: convert it with %1</translation>
+    </message>
+    <message>
+        <source>that is the size of a map chipset: convert it with %1</source>
+        <extracomment>%1 the program that converts map chipsets</extracomment>
+        <translation>that is the size of a map chipset: convert it with %1</translation>
+    </message>
+    <message>
+        <source>extensions are matched exactly, in lower case: name it %1</source>
+        <extracomment>%1 the file&apos;s name with its extension in lower case</extracomment>
+        <translation>extensions are matched exactly, in lower case: name it %1</translation>
+    </message>
+    <message>
+        <source>%1: file not found</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1: file not found</translation>
+    </message>
+    <message>
+        <source>%1: a folder, not a file; put --folder before it to convert every sheet in it</source>
+        <extracomment>%1 the folder given as SOURCE_FILE</extracomment>
+        <translation>%1: a folder, not a file; put --folder before it to convert every sheet in it</translation>
+    </message>
+    <message>
+        <source>%1: a file, not a folder; leave out --folder to convert it alone</source>
+        <extracomment>%1 the file given as SOURCE_FOLDER</extracomment>
+        <translation>%1: a file, not a folder; leave out --folder to convert it alone</translation>
+    </message>
+    <message>
+        <source>%1: folder not found</source>
+        <extracomment>%1 the folder</extracomment>
+        <translation>%1: folder not found</translation>
+    </message>
+    <message>
+        <source>%1: not a folder</source>
+        <extracomment>%1 the path given as a folder</extracomment>
+        <translation>%1: not a folder</translation>
+    </message>
+    <message>
+        <source>%1: an output would replace this source file; give another TARGET_FOLDER</source>
+        <extracomment>%1 the source file</extracomment>
+        <translation>%1: an output would replace this source file; give another TARGET_FOLDER</translation>
+    </message>
+    <message>
+        <source>%1: %2 entry: %3 converted, %4 passed over, %6 failed, %5</source>
+        <extracomment>%1 the program&apos;s name, %2 the number of entries (1), %3 converted, %4 passed over, %6 failed, %5 how it ended</extracomment>
+        <translation>%1: %2 entry: %3 converted, %4 passed over, %6 failed, %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 entries: %3 converted, %4 passed over, %6 failed, %5</source>
+        <extracomment>%1 the program&apos;s name, %2 the number of entries, %3 converted, %4 passed over, %6 failed, %5 how it ended</extracomment>
+        <translation>%1: %2 entries: %3 converted, %4 passed over, %6 failed, %5</translation>
+    </message>
+    <message>
+        <source>%1: cannot write to standard output: %2</source>
+        <extracomment>%1 the program&apos;s name, %2 the system&apos;s reason</extracomment>
+        <translation>%1: cannot write to standard output: %2</translation>
     </message>
 </context>
 <context>
@@ -520,7 +666,8 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     </message>
     <message>
         <source>bmpもしくはpng以外対応してません。</source>
-        <translation>Only BMP and PNG files are supported.</translation>
+        <extracomment>%1 the extensions read (&quot;.png, .bmp and .xyz&quot;); the original text names none</extracomment>
+        <translation>Only %1 files are read (extensions are matched exactly, in lower case).</translation>
     </message>
     <message>
         <source>変換元ﾌｧｲﾙを上書きするため変換しません: %1</source>

@@ -151,7 +151,8 @@ Messages go to standard output; errors, the running count of a folder run,
 every entry it passes over (and why) and its closing summary to standard error.
 Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
 a second one, or one during a single-file run, stops it at once, removing the
-file being written.
+file being written. Either way the program then dies by the signal, so that a
+shell loop around it stops as well.
 
 Exit status: 0 completed, 1 refused (the message says why), 2 error,
 64 usage error (the first line says what was wrong),
@@ -179,7 +180,8 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
 その理由)、最後のまとめは標準エラー出力に書き出します。
 フォルダ変換の途中で Ctrl-C (または SIGTERM、SIGHUP) を受けると、作業中の
 シートを仕上げてから止まります。二度目、または 1 ファイルの変換中に受けた
-ときはすぐに止まり、書き込み中のファイルは削除します。
+ときはすぐに止まり、書き込み中のファイルは削除します。どちらの場合も後始末の
+あとそのシグナルで終了するので、プログラムを囲むシェルのループも止まります。
 
 終了ステータス: 0 完了、1 変換せず (理由はメッセージのとおり)、2 エラー、
 64 使い方の誤り (最初の行に何が誤りかを表示)、
@@ -197,6 +199,149 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     <message>
         <source>--template is given twice</source>
         <translation>--template が二度指定されています</translation>
+    </message>
+    <message>
+        <source>Usage:
+  %1                                   open the window
+  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
+  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
+  %1 --folder SOURCE_FOLDER TARGET_FOLDER
+%4convert every %2 of a folder
+  %1 --folder --keep-going SOURCE_FOLDER TARGET_FOLDER
+%4the same, going on after a file that cannot be read
+%4or written (exit status 2 when there was one)
+  %1 --template FILE ...               any of the above with FILE as the template
+  %1 --help                            show this text
+  %1 --version                         show the version
+
+Put -- before the two paths when a path begins with &quot;-&quot;.
+The template is the first of these that exists, looked for at every load:
+the FILE of --template (alone, when given); moto.bmp beside the program;
+the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
+~/.config/chipshift/moto.bmp); the installed default
+../share/chipshift/moto.bmp from the program&apos;s folder.
+%3Messages go to standard output. Standard error names the file or folder of a
+message and the likely fix, and carries the errors, the running count of a
+folder run, every entry it passes over (and why) and its closing summary.
+Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
+a second one, or one during a single-file run, stops it at once, removing the
+file being written.
+
+Exit status: 0 completed, 1 refused (the message says why), 2 error,
+64 usage error (the first line says what was wrong),
+128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
+</source>
+        <extracomment>%1 the program&apos;s name, %2 the extensions read (&quot;.png, .bmp and .xyz&quot;), %3 the line on --lang (or nothing), %4 the indentation of a description on a line of its own. Keep the options, the upper-case names and the columns.</extracomment>
+        <translation>使い方:
+  %1                                   ウィンドウを開く
+  %1 SHEET_FILE                        シートのプレビューを表示してウィンドウを開く
+  %1 SOURCE_FILE TARGET_FOLDER         シートを 1 枚変換する
+  %1 --folder SOURCE_FOLDER TARGET_FOLDER
+%4フォルダ内の %2 をすべて変換する
+  %1 --folder --keep-going SOURCE_FOLDER TARGET_FOLDER
+%4同じく変換し、読み書きできないファイルがあっても
+%4続ける (あったときの終了ステータスは 2)
+  %1 --template FILE ...               上のどれでも、FILE をテンプレートにして使う
+  %1 --help                            この説明を表示する
+  %1 --version                         バージョンを表示する
+
+パスが「-」で始まるときは、二つのパスの前に -- を置いてください。
+テンプレートは、次のうち最初に見つかったものを読み込みのたびに探して使います:
+--template の FILE (指定したときはそれだけ)、プログラムと同じフォルダの moto.bmp、
+ユーザーの $XDG_CONFIG_HOME/chipshift/moto.bmp (なければ
+~/.config/chipshift/moto.bmp)、プログラムのフォルダから見た
+../share/chipshift/moto.bmp にインストールされた既定のもの。
+%3メッセージは標準出力に書き出します。標準エラー出力には、メッセージが指す
+ファイルやフォルダの名前と考えられる対処、エラー、フォルダ変換の進み具合、
+スキップした項目 (とその理由)、最後のまとめを書き出します。
+フォルダ変換の途中で Ctrl-C (または SIGTERM、SIGHUP) を受けると、作業中の
+シートを仕上げてから止まります。二度目、または 1 ファイルの変換中に受けた
+ときはすぐに止まり、書き込み中のファイルは削除します。
+
+終了ステータス: 0 完了、1 変換せず (理由はメッセージのとおり)、2 エラー、
+64 使い方の誤り (最初の行に何が誤りかを表示)、
+128 + シグナル番号 (Ctrl-C なら 130) シグナルで停止。
+</translation>
+    </message>
+    <message>
+        <source>--lang LANGUAGE (%1) shows the texts in that language whatever the locale
+says; a locale without a translation gets English, the C locale the original
+texts.
+</source>
+        <extracomment>%1 the languages there are (&quot;en or ja&quot;). Keep the line breaks.</extracomment>
+        <translation>--lang LANGUAGE (%1) で、ロケールにかかわらずその言語で表示します。
+翻訳のないロケールでは英語、C ロケールでは元のテキストになります。
+</translation>
+    </message>
+    <message>
+        <source>%1: not converted: %2</source>
+        <extracomment>%1 the source file, %2 the reason</extracomment>
+        <translation>%1: 変換しません: %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>%1 why a sheet was not converted, %2 the likely fix</extracomment>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>that is the size of a character sheet: convert it with %1</source>
+        <extracomment>%1 the program that converts character sheets</extracomment>
+        <translation>キャラチップの大きさです: %1 で変換してください</translation>
+    </message>
+    <message>
+        <source>that is the size of a map chipset: convert it with %1</source>
+        <extracomment>%1 the program that converts map chipsets</extracomment>
+        <translation>マップチップの大きさです: %1 で変換してください</translation>
+    </message>
+    <message>
+        <source>extensions are matched exactly, in lower case: name it %1</source>
+        <extracomment>%1 the file&apos;s name with its extension in lower case</extracomment>
+        <translation>拡張子は小文字で正確に照合します: 名前を %1 にしてください</translation>
+    </message>
+    <message>
+        <source>%1: file not found</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>%1: ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>%1: a folder, not a file; put --folder before it to convert every sheet in it</source>
+        <extracomment>%1 the folder given as SOURCE_FILE</extracomment>
+        <translation>%1: ファイルではなくフォルダです。中のシートをすべて変換するには、前に --folder を置いてください</translation>
+    </message>
+    <message>
+        <source>%1: a file, not a folder; leave out --folder to convert it alone</source>
+        <extracomment>%1 the file given as SOURCE_FOLDER</extracomment>
+        <translation>%1: フォルダではなくファイルです。このファイルだけを変換するには --folder を外してください</translation>
+    </message>
+    <message>
+        <source>%1: folder not found</source>
+        <extracomment>%1 the folder</extracomment>
+        <translation>%1: フォルダが見つかりません</translation>
+    </message>
+    <message>
+        <source>%1: not a folder</source>
+        <extracomment>%1 the path given as a folder</extracomment>
+        <translation>%1: フォルダではありません</translation>
+    </message>
+    <message>
+        <source>%1: an output would replace this source file; give another TARGET_FOLDER</source>
+        <extracomment>%1 the source file</extracomment>
+        <translation>%1: 出力がこの変換元ファイルを上書きします。別の TARGET_FOLDER を指定してください</translation>
+    </message>
+    <message>
+        <source>%1: %2 entry: %3 converted, %4 passed over, %6 failed, %5</source>
+        <extracomment>%1 the program&apos;s name, %2 the number of entries (1), %3 converted, %4 passed over, %6 failed, %5 how it ended</extracomment>
+        <translation>%1: %2 件: 変換 %3 件、スキップ %4 件、失敗 %6 件、%5</translation>
+    </message>
+    <message>
+        <source>%1: %2 entries: %3 converted, %4 passed over, %6 failed, %5</source>
+        <extracomment>%1 the program&apos;s name, %2 the number of entries, %3 converted, %4 passed over, %6 failed, %5 how it ended</extracomment>
+        <translation>%1: %2 件: 変換 %3 件、スキップ %4 件、失敗 %6 件、%5</translation>
+    </message>
+    <message>
+        <source>%1: cannot write to standard output: %2</source>
+        <extracomment>%1 the program&apos;s name, %2 the system&apos;s reason</extracomment>
+        <translation>%1: 標準出力に書き込めません: %2</translation>
     </message>
 </context>
 <context>
@@ -519,6 +664,7 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     </message>
     <message>
         <source>bmpもしくはpng以外対応してません。</source>
+        <extracomment>%1 the extensions read (&quot;.png, .bmp and .xyz&quot;); the original text names none</extracomment>
         <translation>bmpもしくはpng以外対応してません。</translation>
     </message>
     <message>

@@ -3,6 +3,7 @@
 #include "codec/FormatRegistry.h"
 #include "shell/BatchRun.h"
 #include "shell/FileSystem.h"
+#include "shell/InterruptRequest.h"
 #include "shell/SingleFileRun.h"
 #include "window/Captions.h"
 #include "window/PathText.h"
@@ -116,7 +117,9 @@ void MainWindow::takeSourceFile(const std::string& path) {
         setFieldPath(txtLoad, path);
         pnlPreview->setSource(path);
     } else
-        showMessage({Phrase::NotBmpOrPng});
+        // The original words name no format; a translation names every
+        // one the registry reads.
+        showMessage({Phrase::NotBmpOrPng, {readExtensionsList(translatedWording(), "")}});
 }
 
 void MainWindow::pickSourceFile() {
@@ -144,6 +147,9 @@ void MainWindow::startSingleFile() {
     if (batchRunning()) return;
     showTemplateInUse();
     const std::string target = fieldPath(txtSave);
+    // The run serves no events until it is over: a signal during it removes
+    // the file being written and ends the program there and then.
+    const StopSignalsMode atOnce(StopSignals::Mode::AtOnce);
     if (runSingleFile(program_, templ_, *this, fieldPath(txtLoad), target) == RunOutcome::Completed)
         runCompleted(target);
 }
@@ -174,6 +180,20 @@ void MainWindow::lockRunStarters(bool locked) {
 void MainWindow::requestCancel() {
     if (cancel_) cancel_->request();
     btnCancel->hide();
+}
+
+void MainWindow::stopBySignal() {
+    guarded([this] {
+        if (batchRunning()) requestCancel();
+        // A box or dialog waiting for an answer would hold the close up:
+        // nobody is there to give one. Boxes stack a few deep at most; the
+        // bound guards against one that comes straight back.
+        for (int open = 0; open < 8; ++open) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == this || !modal->close()) break;
+        }
+        close();
+    });
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -208,10 +228,14 @@ void MainWindow::guarded(const std::function<void()>& body) {
 // ---- UserInterface ----
 
 void MainWindow::showMessage(const Report& message) {
+    // A box is shown before or after the writing, never in the middle of it,
+    // and serves events: a signal closes it and the window.
+    const StopSignalsMode boxOpen(StopSignals::Mode::AfterEntry);
     dialogs_.showMessage(this, windowTitle(), QString::fromStdString(translatedWording().words(message)));
 }
 
 void MainWindow::showError(const Report& error) {
+    const StopSignalsMode boxOpen(StopSignals::Mode::AfterEntry);
     dialogs_.showError(this, windowTitle(), QString::fromStdString(translatedWording().words(error)));
 }
 

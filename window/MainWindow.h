@@ -71,6 +71,13 @@ public:
     void batchStarted(CancelToken& token) override { cancel_ = &token; }
     void batchEnded(const BatchSummary&) override { cancel_ = nullptr; }
 
+public slots:
+    // SIGTERM, SIGHUP or SIGINT, as a desktop sends it at log-out: a batch
+    // is cancelled as by its cancel button and the window closes once the
+    // sheet in work is finished; otherwise the window closes at once, with
+    // any box or dialog open on it.
+    void stopBySignal();
+
 private slots:
     // The start buttons' handlers; slots, so that a test reaches them by name
     // as well. Inside a batch neither does anything.

@@ -6,6 +6,7 @@
 #include "window/MainWindow.h"
 #include "window/PreviewPane.h"
 #include "window/StartTiming.h"
+#include "window/StopSignalWatch.h"
 #include "window/WindowSettings.h"
 #include "window/WindowLook.h"
 #include "translations/Translators.h"
@@ -57,12 +58,18 @@ int runWindow(const Program& program, int argc, char** argv, const WindowStart& 
     logStartMoment("settings read");
     const std::unique_ptr<MainWindow> window = openWindow(program, start, dialogs, settings.get());
     logStartMoment("window made");
-    centreOnScreen(*window);
     if (auto* pane = window->findChild<PreviewPane*>())
         QObject::connect(pane, &PreviewPane::previewShown, [] { logStartMoment("preview shown"); });
-    window->show();
+    return serveWindow(*window);
+}
+
+int serveWindow(MainWindow& window) {
+    const StopSignalWatch signalWatch;
+    QObject::connect(&signalWatch, &StopSignalWatch::stopRequested, &window, &MainWindow::stopBySignal);
+    centreOnScreen(window);
+    window.show();
     logStartMoment("window shown");
-    return app.exec();
+    return QApplication::exec();
 }
 
 }  // namespace chipshift

@@ -24,6 +24,11 @@ std::unique_ptr<MainWindow> openWindow(const Program& program, const WindowStart
 // remembered (or the sheet to open), and serves events until it is closed.
 int runWindow(const Program& program, int argc, char** argv, const WindowStart& start);
 
+// Shows the window centred on the screen and serves events until it is
+// closed, with SIGTERM, SIGHUP and SIGINT acted on as the window's stop.
+// Returns the event loop's exit code.
+int serveWindow(MainWindow& window);
+
 // What runWindow sets on the application it has created: its name (the
 // program's), display name (the title in the language loaded), desktop file
 // name, icon, and the window's font for message boxes and dialogs as well.

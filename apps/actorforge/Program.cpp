@@ -13,6 +13,8 @@ Program actorForgeProgram() {
         .convertSheet = &charchip::convertSheet,
         .outputSuffixes = charchip::outputSuffixes(),
         .reportsWrongSizeInBatch = true,
+        // mapforge's map chipset.
+        .otherSheet = Program::OtherSheet{"mapforge", 480, 256, Phrase::HintMapChipset},
     };
 }
 

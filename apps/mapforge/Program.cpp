@@ -13,6 +13,8 @@ Program mapForgeProgram() {
         .convertSheet = &mapchip::convertSheet,
         .outputSuffixes = mapchip::outputSuffixes(),
         .reportsWrongSizeInBatch = false,
+        // actorforge's character sheet.
+        .otherSheet = Program::OtherSheet{"actorforge", 288, 256, Phrase::HintCharacterSheet},
     };
 }
 

@@ -265,10 +265,12 @@ void deflateInput(const std::uint8_t* data, std::size_t size) {
     PixelArtLayout layout;
     layout.rowBytes = 1 + in.u16() % 2048;
     layout.bytesPerPixel = in.byte() % 4 + 1;
-    const int depth = 1 + in.byte() % 128;
+    // One byte: how deep each of the two hash chains is searched.
+    const std::uint8_t depths = in.byte();
+    const PixelArtTuning tuning{1 + (depths >> 4) * 8, 1 + (depths & 15) * 4};
     const std::vector<std::uint8_t> input = in.rest();
     layout.totalBytes = input.size();
-    const std::vector<std::uint8_t> packed = pixelArtCompress(input.data(), input.size(), layout, depth);
+    const std::vector<std::uint8_t> packed = pixelArtCompress(input.data(), input.size(), layout, tuning);
     std::vector<std::uint8_t> back(input.size() + 1);
     uLongf backSize = back.size();
     if (::uncompress(back.data(), &backSize, packed.data(), packed.size()) != Z_OK) std::abort();

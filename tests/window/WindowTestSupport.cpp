@@ -17,10 +17,12 @@ std::string convertedWith;
 
 void FakeDialogs::showMessage(QWidget*, const QString& title, const QString& text) {
     messages.push_back({title, text});
+    if (whileBoxOpen) whileBoxOpen();
 }
 
 void FakeDialogs::showError(QWidget*, const QString& title, const QString& text) {
     errors.push_back({title, text});
+    if (whileBoxOpen) whileBoxOpen();
 }
 
 std::optional<std::string> FakeDialogs::openFile(QFileDialog& od) {

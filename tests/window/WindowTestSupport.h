@@ -111,6 +111,8 @@ public:
     };
     std::vector<Box> messages;
     std::vector<Box> errors;
+    // Called while a message or error box would be open.
+    std::function<void()> whileBoxOpen;
 
     // Answers of the file dialog (nullopt: cancelled) and of the folder
     // browser ("" : cancelled), taken in order.

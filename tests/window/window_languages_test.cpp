@@ -190,6 +190,12 @@ private slots:
         w.ui.btnStart->click();
         QCOMPARE(w.dialogs.messages.size(), std::size_t{1});
         expect(w.dialogs.messages[0].text, original("ﾌｧｲﾙがありません"), "File not found.");
+        // The picker's refusal names every format read, but in the original.
+        w.dialogs.fileAnswers.push_back(std::string("/pics/TOWN.PNG"));
+        w.ui.btnLoad->click();
+        QCOMPARE(w.dialogs.messages.size(), std::size_t{2});
+        expect(w.dialogs.messages[1].text, original("bmpもしくはpng以外対応してません。"),
+               "Only .png, .bmp and .xyz files are read (extensions are matched exactly, in lower case).");
 
         // The places do not depend on the language.
         LanguageWindow originalWindow("", variant);
