@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
         return 64;
     }
     const std::string program = argv[1], sources = argv[2], outputs = argv[3], target = argv[4];
-    const std::vector<std::string>& suffixes =
-        program == "mapforge" ? mapchip::outputSuffixes() : charchip::outputSuffixes();
+    const std::vector<std::string> suffixes =
+        program == "mapforge" ? suffixList(mapchip::kOutputSuffixes) : suffixList(charchip::kOutputSuffixes);
     try {
         std::filesystem::create_directories(target);
         Stopwatch clock;

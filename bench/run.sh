@@ -40,7 +40,7 @@ WORK=${WORK:-/tmp/chipshift-bench}
 
 bash "$ROOT/scripts/deps.sh" --bench
 echo "== build ($BUILD, Release)"
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCHIPSHIFT_WINDOW=OFF >/dev/null
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCHIPSHIFT_WINDOW=OFF -DCHIPSHIFT_BENCH=ON >/dev/null
 cmake --build "$BUILD" --target mapforge actorforge bench_make_sheets bench_floor bench_png_settings -j"$(nproc)" >/dev/null
 
 echo "== machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
@@ -188,7 +188,7 @@ fi
 if [ "$WINDOW" = 1 ]; then
     echo
     echo "== window start-up ($BUILD-window, Release, under Xvfb)"
-    cmake -S "$ROOT" -B "$BUILD-window" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake -S "$ROOT" -B "$BUILD-window" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCHIPSHIFT_BENCH=ON >/dev/null
     cmake --build "$BUILD-window" --target mapforge actorforge bench_window_start bench_bare_window bench_make_sheets \
         -j"$(nproc)" >/dev/null
     bash "$ROOT/bench/window-start.sh" "$BUILD-window" 15

@@ -52,11 +52,6 @@ constexpr std::array<CharCopy, 6> kCopies{{
 
 }  // namespace
 
-const std::vector<std::string>& outputSuffixes() {
-    static const std::vector<std::string> suffixes(kOutputSuffixes.begin(), kOutputSuffixes.end());
-    return suffixes;
-}
-
 void convertSheet(const Image& source, Image& firstWork, Image& secondWork, const Template& templ,
                   OutputSink& out) {
     Image& sheet = firstWork;

@@ -7,9 +7,7 @@
 #include "image/Image.h"
 
 #include <array>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace chipshift::charchip {
 
@@ -21,9 +19,6 @@ constexpr int kSheetHeight = 256;
 inline constexpr std::array<std::string_view, 8> kOutputSuffixes{
     "_00.png", "_01.png", "_10.png", "_11.png", "_20.png", "_21.png", "_30.png", "_31.png",
 };
-
-// kOutputSuffixes as strings, for the runs' checks before writing.
-const std::vector<std::string>& outputSuffixes();
 
 void convertSheet(const Image& source, Image& firstWork, Image& secondWork, const Template& templ,
                   OutputSink& out);

@@ -42,9 +42,6 @@ void checkPixels(const Layout& layout, std::size_t size, const std::string& path
 std::vector<std::uint32_t> decodePixels(const Layout& layout, const std::uint8_t* data, std::size_t size,
                                         const std::string& path);
 
-// Every reading failure names the file; more are the fault's other values.
-[[noreturn]] void fail(ImageFault fault, const std::string& path, std::vector<std::string> more = {});
-
 using bytes::le16;
 using bytes::le32;
 

@@ -41,7 +41,7 @@ HeaderKind kindOfHeader(std::uint64_t size, const std::string& path) {
             return HeaderKind::InfoWithMasks;
         case 64: return HeaderKind::Os2;
     }
-    fail(ImageFault::BmpHeaderSize, path, {std::to_string(size)});
+    throwImageError(ImageFault::BmpHeaderSize, path, {std::to_string(size)});
 }
 
 struct Masks {
@@ -52,12 +52,12 @@ struct Masks {
 PixelFormat sixteenBitFormat(const Masks& m, const std::string& path) {
     if (m == Masks{0x7C00, 0x03E0, 0x001F}) return PixelFormat::Rgb555;
     if (m == Masks{0xF800, 0x07E0, 0x001F}) return PixelFormat::Rgb565;
-    fail(ImageFault::BmpMasks16, path);
+    throwImageError(ImageFault::BmpMasks16, path);
 }
 
 PixelFormat thirtyTwoBitFormat(const Masks& m, const std::string& path) {
     if (m == Masks{0x00FF0000, 0x0000FF00, 0x000000FF}) return PixelFormat::Rgb32;
-    fail(ImageFault::BmpMasks32, path);
+    throwImageError(ImageFault::BmpMasks32, path);
 }
 
 PixelFormat uncompressedFormat(int bitsPerPixel, const std::string& path) {
@@ -69,29 +69,24 @@ PixelFormat uncompressedFormat(int bitsPerPixel, const std::string& path) {
         case 24: return PixelFormat::Rgb24;
         case 32: return PixelFormat::Rgb32;
     }
-    fail(ImageFault::BmpBitDepth, path, {std::to_string(bitsPerPixel)});
+    throwImageError(ImageFault::BmpBitDepth, path, {std::to_string(bitsPerPixel)});
 }
 
 [[noreturn]] void depthMismatch(const std::string& path, const char* coding, int needed, int found) {
-    fail(ImageFault::BmpRleDepth, path, {coding, std::to_string(needed), std::to_string(found)});
+    throwImageError(ImageFault::BmpRleDepth, path, {coding, std::to_string(needed), std::to_string(found)});
 }
 
 }  // namespace
 
-void fail(ImageFault fault, const std::string& path, std::vector<std::string> more) {
-    more.insert(more.begin(), path);
-    throw ImageError(fault, std::move(more));
-}
-
 Layout parseHeaders(const std::uint8_t* data, std::size_t size, const std::string& path) {
-    if (size < 2 || data[0] != 'B' || data[1] != 'M') fail(ImageFault::BmpNoSignature, path);
-    if (size < kFileHeaderBytes + 4) fail(ImageFault::BmpFileHeaderCutShort, path);
+    if (size < 2 || data[0] != 'B' || data[1] != 'M') throwImageError(ImageFault::BmpNoSignature, path);
+    if (size < kFileHeaderBytes + 4) throwImageError(ImageFault::BmpFileHeaderCutShort, path);
 
     const std::uint64_t pixelOffset = le32(data + 10);
     const std::uint64_t headerSize = le32(data + 14);
     const HeaderKind kind = kindOfHeader(headerSize, path);
     const std::uint64_t headerEnd = kFileHeaderBytes + headerSize;
-    if (headerEnd > size) fail(ImageFault::BmpHeaderCutShort, path);
+    if (headerEnd > size) throwImageError(ImageFault::BmpHeaderCutShort, path);
     const std::uint8_t* h = data + kFileHeaderBytes;
 
     std::int64_t width = 0, height = 0;
@@ -116,7 +111,7 @@ Layout parseHeaders(const std::uint8_t* data, std::size_t size, const std::strin
     layout.topDown = height < 0;
     if (height < 0) height = -height;  // 64-bit, so even INT32_MIN negates safely
     if (width <= 0 || height == 0)
-        fail(ImageFault::BmpInvalidSize, path, {std::to_string(width), std::to_string(height)});
+        throwImageError(ImageFault::BmpInvalidSize, path, {std::to_string(width), std::to_string(height)});
     layout.bitsPerPixel = bitsPerPixel;
 
     // Where the colour masks or the colour table begin: after the header,
@@ -135,18 +130,18 @@ Layout parseHeaders(const std::uint8_t* data, std::size_t size, const std::strin
         layout.encoding = Encoding::Rle4;
     } else if ((compression == kBitfields || compression == kAlphaBitfields) && !os2Coding) {
         if (bitsPerPixel != 16 && bitsPerPixel != 32)
-            fail(ImageFault::BmpMaskDepth, path, {std::to_string(bitsPerPixel)});
+            throwImageError(ImageFault::BmpMaskDepth, path, {std::to_string(bitsPerPixel)});
         const std::uint8_t* m = h + 40;
         if (kind == HeaderKind::Info) {
             const std::uint64_t maskBytes = compression == kAlphaBitfields ? 16 : 12;
             afterMasks = headerEnd + maskBytes;
-            if (afterMasks > size) fail(ImageFault::BmpMasksCutShort, path);
+            if (afterMasks > size) throwImageError(ImageFault::BmpMasksCutShort, path);
             m = data + headerEnd;
         }
         const Masks masks{le32(m), le32(m + 4), le32(m + 8)};
         layout.format = bitsPerPixel == 16 ? sixteenBitFormat(masks, path) : thirtyTwoBitFormat(masks, path);
     } else {
-        fail(ImageFault::BmpCompression, path, {std::to_string(compression)});
+        throwImageError(ImageFault::BmpCompression, path, {std::to_string(compression)});
     }
 
     if (isIndexed(layout.format)) {
@@ -159,7 +154,7 @@ Layout parseHeaders(const std::uint8_t* data, std::size_t size, const std::strin
         // writers store a shorter one and let the pixel data follow it.
         if (kind == HeaderKind::Core && pixelOffset >= afterMasks && pixelOffset < afterMasks + most * entryBytes)
             entries = (pixelOffset - afterMasks) / entryBytes;
-        if (afterMasks + entries * entryBytes > size) fail(ImageFault::BmpTableCutShort, path);
+        if (afterMasks + entries * entryBytes > size) throwImageError(ImageFault::BmpTableCutShort, path);
         std::vector<Color> colours;
         colours.reserve(entries);
         for (std::uint64_t i = 0; i < entries; ++i) {
@@ -170,9 +165,9 @@ Layout parseHeaders(const std::uint8_t* data, std::size_t size, const std::strin
     }
 
     if (pixelOffset < headerEnd)
-        fail(ImageFault::BmpOffsetInHeaders, path, {std::to_string(pixelOffset)});
+        throwImageError(ImageFault::BmpOffsetInHeaders, path, {std::to_string(pixelOffset)});
     if (pixelOffset > size)
-        fail(ImageFault::BmpOffsetBeyondEnd, path, {std::to_string(pixelOffset)});
+        throwImageError(ImageFault::BmpOffsetBeyondEnd, path, {std::to_string(pixelOffset)});
     layout.pixelOffset = pixelOffset;
 
     // The size is judged last: a file whose headers are sound but whose

@@ -22,7 +22,7 @@ void checkRowsPresent(const Layout& l, std::size_t size, const std::string& path
     // The last row's padding may be missing: writers differ there, and no
     // pixel lives in it.
     const std::uint64_t needed = storedRowBytes(l) * (h - 1) + (bits + 7) / 8;
-    if (needed > size - l.pixelOffset) fail(ImageFault::BmpPixelsCutShort, path);
+    if (needed > size - l.pixelOffset) throwImageError(ImageFault::BmpPixelsCutShort, path);
 }
 
 std::vector<std::uint32_t> decodeRows(const Layout& l, const std::uint8_t* data, std::size_t size,

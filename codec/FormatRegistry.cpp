@@ -2,6 +2,7 @@
 
 #include "codec/BmpReader.h"
 #include "codec/PngReader.h"
+#include "codec/TextMarks.h"
 #include "codec/XyzReader.h"
 
 namespace chipshift {
@@ -9,9 +10,9 @@ namespace chipshift {
 namespace {
 
 constexpr ImageFormat kFormats[] = {
-    {".png", &readPng},
-    {".bmp", &readBmp},
-    {".xyz", &readXyz},
+    {".png", CHIPSHIFT_MARKED("Formats", "PortableNetworkGraphic"), "image/png", &readPng},
+    {".bmp", CHIPSHIFT_MARKED("Formats", "Windowsﾋﾞｯﾄﾏｯﾌﾟ"), "image/bmp", &readBmp},
+    {".xyz", CHIPSHIFT_MARKED("Formats", "XYZ"), "image/x-xyz", &readXyz},
 };
 
 }  // namespace
@@ -38,16 +39,6 @@ bool loadByExtension(Image& image, const std::string& path, const ExpectedSize& 
     if (!format) return false;
     format->read(image, path, expected);
     return true;
-}
-
-std::string readExtensionsText(std::string_view quote) {
-    std::string text;
-    const std::size_t n = std::size(kFormats);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0) text += i + 1 == n ? " and " : ", ";
-        text.append(quote).append(kFormats[i].extension).append(quote);
-    }
-    return text;
 }
 
 }  // namespace chipshift

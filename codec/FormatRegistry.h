@@ -1,6 +1,10 @@
 #pragma once
-// The image formats read, by the exact extension of a file's name. A new
-// format joins with one row in the table of FormatRegistry.cpp.
+// The image formats read, by the exact extension of a file's name: the one
+// list of formats. The file dialog's choices, the preview, the messages and
+// the usage are made from it, and a test holds the desktop entries, the
+// metainfo and the manual pages to it. A new format joins with one row in the
+// table of FormatRegistry.cpp (then its name's translations, and its MIME
+// type in packaging/).
 
 #include "codec/ExpectedSize.h"
 #include "image/Image.h"
@@ -18,8 +22,15 @@ using ReadImageFn = void (*)(Image& image, const std::string& path, const Expect
 
 struct ImageFormat {
     std::string_view extension;  // lower case, with its dot: ".png"
+    // The name of the file dialog's choice of this format alone, marked for
+    // the translations in the context "Formats": "PortableNetworkGraphic".
+    const char* name;
+    std::string_view mimeType;  // as the desktop knows it: "image/png"
     ReadImageFn read;
 };
+
+// The translation context of the formats' names.
+inline constexpr const char* kFormatNameContext = "Formats";
 
 // Every format read, in the order a folder batch lists them.
 std::span<const ImageFormat> imageFormats();
@@ -36,9 +47,5 @@ std::string extensionOf(const std::string& path);
 // and returns true; any other extension reads nothing, leaves the image as
 // it was and returns false. expected is passed on to the format's reader.
 bool loadByExtension(Image& image, const std::string& path, const ExpectedSize& expected = {});
-
-// The extensions read, for messages, each between two quotes:
-// "\".png\" and \".bmp\"" (or ".png and .bmp" with an empty quote).
-std::string readExtensionsText(std::string_view quote = "\"");
 
 }  // namespace chipshift

@@ -41,7 +41,29 @@ std::string fillIn(std::string_view text, const std::vector<std::string>& values
     return out;
 }
 
-ImageError::ImageError(ImageFault fault, std::vector<std::string> values)
-    : std::runtime_error(fillIn(originalText(fault), values)), fault_(fault), values_(std::move(values)) {}
+namespace {
+
+// The values with the list, if any, joined as the last one: the message's
+// original English, which has no wording of its own to ask.
+std::vector<std::string> withList(std::vector<std::string> values, const std::vector<std::string>& list) {
+    if (list.empty()) return values;
+    std::string joined;
+    for (const std::string& item : list) joined += (joined.empty() ? "" : ", ") + item;
+    values.push_back(std::move(joined));
+    return values;
+}
+
+}  // namespace
+
+ImageError::ImageError(ImageFault fault, std::vector<std::string> values, std::vector<std::string> list)
+    : std::runtime_error(fillIn(originalText(fault), withList(values, list))),
+      fault_(fault),
+      values_(std::move(values)),
+      list_(std::move(list)) {}
+
+void throwImageError(ImageFault fault, const std::string& path, std::vector<std::string> more) {
+    more.insert(more.begin(), path);
+    throw ImageError(fault, std::move(more));
+}
 
 }  // namespace chipshift

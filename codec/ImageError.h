@@ -37,20 +37,28 @@ std::string fillIn(std::string_view text, const std::vector<std::string>& values
 // values; the message is the fault's original text filled in.
 class ImageError : public std::runtime_error {
 public:
-    ImageError(ImageFault fault, std::vector<std::string> values);
+    // list, when given, is the fault's last value: items that the message
+    // joins with ", " and the user's wording with its own separator.
+    ImageError(ImageFault fault, std::vector<std::string> values, std::vector<std::string> list = {});
     ImageFault fault() const { return fault_; }
     const std::vector<std::string>& values() const { return values_; }
+    const std::vector<std::string>& list() const { return list_; }
 
 private:
     ImageFault fault_;
     std::vector<std::string> values_;
+    std::vector<std::string> list_;
 };
+
+// Throws the fault of reading the file at path; more are its other values.
+[[noreturn]] void throwImageError(ImageFault fault, const std::string& path, std::vector<std::string> more = {});
 
 // No template in any of the places looked at; the message names them all.
 class TemplateMissing : public ImageError {
 public:
-    // looked: every place, in order, joined by ", ".
-    explicit TemplateMissing(std::string looked) : ImageError(ImageFault::TemplateMissing, {std::move(looked)}) {}
+    // looked: every place, in order.
+    explicit TemplateMissing(std::vector<std::string> looked)
+        : ImageError(ImageFault::TemplateMissing, {}, std::move(looked)) {}
 };
 
 // A sound image whose header claims more than the size limit. Not damage:

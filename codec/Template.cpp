@@ -37,11 +37,7 @@ std::string Template::path() const { return inUse().value_or(places_.front()); }
 void Template::loadInto(Image& image) const {
     const std::optional<std::string> place = inUse();
     // A single place names itself in the reader's own "cannot open" message.
-    if (!place && places_.size() > 1) {
-        std::string looked;
-        for (const std::string& p : places_) looked += (looked.empty() ? "" : ", ") + p;
-        throw TemplateMissing(looked);
-    }
+    if (!place && places_.size() > 1) throw TemplateMissing(places_);
     readBmp(image, place.value_or(places_.front()));
 }
 

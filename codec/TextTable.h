@@ -4,14 +4,11 @@
 // lupdate read, so that each text is written once, the enum's order is the
 // table's order and an identifier is its own index.
 
+#include "codec/TextMarks.h"
+
 #include <cstddef>
 #include <string_view>
 #include <vector>
-
-// Marks a text of such a list: lupdate reads it as QT_TRANSLATE_NOOP(context,
-// text) (scripts/update-translations tells it so); in a table's entry it
-// gives the context and the text. No Qt is needed to compile it.
-#define CHIPSHIFT_TEXT(context, text) context, text
 
 namespace chipshift {
 

@@ -33,18 +33,13 @@ constexpr std::size_t kMaxInflateRatio = 1032;
 // whether the read is still wanted.
 constexpr std::size_t kInputPiece = 64u * 1024u;
 
-[[noreturn]] void fail(ImageFault fault, const std::string& path, std::vector<std::string> more = {}) {
-    more.insert(more.begin(), path);
-    throw ImageError(fault, std::move(more));
-}
-
 // Ends the inflate state on every way out.
 class Inflater {
 public:
     explicit Inflater(const std::string& path) {
         const int ret = inflateInit(&stream_);
         if (ret == Z_MEM_ERROR) throw std::bad_alloc();
-        if (ret != Z_OK) fail(ImageFault::XyzNoDecompressor, path);
+        if (ret != Z_OK) throwImageError(ImageFault::XyzNoDecompressor, path);
     }
     ~Inflater() { inflateEnd(&stream_); }
     Inflater(const Inflater&) = delete;
@@ -123,32 +118,32 @@ std::size_t inflateBounded(const std::uint8_t* data, std::size_t size, InflateTa
         const int ret = inflate(&z, Z_NO_FLUSH);
         const std::size_t produced = target.produced(z);
         if (produced > expected)
-            fail(ImageFault::XyzInflatesToMore, path, {std::to_string(expected)});
+            throwImageError(ImageFault::XyzInflatesToMore, path, {std::to_string(expected)});
         if (ret == Z_STREAM_END) return produced;
         switch (ret) {
             case Z_OK:
                 break;
             case Z_BUF_ERROR:  // no progress possible: the output has room, so the input ran out
-                fail(ImageFault::XyzCutShort, path);
+                throwImageError(ImageFault::XyzCutShort, path);
             case Z_MEM_ERROR:
                 throw std::bad_alloc();
             case Z_NEED_DICT:
-                fail(ImageFault::XyzPresetDictionary, path);
+                throwImageError(ImageFault::XyzPresetDictionary, path);
             default:
-                fail(ImageFault::XyzDamaged, path, {z.msg ? z.msg : "unknown error"});
+                throwImageError(ImageFault::XyzDamaged, path, {z.msg ? z.msg : "unknown error"});
         }
-        if (z.avail_in == 0 && fed == size && z.avail_out != 0) fail(ImageFault::XyzCutShort, path);
+        if (z.avail_in == 0 && fed == size && z.avail_out != 0) throwImageError(ImageFault::XyzCutShort, path);
     }
 }
 
 void decode(Image& image, const std::uint8_t* data, std::size_t size, const std::string& path,
             const ExpectedSize& expected) {
-    if (size < 4 || std::memcmp(data, "XYZ1", 4) != 0) fail(ImageFault::XyzNoSignature, path);
-    if (size < kHeaderBytes) fail(ImageFault::XyzHeaderCutShort, path);
+    if (size < 4 || std::memcmp(data, "XYZ1", 4) != 0) throwImageError(ImageFault::XyzNoSignature, path);
+    if (size < kHeaderBytes) throwImageError(ImageFault::XyzHeaderCutShort, path);
     const int width = static_cast<int>(bytes::le16(data + 4));
     const int height = static_cast<int>(bytes::le16(data + 6));
     if (width == 0 || height == 0)
-        fail(ImageFault::XyzInvalidSize, path, {std::to_string(width), std::to_string(height)});
+        throwImageError(ImageFault::XyzInvalidSize, path, {std::to_string(width), std::to_string(height)});
     if (width > kMaxImageSide || height > kMaxImageSide)
         throw ImageTooLarge(ImageFault::XyzTooLarge,
                             {path, std::to_string(width), std::to_string(height), std::to_string(kMaxImageSide)},
@@ -161,7 +156,7 @@ void decode(Image& image, const std::uint8_t* data, std::size_t size, const std:
     InflateTarget target(!otherSize, wanted + 1, size - kHeaderBytes);
     const std::size_t produced = inflateBounded(data + kHeaderBytes, size - kHeaderBytes, target, wanted, path);
     if (produced < wanted)
-        fail(ImageFault::XyzInflatesToLess, path, {std::to_string(produced), std::to_string(wanted)});
+        throwImageError(ImageFault::XyzInflatesToLess, path, {std::to_string(produced), std::to_string(wanted)});
     if (otherSize) throw ImageOfOtherSize{width, height};
 
     const std::vector<std::uint8_t>& raw = target.kept();

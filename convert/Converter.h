@@ -5,6 +5,11 @@
 #include "convert/OutputSink.h"
 #include "image/Image.h"
 
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace chipshift {
 
 // A converter reads source (which it never changes), builds every output in
@@ -13,5 +18,11 @@ namespace chipshift {
 // exceptions; the outputs handed over before stay handed over.
 using ConvertSheetFn = void (*)(const Image& source, Image& firstWork, Image& secondWork,
                                 const Template& templ, OutputSink& out);
+
+// A converter's output suffixes (its kOutputSuffixes, in the order it writes
+// them) as the runs keep them, to make sure no output would replace a source.
+inline std::vector<std::string> suffixList(std::span<const std::string_view> suffixes) {
+    return {suffixes.begin(), suffixes.end()};
+}
 
 }  // namespace chipshift

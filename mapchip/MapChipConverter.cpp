@@ -12,11 +12,6 @@ namespace chipshift::mapchip {
 
 static_assert(std::is_same_v<decltype(&convertSheet), ConvertSheetFn>);
 
-const std::vector<std::string>& outputSuffixes() {
-    static const std::vector<std::string> suffixes(kOutputSuffixes.begin(), kOutputSuffixes.end());
-    return suffixes;
-}
-
 void convertSheet(const Image& source, Image& firstWork, Image& secondWork, const Template& templ,
                   OutputSink& out) {
     writeTilesetSheet(source, firstWork, templ, out);

@@ -7,9 +7,7 @@
 #include "image/Image.h"
 
 #include <array>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace chipshift::mapchip {
 
@@ -27,9 +25,6 @@ inline constexpr std::array<std::string_view, 18> kOutputSuffixes{
     "_Auto11.png", "_Auto12.png", "_Auto13.png",
     "_Anime0.png", "_Anime1.png", "_Anime2.png",                 // animation strips
 };
-
-// kOutputSuffixes as strings, for the runs' checks before writing.
-const std::vector<std::string>& outputSuffixes();
 
 void convertSheet(const Image& source, Image& firstWork, Image& secondWork, const Template& templ,
                   OutputSink& out);

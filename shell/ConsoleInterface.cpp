@@ -1,6 +1,5 @@
 #include "shell/ConsoleInterface.h"
 
-#include "codec/FormatRegistry.h"
 #include "shell/InterruptRequest.h"
 #include "shell/StandardStreams.h"
 

@@ -4,9 +4,13 @@
 
 namespace chipshift {
 
-std::string baseNameOf(const std::string& path) {
+std::string fileNameOf(const std::string& path) {
     const auto slash = path.rfind('/');
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string baseNameOf(const std::string& path) {
+    std::string name = fileNameOf(path);
     const auto dot = name.rfind('.');
     if (dot != std::string::npos) name.erase(dot);
     return name;

@@ -14,6 +14,9 @@ namespace chipshift {
 std::string outputName(const std::string& targetFolder, const std::string& sourcePath,
                        const std::string& suffix);
 
+// The file name of a path, after its last "/": "a/b/a.b.png" -> "a.b.png".
+std::string fileNameOf(const std::string& path);
+
 // The file name of a path without its last extension: "a/b/a.b.png" -> "a.b".
 std::string baseNameOf(const std::string& path);
 

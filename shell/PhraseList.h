@@ -17,7 +17,7 @@ CHIPSHIFT_PHRASE(NoTargetFolder, CHIPSHIFT_TEXT("Messages", "変換先ﾌｫﾙ�
 //: %1 the number of entries done, %2 the number of entries
 CHIPSHIFT_PHRASE(BatchRunning, CHIPSHIFT_TEXT("Messages", "処理中...%1/%2"))
 CHIPSHIFT_PHRASE(BatchDone, CHIPSHIFT_TEXT("Messages", "処理完了"))
-//: %1 the extensions read (".png, .bmp and .xyz"); the original text names none
+//: %1 the extensions read (".png, .bmp and .xyz"); the original text names none, a translation may
 CHIPSHIFT_PHRASE(NotBmpOrPng, CHIPSHIFT_TEXT("Messages", "bmpもしくはpng以外対応してません。"))
 //: %1 the source file
 CHIPSHIFT_PHRASE(WouldReplaceSource, CHIPSHIFT_TEXT("Messages", "変換元ﾌｧｲﾙを上書きするため変換しません: %1"))

@@ -1,6 +1,7 @@
 #pragma once
-// What sets the two programs apart: title, sheet size, converter and how a
-// batch reports a sheet of the wrong size. Everything else is shared.
+// What sets the two programs apart: title, sheet size, converter, how a
+// batch reports a sheet of the wrong size, and which program it is.
+// Everything else is shared.
 
 #include "convert/Converter.h"
 #include "shell/Report.h"
@@ -10,6 +11,10 @@
 #include <vector>
 
 namespace chipshift {
+
+// Which of the two programs a definition is: the window creates its controls
+// (and so tabs through them) in that program's order.
+enum class ProgramKind { MapForge, ActorForge };
 
 struct Program {
     std::string name;   // the executable's name, for usage texts
@@ -31,6 +36,7 @@ struct Program {
         Phrase hint;  // "a character sheet: convert it with %1", or the chipset's
     };
     std::optional<OtherSheet> otherSheet{};
+    ProgramKind kind = ProgramKind::MapForge;
 };
 
 }  // namespace chipshift

@@ -24,7 +24,7 @@ const TextEntry<Phrase>& textEntryOf(Phrase phrase) { return entryOf(kPhrases, p
 std::string_view identifierOf(Phrase phrase) { return entryOf(kPhrases, phrase).identifier; }
 
 Report reportOf(const std::exception& error) {
-    if (const auto* image = dynamic_cast<const ImageError*>(&error)) return {image->fault(), image->values()};
+    if (const auto* image = dynamic_cast<const ImageError*>(&error)) return {image->fault(), image->values(), image->list()};
     return Report::asItIs(error.what());
 }
 
@@ -34,6 +34,7 @@ std::string identifierOf(const Report& report) {
     else if (const auto* fault = std::get_if<ImageFault>(&report.id)) text = identifierOf(*fault);
     else text = "AsItIs";
     for (const std::string& value : report.values) text += " " + value;
+    for (const std::string& item : report.list) text += " " + item;
     return text;
 }
 

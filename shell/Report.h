@@ -37,9 +37,13 @@ struct Report {
     // the one value.
     std::variant<Phrase, ImageFault, std::monostate> id;
     std::vector<std::string> values;
+    // When not empty, the last value: items the wording joins with its own
+    // separator (the places a template was looked for).
+    std::vector<std::string> list;
 
     Report(Phrase phrase, std::vector<std::string> values = {}) : id(phrase), values(std::move(values)) {}
-    Report(ImageFault fault, std::vector<std::string> values) : id(fault), values(std::move(values)) {}
+    Report(ImageFault fault, std::vector<std::string> values, std::vector<std::string> list = {})
+        : id(fault), values(std::move(values)), list(std::move(list)) {}
     static Report asItIs(std::string text) { return Report(std::monostate{}, {std::move(text)}); }
     bool operator==(const Report&) const = default;
 

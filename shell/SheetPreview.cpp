@@ -36,11 +36,6 @@ std::string outputFileName(const std::string& sourcePath, const std::string& suf
     return baseNameOf(sourcePath) + suffix;
 }
 
-std::string fileNameOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace
 
 SheetPreview previewSheet(const Program& program, const Template& templ, const std::string& sourcePath,

@@ -19,7 +19,7 @@ struct SheetPreview {
         Ready,         // pictures holds the source and every output
         NoSource,      // the path is empty
         Missing,       // no file at the path (a folder is not a file either)
-        NotSheetFile,  // not ".png" or ".bmp", so a run would not read it
+        NotSheetFile,  // not of a format read (codec/FormatRegistry.h), so a run would not read it
         Unreadable,    // reading failed; error says why, naming the path
         WrongSize,     // read, but not the program's sheet size
         TooLarge,      // its header gives a side over the size limit

@@ -9,9 +9,11 @@ std::string Wording::textOf(Phrase phrase) const { return std::string(originalTe
 std::string Wording::textOf(ImageFault fault) const { return std::string(originalText(fault)); }
 
 std::string Wording::words(const Report& report) const {
-    if (const auto* phrase = std::get_if<Phrase>(&report.id)) return fillIn(textOf(*phrase), report.values);
-    if (const auto* fault = std::get_if<ImageFault>(&report.id)) return fillIn(textOf(*fault), report.values);
-    return report.values.empty() ? std::string() : report.values.front();
+    std::vector<std::string> values = report.values;
+    if (!report.list.empty()) values.push_back(seriesOf(*this, report.list));
+    if (const auto* phrase = std::get_if<Phrase>(&report.id)) return fillIn(textOf(*phrase), values);
+    if (const auto* fault = std::get_if<ImageFault>(&report.id)) return fillIn(textOf(*fault), values);
+    return values.empty() ? std::string() : values.front();
 }
 
 const Wording& originalWording() {
@@ -44,6 +46,17 @@ std::string readExtensionsList(const Wording& wording, std::string_view quote) {
 
 std::string alternativesOf(const Wording& wording, const std::vector<std::string>& items) {
     return joined(wording, items, Phrase::ListOrTwo);
+}
+
+std::string readExtensionsList(const Wording& wording, std::string_view quote) {
+    std::vector<std::string> items;
+    for (const ImageFormat& format : imageFormats())
+        items.push_back(std::string(quote) + std::string(format.extension) + std::string(quote));
+    return listOf(wording, items);
+}
+
+std::string seriesOf(const Wording& wording, const std::vector<std::string>& items) {
+    return joined(wording, items, Phrase::ListOfMore);
 }
 
 }  // namespace chipshift

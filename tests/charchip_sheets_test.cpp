@@ -130,7 +130,7 @@ protected:
 };
 
 TEST_F(CharChipSequence, NamesKeepAllButTheLastExtension) {
-    EXPECT_EQ(charchip::outputSuffixes(), kSuffixes);
+    EXPECT_EQ(suffixList(charchip::kOutputSuffixes), kSuffixes);
     const Image before = source;
     convert(target.path(), "/chars/a.b.png");
     std::set<std::string> expected;
@@ -178,9 +178,9 @@ TEST_F(CharChipSequence, ReadsTheTemplateSixteenTimes) {
 
 TEST(ProgramsRefuseEachOthersSheets, WrongSizeAndNothingWritten) {
     const Program mapforge{.name = "mapforge", .title = "", .sheetWidth = 480, .convertSheet = &mapchip::convertSheet,
-                           .outputSuffixes = mapchip::outputSuffixes()};
+                           .outputSuffixes = suffixList(mapchip::kOutputSuffixes)};
     const Program actorforge{.name = "actorforge", .title = "", .sheetWidth = 288, .convertSheet = &charchip::convertSheet,
-                             .outputSuffixes = charchip::outputSuffixes()};
+                             .outputSuffixes = suffixList(charchip::kOutputSuffixes)};
     struct Case {
         const Program& program;
         int sheetWidth;  // the other program's sheet

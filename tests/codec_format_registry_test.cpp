@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
 namespace chipshift {
 namespace {
 
@@ -17,8 +23,6 @@ TEST(FormatRegistry, FormatsInListingOrderFoundByExactExtension) {
         EXPECT_EQ(formatOfExtension(ext)->extension, ext);
     }
     for (const char* other : {".PNG", ".Bmp", ".XYZ", "png", ".png ", "", ".gif"}) EXPECT_EQ(formatOfExtension(other), nullptr) << other;
-    EXPECT_EQ(readExtensionsText(), "\".png\", \".bmp\" and \".xyz\"");
-    EXPECT_EQ(readExtensionsText(""), ".png, .bmp and .xyz");
 }
 
 TEST(LoadByExtension, OnlyExactLowerCaseExtensionsAreRead) {
@@ -32,6 +36,67 @@ TEST(LoadByExtension, OnlyExactLowerCaseExtensionsAreRead) {
         EXPECT_FALSE(loadByExtension(img, dir / name));  // reads nothing, raises nothing
         EXPECT_EQ(img.width(), 1) << name;
         EXPECT_EQ(img.pixel(0, 0), 3u) << name;
+    }
+}
+
+std::vector<std::string> linesOf(const std::string& path) {
+    std::ifstream in(path);
+    EXPECT_TRUE(in) << path;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The packaging names the formats by hand; each file must say what the
+// registry reads, no more and no less.
+TEST(FormatRegistry, PackagingNamesEveryFormatRead) {
+    const std::string packaging = std::string(CHIPSHIFT_SOURCE_DIR) + "/packaging/";
+    std::set<std::string> mimeTypes;
+    std::vector<std::string> extensions;
+    for (const ImageFormat& format : imageFormats()) {
+        mimeTypes.emplace(format.mimeType);
+        extensions.emplace_back(format.extension);
+        EXPECT_NE(format.name, nullptr);
+    }
+
+    for (const std::string program : {"mapforge", "actorforge"}) {
+        SCOPED_TRACE(program);
+        std::set<std::string> offered;
+        for (const std::string& line : linesOf(packaging + program + ".desktop")) {
+            if (!line.starts_with("MimeType=")) continue;
+            std::string rest = line.substr(9);
+            for (std::size_t end; (end = rest.find(';')) != std::string::npos; rest.erase(0, end + 1))
+                offered.insert(rest.substr(0, end));
+        }
+        EXPECT_EQ(offered, mimeTypes) << "the desktop entry's MimeType";
+
+        std::set<std::string> provided;
+        const std::regex mediatype("<mediatype>([^<]+)</mediatype>");
+        std::smatch m;
+        for (const std::string& line : linesOf(packaging + "io.github.chipshift." + program + ".metainfo.xml"))
+            if (std::regex_search(line, m, mediatype)) provided.insert(m[1]);
+        EXPECT_EQ(provided, mimeTypes) << "the metainfo's mediatypes";
+
+        // The manual page names the extensions in italics where it says
+        // which files are read and which a folder run converts, in the
+        // registry's order.
+        const std::regex italic(R"(^\.IR? (\.[a-z]+)(?: ,)?$)");
+        std::vector<std::vector<std::string>> lists;
+        bool inList = false;
+        for (const std::string& line : linesOf(packaging + program + ".1")) {
+            if (line.starts_with("Sources are") || line == "Convert every") {
+                lists.emplace_back();
+                inList = true;
+            } else if (inList && std::regex_match(line, m, italic)) {
+                lists.back().push_back(m[1]);
+            } else if (inList && (line.starts_with("in lower case") || line.starts_with("file of"))) {
+                inList = false;
+            }
+        }
+        ASSERT_EQ(lists.size(), 2u) << "the manual page's two lists of extensions";
+        EXPECT_EQ(std::set<std::string>(lists[0].begin(), lists[0].end()),
+                  std::set<std::string>(extensions.begin(), extensions.end()));
+        EXPECT_EQ(lists[1], extensions);
     }
 }
 

@@ -17,7 +17,8 @@
 namespace chipshift {
 namespace {
 
-const std::string kSuiteDir = CHIPSHIFT_SHARED_DIR "/corpora/pngsuite";
+// Given to the build as CHIPSHIFT_PNGSUITE_DIR; empty when it was not.
+const std::string kSuiteDir = CHIPSHIFT_PNGSUITE_DIR;
 
 struct SuiteRow {
     std::string file;  // empty when the corpus is not there
@@ -30,6 +31,7 @@ struct SuiteRow {
 void PrintTo(const SuiteRow& row, std::ostream* os) { *os << (row.file.empty() ? "(no corpus)" : row.file); }
 
 std::vector<SuiteRow> loadManifest() {
+    if (kSuiteDir.empty()) return {SuiteRow{}};
     std::ifstream in(kSuiteDir + "/MANIFEST.tsv");
     if (!in) return {SuiteRow{}};
     std::vector<SuiteRow> rows;
@@ -105,7 +107,8 @@ class PngSuite : public ::testing::TestWithParam<SuiteRow> {};
 
 TEST_P(PngSuite, DecodesAsReferenceOrFails) {
     const SuiteRow& row = GetParam();
-    if (row.file.empty()) GTEST_SKIP() << "PNG conformance corpus not found at " << kSuiteDir;
+    if (row.file.empty())
+        GTEST_SKIP() << "PNG conformance suite not given (CHIPSHIFT_PNGSUITE_DIR) or not found: " << kSuiteDir;
     const std::string path = kSuiteDir + "/" + row.file;
 
     if (!row.ok) {

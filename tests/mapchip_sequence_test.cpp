@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(MapChipSequence, WritesTheEighteenOutputsAndNothingElse) {
-    EXPECT_EQ(mapchip::outputSuffixes(), writingOrder());
+    EXPECT_EQ(suffixList(mapchip::kOutputSuffixes), writingOrder());
 
     const Image before = chipset;
     convert(target.path() + "/");  // a folder text ending in "/" gets no second one

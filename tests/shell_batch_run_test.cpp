@@ -477,12 +477,12 @@ struct RealProgram {
 
 RealProgram mapforge() {
     return {{"mapforge", "", mapchip::kSheetWidth, mapchip::kSheetHeight, &mapchip::convertSheet,
-             mapchip::outputSuffixes(), false},
+             suffixList(mapchip::kOutputSuffixes), false},
             mapchip::kSheetWidth, charchip::kSheetWidth};
 }
 RealProgram actorforge() {
     return {{"actorforge", "", charchip::kSheetWidth, charchip::kSheetHeight, &charchip::convertSheet,
-             charchip::outputSuffixes(), true},
+             suffixList(charchip::kOutputSuffixes), true},
             charchip::kSheetWidth, mapchip::kSheetWidth};
 }
 
@@ -528,7 +528,7 @@ TEST_F(BatchRun, ANameThatIsNotUtf8KeepsItsBytesInTheOutputs) {
     RecordingInterface ui(dst);
     EXPECT_EQ(runBatch(actorforge().program, templ, ui, src), BatchOutcome::Completed);
     EXPECT_TRUE(ui.entriesStartingWith("message").empty());
-    for (const std::string& suffix : charchip::outputSuffixes())
+    for (const std::string& suffix : suffixList(charchip::kOutputSuffixes))
         EXPECT_TRUE(test::fileExists(dst + "/" + name + suffix)) << suffix;
 }
 

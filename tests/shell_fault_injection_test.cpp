@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 using test::TempDir;
 
 Program mapforge() {
-    return {"mapforge", "test", mapchip::kSheetWidth, 256, &mapchip::convertSheet, mapchip::outputSuffixes(), false};
+    return {"mapforge", "test", mapchip::kSheetWidth, 256, &mapchip::convertSheet, suffixList(mapchip::kOutputSuffixes), false};
 }
 
 int openDescriptors() {
@@ -86,7 +86,7 @@ public:
 
     void expectOutputsUpTo(const std::string& failing) {
         bool before = true;
-        for (const std::string& suffix : mapchip::outputSuffixes()) {
+        for (const std::string& suffix : suffixList(mapchip::kOutputSuffixes)) {
             const std::string name = "/town" + suffix;
             if (out + name == failing) before = false;
             if (before && fs::exists(out))
@@ -145,7 +145,7 @@ TEST_F(FaultInjection, DiskFillsUpDuringAWrite) {
         // The output that finds the disk full is named; which one it is
         // depends on how the file system counts its blocks.
         const std::string message = e.what();
-        for (const std::string& suffix : mapchip::outputSuffixes())
+        for (const std::string& suffix : suffixList(mapchip::kOutputSuffixes))
             if (message.find(out + "/town" + suffix) != std::string::npos) failing = out + "/town" + suffix;
         EXPECT_NE(message.find(failing), std::string::npos) << message;
         EXPECT_NE(message.find("No space left"), std::string::npos) << message;

@@ -26,7 +26,7 @@ namespace {
 struct SinkCase {
     const char* name;
     ConvertSheetFn convert;
-    const std::vector<std::string>& (*suffixes)();
+    std::span<const std::string_view> suffixes;
     int sheetWidth;
     PixelFormat templateFormat;
 };
@@ -61,7 +61,7 @@ TEST_P(FileAndMemoryOutputs, FilesHoldWhatTheMemorySinkReceives) {
         c.convert(source, first, second, templ, files);
     }
 
-    EXPECT_EQ(memory.suffixes(), c.suffixes());
+    EXPECT_EQ(memory.suffixes(), suffixList(c.suffixes));
     std::set<std::string> written, expected;
     for (const auto& entry : std::filesystem::directory_iterator(target.path()))
         written.insert(entry.path().string());
@@ -94,12 +94,12 @@ TEST_P(FileAndMemoryOutputs, FilesHoldWhatTheMemorySinkReceives) {
 INSTANTIATE_TEST_SUITE_P(
     Converters, FileAndMemoryOutputs,
     ::testing::Values(
-        SinkCase{"MapchipRgb24", &mapchip::convertSheet, &mapchip::outputSuffixes, 480, PixelFormat::Rgb24},
-        SinkCase{"MapchipIndexed8", &mapchip::convertSheet, &mapchip::outputSuffixes, 480, PixelFormat::Indexed8},
-        SinkCase{"MapchipRgb565", &mapchip::convertSheet, &mapchip::outputSuffixes, 480, PixelFormat::Rgb565},
-        SinkCase{"CharchipRgb24", &charchip::convertSheet, &charchip::outputSuffixes, 288, PixelFormat::Rgb24},
-        SinkCase{"CharchipIndexed4", &charchip::convertSheet, &charchip::outputSuffixes, 288, PixelFormat::Indexed4},
-        SinkCase{"CharchipRgb555", &charchip::convertSheet, &charchip::outputSuffixes, 288, PixelFormat::Rgb555}),
+        SinkCase{"MapchipRgb24", &mapchip::convertSheet, mapchip::kOutputSuffixes, 480, PixelFormat::Rgb24},
+        SinkCase{"MapchipIndexed8", &mapchip::convertSheet, mapchip::kOutputSuffixes, 480, PixelFormat::Indexed8},
+        SinkCase{"MapchipRgb565", &mapchip::convertSheet, mapchip::kOutputSuffixes, 480, PixelFormat::Rgb565},
+        SinkCase{"CharchipRgb24", &charchip::convertSheet, charchip::kOutputSuffixes, 288, PixelFormat::Rgb24},
+        SinkCase{"CharchipIndexed4", &charchip::convertSheet, charchip::kOutputSuffixes, 288, PixelFormat::Indexed4},
+        SinkCase{"CharchipRgb555", &charchip::convertSheet, charchip::kOutputSuffixes, 288, PixelFormat::Rgb555}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- names ----------------------------------------------------------------

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 using test::TempDir;
 
 Program actorforge() {
-    return {"actorforge", "test", charchip::kSheetWidth, 256, &charchip::convertSheet, charchip::outputSuffixes(),
+    return {"actorforge", "test", charchip::kSheetWidth, 256, &charchip::convertSheet, suffixList(charchip::kOutputSuffixes),
             true};
 }
 
@@ -97,7 +97,7 @@ TEST(HostileInput, BatchesOverHostileNamesAndFolders) {
         test::RecordingInterface ui(dst);
         EXPECT_EQ(runBatch(actorforge(), Template(dir / "moto.bmp"), ui, src), BatchOutcome::Completed);
         for (const std::string& base : c.converted)
-            for (const std::string& suffix : charchip::outputSuffixes())
+            for (const std::string& suffix : suffixList(charchip::kOutputSuffixes))
                 EXPECT_TRUE(test::fileExists(dst + "/" + base + suffix)) << base + suffix;
         std::vector<std::string> shown;
         for (const std::string& m : ui.entriesStartingWith("message ")) shown.push_back(m.substr(8));

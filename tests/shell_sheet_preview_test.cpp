@@ -34,7 +34,7 @@ Program mapchipProgram() {
     p.sheetWidth = mapchip::kSheetWidth;
     p.sheetHeight = mapchip::kSheetHeight;
     p.convertSheet = &mapchip::convertSheet;
-    p.outputSuffixes = mapchip::outputSuffixes();
+    p.outputSuffixes = suffixList(mapchip::kOutputSuffixes);
     return p;
 }
 
@@ -43,7 +43,7 @@ Program charchipProgram() {
     p.name = "actorforge";
     p.sheetWidth = charchip::kSheetWidth;
     p.convertSheet = &charchip::convertSheet;
-    p.outputSuffixes = charchip::outputSuffixes();
+    p.outputSuffixes = suffixList(charchip::kOutputSuffixes);
     return p;
 }
 

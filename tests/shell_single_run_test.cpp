@@ -104,7 +104,7 @@ TEST(SingleFileRun, AMissingTemplateIsAnErrorWithNothingWritten) {
     test::writeBmp(sheet(480, 256), dir / "town.bmp");
     Program mapforge = fakeMapforge();
     mapforge.convertSheet = &mapchip::convertSheet;
-    mapforge.outputSuffixes = mapchip::outputSuffixes();
+    mapforge.outputSuffixes = suffixList(mapchip::kOutputSuffixes);
     RecordingInterface ui;
     try {
         runSingleFile(mapforge, Template(dir / "moto.bmp"), ui, dir / "town.bmp", dir / "out");
@@ -172,9 +172,9 @@ TEST(SingleFileRun, AnOutputNameTooLongForTheFileSystemWritesNothing) {
 TEST(SingleFileRun, AnXyzSheetGivesTheOutputsOfItsEightBitBitmapTwin) {
     const Program programs[] = {
         {"mapforge", "", mapchip::kSheetWidth, mapchip::kSheetHeight, &mapchip::convertSheet,
-         mapchip::outputSuffixes(), false},
+         suffixList(mapchip::kOutputSuffixes), false},
         {"actorforge", "", charchip::kSheetWidth, charchip::kSheetHeight, &charchip::convertSheet,
-         charchip::outputSuffixes(), true},
+         suffixList(charchip::kOutputSuffixes), true},
     };
     TempDir dir;
     test::writeBmp(test::makeImage(256, 256, PixelFormat::Rgb24, {}, [](int, int) { return 0xFFFFFFu; }),

@@ -48,8 +48,9 @@ TEST(Wording, ListsJoinTheirItemsWithTheWordingsWords) {
     EXPECT_EQ(listOf(words, {"a"}), "a");
     EXPECT_EQ(listOf(words, {"a", "b"}), "a and b");
     EXPECT_EQ(listOf(words, {"a", "b", "c", "d"}), "a, b, c and d");
-    EXPECT_EQ(readExtensionsList(words), readExtensionsText());
-    EXPECT_EQ(readExtensionsList(words, ""), readExtensionsText(""));
+    EXPECT_EQ(readExtensionsList(words), "\".png\", \".bmp\" and \".xyz\"");
+    EXPECT_EQ(readExtensionsList(words, ""), ".png, .bmp and .xyz");
+    EXPECT_EQ(seriesOf(words, {"a", "b", "c"}), "a, b, c");
 }
 
 TEST(Wording, EveryFaultNamesItsFileAndEveryReportHasItsOwnIdentifier) {
@@ -77,6 +78,15 @@ public:
     std::string textOf(Phrase phrase) const override { return "[" + Wording::textOf(phrase) + "]"; }
     std::string textOf(ImageFault fault) const override { return "[" + Wording::textOf(fault) + "]"; }
 };
+
+TEST(Wording, TheTemplatesPlacesReachTheWordingAsAList) {
+    const TemplateMissing error({"/a/moto.bmp", "/b/moto.bmp", "/c/moto.bmp"});
+    EXPECT_STREQ(error.what(), "no template moto.bmp found; looked for /a/moto.bmp, /b/moto.bmp, /c/moto.bmp");
+    EXPECT_EQ(originalWording().words(reportOf(error)), error.what());
+    // The wording's own separator joins them.
+    EXPECT_EQ(BracketWording().words(reportOf(error)),
+              "[no template moto.bmp found; looked for [[/a/moto.bmp, /b/moto.bmp], /c/moto.bmp]]");
+}
 
 void convertNothing(const Image&, Image&, Image&, const Template&, OutputSink& out) {
     const FileOutput& file = dynamic_cast<const FileOutput&>(out);

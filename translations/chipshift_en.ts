@@ -129,67 +129,6 @@
         <translation>signal %1</translation>
     </message>
     <message>
-        <source>Usage:
-  %1                                   open the window
-  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
-  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
-  %1 --folder SOURCE_FOLDER TARGET_FOLDER
-                                            convert every %2 of a folder
-  %1 --template FILE ...               any of the above with FILE as the template
-  %1 --help                            show this text
-  %1 --version                         show the version
-
-Put -- before the two paths when a path begins with &quot;-&quot;.
-The template is the first of these that exists, looked for at every load:
-the FILE of --template (alone, when given); moto.bmp beside the program;
-the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
-~/.config/chipshift/moto.bmp); the installed default
-../share/chipshift/moto.bmp from the program&apos;s folder.
---lang ja or --lang en shows the texts in Japanese or English, whatever the
-locale says.
-Messages go to standard output; errors, the running count of a folder run,
-every entry it passes over (and why) and its closing summary to standard error.
-Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
-a second one, or one during a single-file run, stops it at once, removing the
-file being written. Either way the program then dies by the signal, so that a
-shell loop around it stops as well.
-
-Exit status: 0 completed, 1 refused (the message says why), 2 error,
-64 usage error (the first line says what was wrong),
-128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
-</source>
-        <extracomment>%1 the program&apos;s name, %2 the extensions read (&quot;.png, .bmp and .xyz&quot;). Keep the options, the upper-case names and the columns.</extracomment>
-        <translation>Usage:
-  %1                                   open the window
-  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
-  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
-  %1 --folder SOURCE_FOLDER TARGET_FOLDER
-                                            convert every %2 of a folder
-  %1 --template FILE ...               any of the above with FILE as the template
-  %1 --help                            show this text
-  %1 --version                         show the version
-
-Put -- before the two paths when a path begins with &quot;-&quot;.
-The template is the first of these that exists, looked for at every load:
-the FILE of --template (alone, when given); moto.bmp beside the program;
-the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
-~/.config/chipshift/moto.bmp); the installed default
-../share/chipshift/moto.bmp from the program&apos;s folder.
---lang ja or --lang en shows the texts in Japanese or English, whatever the
-locale says.
-Messages go to standard output; errors, the running count of a folder run,
-every entry it passes over (and why) and its closing summary to standard error.
-Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
-a second one, or one during a single-file run, stops it at once, removing the
-file being written. Either way the program then dies by the signal, so that a
-shell loop around it stops as well.
-
-Exit status: 0 completed, 1 refused (the message says why), 2 error,
-64 usage error (the first line says what was wrong),
-128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
-</translation>
-    </message>
-    <message>
         <source>--template needs a FILE (write --template=FILE for a name that begins with &quot;-&quot;)</source>
         <translation>--template needs a FILE (write --template=FILE for a name that begins with &quot;-&quot;)</translation>
     </message>
@@ -200,69 +139,6 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     <message>
         <source>--template is given twice</source>
         <translation>--template is given twice</translation>
-    </message>
-    <message>
-        <source>Usage:
-  %1                                   open the window
-  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
-  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
-  %1 --folder SOURCE_FOLDER TARGET_FOLDER
-%4convert every %2 of a folder
-  %1 --folder --keep-going SOURCE_FOLDER TARGET_FOLDER
-%4the same, going on after a file that cannot be read
-%4or written (exit status 2 when there was one)
-  %1 --template FILE ...               any of the above with FILE as the template
-  %1 --help                            show this text
-  %1 --version                         show the version
-
-Put -- before the two paths when a path begins with &quot;-&quot;.
-The template is the first of these that exists, looked for at every load:
-the FILE of --template (alone, when given); moto.bmp beside the program;
-the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
-~/.config/chipshift/moto.bmp); the installed default
-../share/chipshift/moto.bmp from the program&apos;s folder.
-%3Messages go to standard output. Standard error names the file or folder of a
-message and the likely fix, and carries the errors, the running count of a
-folder run, every entry it passes over (and why) and its closing summary.
-Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
-a second one, or one during a single-file run, stops it at once, removing the
-file being written.
-
-Exit status: 0 completed, 1 refused (the message says why), 2 error,
-64 usage error (the first line says what was wrong),
-128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
-</source>
-        <extracomment>%1 the program&apos;s name, %2 the extensions read (&quot;.png, .bmp and .xyz&quot;), %3 the line on --lang (or nothing), %4 the indentation of a description on a line of its own. Keep the options, the upper-case names and the columns.</extracomment>
-        <translation>Usage:
-  %1                                   open the window
-  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
-  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
-  %1 --folder SOURCE_FOLDER TARGET_FOLDER
-%4convert every %2 of a folder
-  %1 --folder --keep-going SOURCE_FOLDER TARGET_FOLDER
-%4the same, going on after a file that cannot be read
-%4or written (exit status 2 when there was one)
-  %1 --template FILE ...               any of the above with FILE as the template
-  %1 --help                            show this text
-  %1 --version                         show the version
-
-Put -- before the two paths when a path begins with &quot;-&quot;.
-The template is the first of these that exists, looked for at every load:
-the FILE of --template (alone, when given); moto.bmp beside the program;
-the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
-~/.config/chipshift/moto.bmp); the installed default
-../share/chipshift/moto.bmp from the program&apos;s folder.
-%3Messages go to standard output. Standard error names the file or folder of a
-message and the likely fix, and carries the errors, the running count of a
-folder run, every entry it passes over (and why) and its closing summary.
-Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
-a second one, or one during a single-file run, stops it at once, removing the
-file being written.
-
-Exit status: 0 completed, 1 refused (the message says why), 2 error,
-64 usage error (the first line says what was wrong),
-128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
-</translation>
     </message>
     <message>
         <source>--lang LANGUAGE (%1) shows the texts in that language whatever the locale
@@ -344,6 +220,71 @@ texts.
         <source>%1: cannot write to standard output: %2</source>
         <extracomment>%1 the program&apos;s name, %2 the system&apos;s reason</extracomment>
         <translation>%1: cannot write to standard output: %2</translation>
+    </message>
+    <message>
+        <source>Usage:
+  %1                                   open the window
+  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
+  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
+  %1 --folder SOURCE_FOLDER TARGET_FOLDER
+%4convert every %2 of a folder
+  %1 --folder --keep-going SOURCE_FOLDER TARGET_FOLDER
+%4the same, going on after a file that cannot be read
+%4or written (exit status 2 when there was one)
+  %1 --template FILE ...               any of the above with FILE as the template
+  %1 --help                            show this text
+  %1 --version                         show the version
+
+Put -- before the two paths when a path begins with &quot;-&quot;.
+The template is the first of these that exists, looked for at every load:
+the FILE of --template (alone, when given); moto.bmp beside the program;
+the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
+~/.config/chipshift/moto.bmp); the installed default
+../share/chipshift/moto.bmp from the program&apos;s folder.
+%3Messages go to standard output. Standard error names the file or folder of a
+message and the likely fix, and carries the errors, the running count of a
+folder run, every entry it passes over (and why) and its closing summary.
+Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
+a second one, or one during a single-file run, stops it at once, removing the
+file being written. Either way the program then dies by the signal, so that a
+shell loop around it stops as well.
+
+Exit status: 0 completed, 1 refused (the message says why), 2 error,
+64 usage error (the first line says what was wrong),
+128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
+</source>
+        <extracomment>%1 the program&apos;s name, %2 the extensions read (&quot;.png, .bmp and .xyz&quot;), %3 the line on --lang (or nothing), %4 the indentation of a description on a line of its own. Keep the options, the upper-case names and the columns.</extracomment>
+        <translation>Usage:
+  %1                                   open the window
+  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
+  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
+  %1 --folder SOURCE_FOLDER TARGET_FOLDER
+%4convert every %2 of a folder
+  %1 --folder --keep-going SOURCE_FOLDER TARGET_FOLDER
+%4the same, going on after a file that cannot be read
+%4or written (exit status 2 when there was one)
+  %1 --template FILE ...               any of the above with FILE as the template
+  %1 --help                            show this text
+  %1 --version                         show the version
+
+Put -- before the two paths when a path begins with &quot;-&quot;.
+The template is the first of these that exists, looked for at every load:
+the FILE of --template (alone, when given); moto.bmp beside the program;
+the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
+~/.config/chipshift/moto.bmp); the installed default
+../share/chipshift/moto.bmp from the program&apos;s folder.
+%3Messages go to standard output. Standard error names the file or folder of a
+message and the likely fix, and carries the errors, the running count of a
+folder run, every entry it passes over (and why) and its closing summary.
+Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
+a second one, or one during a single-file run, stops it at once, removing the
+file being written. Either way the program then dies by the signal, so that a
+shell loop around it stops as well.
+
+Exit status: 0 completed, 1 refused (the message says why), 2 error,
+64 usage error (the first line says what was wrong),
+128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
+</translation>
     </message>
 </context>
 <context>
@@ -630,6 +571,21 @@ texts.
     </message>
 </context>
 <context>
+    <name>Formats</name>
+    <message>
+        <source>PortableNetworkGraphic</source>
+        <translation>PNG pictures</translation>
+    </message>
+    <message>
+        <source>Windowsﾋﾞｯﾄﾏｯﾌﾟ</source>
+        <translation>Windows bitmaps</translation>
+    </message>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ pictures</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>ﾌｧｲﾙがありません</source>
@@ -668,6 +624,8 @@ texts.
         <source>bmpもしくはpng以外対応してません。</source>
         <extracomment>%1 the extensions read (&quot;.png, .bmp and .xyz&quot;); the original text names none</extracomment>
         <translation>Only %1 files are read (extensions are matched exactly, in lower case).</translation>
+        <extracomment>%1 the extensions read (&quot;.png, .bmp and .xyz&quot;); the original text names none, a translation may</extracomment>
+        <translation>Only %1 files are supported.</translation>
     </message>
     <message>
         <source>変換元ﾌｧｲﾙを上書きするため変換しません: %1</source>
@@ -788,19 +746,8 @@ texts.
     </message>
     <message>
         <source>対応しているﾌｧｲﾙ(*.bmp:*.png)</source>
-        <translation>Supported pictures (*.bmp, *.png, *.xyz)</translation>
-    </message>
-    <message>
-        <source>Windowsﾋﾞｯﾄﾏｯﾌﾟ(*.bmp)</source>
-        <translation>Windows bitmaps (*.bmp)</translation>
-    </message>
-    <message>
-        <source>PortableNetworkGraphic(*.png)</source>
-        <translation>PNG pictures (*.png)</translation>
-    </message>
-    <message>
-        <source>XYZ(*.xyz)</source>
-        <translation>XYZ pictures (*.xyz)</translation>
+        <extracomment>%1 the patterns of every format read (&quot;*.bmp, *.png, *.xyz&quot;)</extracomment>
+        <translation>Supported pictures (%1)</translation>
     </message>
     <message>
         <source>すべてのﾌｧｲﾙ(*.*)</source>
@@ -847,6 +794,11 @@ texts.
         <source>%1 (%2 x %3 ピクセル)</source>
         <extracomment>%1 a file name, %2 and %3 its width and height in pixels</extracomment>
         <translation>%1 (%2 x %3 pixels)</translation>
+    </message>
+    <message>
+        <source>%1(*%2)</source>
+        <extracomment>%1 the format&apos;s name, %2 its extension (&quot;.bmp&quot;)</extracomment>
+        <translation>%1 (*%2)</translation>
     </message>
 </context>
 <context>
@@ -928,8 +880,9 @@ texts.
         <translation>No template found: %1</translation>
     </message>
     <message>
-        <source>bmp・png・xyzのファイルではありません: %1</source>
-        <translation>Not a .bmp, .png or .xyz file: %1</translation>
+        <source>%1のファイルではありません: %3</source>
+        <extracomment>%1 the extensions read as the original names them (&quot;bmp・png・xyz&quot;), %2 the same as choices (&quot;.bmp, .png or .xyz&quot;), %3 the file&apos;s name</extracomment>
+        <translation>Not a %2 file: %3</translation>
     </message>
 </context>
 </TS>

@@ -129,66 +129,6 @@
         <translation>シグナル %1</translation>
     </message>
     <message>
-        <source>Usage:
-  %1                                   open the window
-  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
-  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
-  %1 --folder SOURCE_FOLDER TARGET_FOLDER
-                                            convert every %2 of a folder
-  %1 --template FILE ...               any of the above with FILE as the template
-  %1 --help                            show this text
-  %1 --version                         show the version
-
-Put -- before the two paths when a path begins with &quot;-&quot;.
-The template is the first of these that exists, looked for at every load:
-the FILE of --template (alone, when given); moto.bmp beside the program;
-the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
-~/.config/chipshift/moto.bmp); the installed default
-../share/chipshift/moto.bmp from the program&apos;s folder.
---lang ja or --lang en shows the texts in Japanese or English, whatever the
-locale says.
-Messages go to standard output; errors, the running count of a folder run,
-every entry it passes over (and why) and its closing summary to standard error.
-Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
-a second one, or one during a single-file run, stops it at once, removing the
-file being written. Either way the program then dies by the signal, so that a
-shell loop around it stops as well.
-
-Exit status: 0 completed, 1 refused (the message says why), 2 error,
-64 usage error (the first line says what was wrong),
-128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
-</source>
-        <extracomment>%1 the program&apos;s name, %2 the extensions read (&quot;.png, .bmp and .xyz&quot;). Keep the options, the upper-case names and the columns.</extracomment>
-        <translation>使い方:
-  %1                                   ウィンドウを開く
-  %1 SHEET_FILE                        シートのプレビューを表示してウィンドウを開く
-  %1 SOURCE_FILE TARGET_FOLDER         シートを 1 枚変換する
-  %1 --folder SOURCE_FOLDER TARGET_FOLDER
-                                            フォルダ内の %2 をすべて変換する
-  %1 --template FILE ...               上のどれでも、FILE をテンプレートにして使う
-  %1 --help                            この説明を表示する
-  %1 --version                         バージョンを表示する
-
-パスが「-」で始まるときは、二つのパスの前に -- を置いてください。
-テンプレートは、次のうち最初に見つかったものを読み込みのたびに探して使います:
---template の FILE (指定したときはそれだけ)、プログラムと同じフォルダの moto.bmp、
-ユーザーの $XDG_CONFIG_HOME/chipshift/moto.bmp (なければ
-~/.config/chipshift/moto.bmp)、プログラムのフォルダから見た
-../share/chipshift/moto.bmp にインストールされた既定のもの。
---lang ja または --lang en で、ロケールにかかわらず日本語または英語で表示します。
-メッセージは標準出力に、エラー、フォルダ変換の進み具合、スキップした項目 (と
-その理由)、最後のまとめは標準エラー出力に書き出します。
-フォルダ変換の途中で Ctrl-C (または SIGTERM、SIGHUP) を受けると、作業中の
-シートを仕上げてから止まります。二度目、または 1 ファイルの変換中に受けた
-ときはすぐに止まり、書き込み中のファイルは削除します。どちらの場合も後始末の
-あとそのシグナルで終了するので、プログラムを囲むシェルのループも止まります。
-
-終了ステータス: 0 完了、1 変換せず (理由はメッセージのとおり)、2 エラー、
-64 使い方の誤り (最初の行に何が誤りかを表示)、
-128 + シグナル番号 (Ctrl-C なら 130) シグナルで停止。
-</translation>
-    </message>
-    <message>
         <source>--template needs a FILE (write --template=FILE for a name that begins with &quot;-&quot;)</source>
         <translation>--template には FILE が必要です (「-」で始まる名前は --template=FILE と書いてください)</translation>
     </message>
@@ -199,69 +139,6 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     <message>
         <source>--template is given twice</source>
         <translation>--template が二度指定されています</translation>
-    </message>
-    <message>
-        <source>Usage:
-  %1                                   open the window
-  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
-  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
-  %1 --folder SOURCE_FOLDER TARGET_FOLDER
-%4convert every %2 of a folder
-  %1 --folder --keep-going SOURCE_FOLDER TARGET_FOLDER
-%4the same, going on after a file that cannot be read
-%4or written (exit status 2 when there was one)
-  %1 --template FILE ...               any of the above with FILE as the template
-  %1 --help                            show this text
-  %1 --version                         show the version
-
-Put -- before the two paths when a path begins with &quot;-&quot;.
-The template is the first of these that exists, looked for at every load:
-the FILE of --template (alone, when given); moto.bmp beside the program;
-the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
-~/.config/chipshift/moto.bmp); the installed default
-../share/chipshift/moto.bmp from the program&apos;s folder.
-%3Messages go to standard output. Standard error names the file or folder of a
-message and the likely fix, and carries the errors, the running count of a
-folder run, every entry it passes over (and why) and its closing summary.
-Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
-a second one, or one during a single-file run, stops it at once, removing the
-file being written.
-
-Exit status: 0 completed, 1 refused (the message says why), 2 error,
-64 usage error (the first line says what was wrong),
-128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
-</source>
-        <extracomment>%1 the program&apos;s name, %2 the extensions read (&quot;.png, .bmp and .xyz&quot;), %3 the line on --lang (or nothing), %4 the indentation of a description on a line of its own. Keep the options, the upper-case names and the columns.</extracomment>
-        <translation>使い方:
-  %1                                   ウィンドウを開く
-  %1 SHEET_FILE                        シートのプレビューを表示してウィンドウを開く
-  %1 SOURCE_FILE TARGET_FOLDER         シートを 1 枚変換する
-  %1 --folder SOURCE_FOLDER TARGET_FOLDER
-%4フォルダ内の %2 をすべて変換する
-  %1 --folder --keep-going SOURCE_FOLDER TARGET_FOLDER
-%4同じく変換し、読み書きできないファイルがあっても
-%4続ける (あったときの終了ステータスは 2)
-  %1 --template FILE ...               上のどれでも、FILE をテンプレートにして使う
-  %1 --help                            この説明を表示する
-  %1 --version                         バージョンを表示する
-
-パスが「-」で始まるときは、二つのパスの前に -- を置いてください。
-テンプレートは、次のうち最初に見つかったものを読み込みのたびに探して使います:
---template の FILE (指定したときはそれだけ)、プログラムと同じフォルダの moto.bmp、
-ユーザーの $XDG_CONFIG_HOME/chipshift/moto.bmp (なければ
-~/.config/chipshift/moto.bmp)、プログラムのフォルダから見た
-../share/chipshift/moto.bmp にインストールされた既定のもの。
-%3メッセージは標準出力に書き出します。標準エラー出力には、メッセージが指す
-ファイルやフォルダの名前と考えられる対処、エラー、フォルダ変換の進み具合、
-スキップした項目 (とその理由)、最後のまとめを書き出します。
-フォルダ変換の途中で Ctrl-C (または SIGTERM、SIGHUP) を受けると、作業中の
-シートを仕上げてから止まります。二度目、または 1 ファイルの変換中に受けた
-ときはすぐに止まり、書き込み中のファイルは削除します。
-
-終了ステータス: 0 完了、1 変換せず (理由はメッセージのとおり)、2 エラー、
-64 使い方の誤り (最初の行に何が誤りかを表示)、
-128 + シグナル番号 (Ctrl-C なら 130) シグナルで停止。
-</translation>
     </message>
     <message>
         <source>--lang LANGUAGE (%1) shows the texts in that language whatever the locale
@@ -342,6 +219,71 @@ texts.
         <source>%1: cannot write to standard output: %2</source>
         <extracomment>%1 the program&apos;s name, %2 the system&apos;s reason</extracomment>
         <translation>%1: 標準出力に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>Usage:
+  %1                                   open the window
+  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
+  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
+  %1 --folder SOURCE_FOLDER TARGET_FOLDER
+%4convert every %2 of a folder
+  %1 --folder --keep-going SOURCE_FOLDER TARGET_FOLDER
+%4the same, going on after a file that cannot be read
+%4or written (exit status 2 when there was one)
+  %1 --template FILE ...               any of the above with FILE as the template
+  %1 --help                            show this text
+  %1 --version                         show the version
+
+Put -- before the two paths when a path begins with &quot;-&quot;.
+The template is the first of these that exists, looked for at every load:
+the FILE of --template (alone, when given); moto.bmp beside the program;
+the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
+~/.config/chipshift/moto.bmp); the installed default
+../share/chipshift/moto.bmp from the program&apos;s folder.
+%3Messages go to standard output. Standard error names the file or folder of a
+message and the likely fix, and carries the errors, the running count of a
+folder run, every entry it passes over (and why) and its closing summary.
+Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
+a second one, or one during a single-file run, stops it at once, removing the
+file being written. Either way the program then dies by the signal, so that a
+shell loop around it stops as well.
+
+Exit status: 0 completed, 1 refused (the message says why), 2 error,
+64 usage error (the first line says what was wrong),
+128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
+</source>
+        <extracomment>%1 the program&apos;s name, %2 the extensions read (&quot;.png, .bmp and .xyz&quot;), %3 the line on --lang (or nothing), %4 the indentation of a description on a line of its own. Keep the options, the upper-case names and the columns.</extracomment>
+        <translation>使い方:
+  %1                                   ウィンドウを開く
+  %1 SHEET_FILE                        シートのプレビューを表示してウィンドウを開く
+  %1 SOURCE_FILE TARGET_FOLDER         シートを 1 枚変換する
+  %1 --folder SOURCE_FOLDER TARGET_FOLDER
+%4フォルダ内の %2 をすべて変換する
+  %1 --folder --keep-going SOURCE_FOLDER TARGET_FOLDER
+%4同じく変換し、読み書きできないファイルがあっても
+%4続ける (あったときの終了ステータスは 2)
+  %1 --template FILE ...               上のどれでも、FILE をテンプレートにして使う
+  %1 --help                            この説明を表示する
+  %1 --version                         バージョンを表示する
+
+パスが「-」で始まるときは、二つのパスの前に -- を置いてください。
+テンプレートは、次のうち最初に見つかったものを読み込みのたびに探して使います:
+--template の FILE (指定したときはそれだけ)、プログラムと同じフォルダの moto.bmp、
+ユーザーの $XDG_CONFIG_HOME/chipshift/moto.bmp (なければ
+~/.config/chipshift/moto.bmp)、プログラムのフォルダから見た
+../share/chipshift/moto.bmp にインストールされた既定のもの。
+%3メッセージは標準出力に書き出します。標準エラー出力には、メッセージが指す
+ファイルやフォルダの名前と考えられる対処、エラー、フォルダ変換の進み具合、
+スキップした項目 (とその理由)、最後のまとめを書き出します。
+フォルダ変換の途中で Ctrl-C (または SIGTERM、SIGHUP) を受けると、作業中の
+シートを仕上げてから止まります。二度目、または 1 ファイルの変換中に受けた
+ときはすぐに止まり、書き込み中のファイルは削除します。どちらの場合も後始末の
+あとそのシグナルで終了するので、プログラムを囲むシェルのループも止まります。
+
+終了ステータス: 0 完了、1 変換せず (理由はメッセージのとおり)、2 エラー、
+64 使い方の誤り (最初の行に何が誤りかを表示)、
+128 + シグナル番号 (Ctrl-C なら 130) シグナルで停止。
+</translation>
     </message>
 </context>
 <context>
@@ -628,6 +570,21 @@ texts.
     </message>
 </context>
 <context>
+    <name>Formats</name>
+    <message>
+        <source>PortableNetworkGraphic</source>
+        <translation>PortableNetworkGraphic</translation>
+    </message>
+    <message>
+        <source>Windowsﾋﾞｯﾄﾏｯﾌﾟ</source>
+        <translation>Windowsﾋﾞｯﾄﾏｯﾌﾟ</translation>
+    </message>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>ﾌｧｲﾙがありません</source>
@@ -665,6 +622,7 @@ texts.
     <message>
         <source>bmpもしくはpng以外対応してません。</source>
         <extracomment>%1 the extensions read (&quot;.png, .bmp and .xyz&quot;); the original text names none</extracomment>
+        <extracomment>%1 the extensions read (&quot;.png, .bmp and .xyz&quot;); the original text names none, a translation may</extracomment>
         <translation>bmpもしくはpng以外対応してません。</translation>
     </message>
     <message>
@@ -786,19 +744,8 @@ texts.
     </message>
     <message>
         <source>対応しているﾌｧｲﾙ(*.bmp:*.png)</source>
+        <extracomment>%1 the patterns of every format read (&quot;*.bmp, *.png, *.xyz&quot;)</extracomment>
         <translation>対応しているﾌｧｲﾙ(*.bmp:*.png)</translation>
-    </message>
-    <message>
-        <source>Windowsﾋﾞｯﾄﾏｯﾌﾟ(*.bmp)</source>
-        <translation>Windowsﾋﾞｯﾄﾏｯﾌﾟ(*.bmp)</translation>
-    </message>
-    <message>
-        <source>PortableNetworkGraphic(*.png)</source>
-        <translation>PortableNetworkGraphic(*.png)</translation>
-    </message>
-    <message>
-        <source>XYZ(*.xyz)</source>
-        <translation>XYZ(*.xyz)</translation>
     </message>
     <message>
         <source>すべてのﾌｧｲﾙ(*.*)</source>
@@ -845,6 +792,11 @@ texts.
         <source>%1 (%2 x %3 ピクセル)</source>
         <extracomment>%1 a file name, %2 and %3 its width and height in pixels</extracomment>
         <translation>%1 (%2 x %3 ピクセル)</translation>
+    </message>
+    <message>
+        <source>%1(*%2)</source>
+        <extracomment>%1 the format&apos;s name, %2 its extension (&quot;.bmp&quot;)</extracomment>
+        <translation>%1(*%2)</translation>
     </message>
 </context>
 <context>
@@ -926,8 +878,9 @@ texts.
         <translation>テンプレートがありません: %1</translation>
     </message>
     <message>
-        <source>bmp・png・xyzのファイルではありません: %1</source>
-        <translation>bmp・png・xyzのファイルではありません: %1</translation>
+        <source>%1のファイルではありません: %3</source>
+        <extracomment>%1 the extensions read as the original names them (&quot;bmp・png・xyz&quot;), %2 the same as choices (&quot;.bmp, .png or .xyz&quot;), %3 the file&apos;s name</extracomment>
+        <translation>%1のファイルではありません: %3</translation>
     </message>
 </context>
 </TS>

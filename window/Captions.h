@@ -2,13 +2,13 @@
 // Every text the window itself shows: control captions, edit labels, the file
 // dialog's filter choices and the folder browser's title, each marked for
 // the translations in the window's context. The constants hold the original
-// texts; text() gives them in the language loaded. The runs' messages are
+// texts; text() gives them in the language loaded, and the programs' titles
+// (apps/*/Program.cpp) the same way. The runs' messages are
 // reports (shell/Report.h), put into words by translations/wording.
 
 #include <QCoreApplication>
 #include <QString>
 
-#include <array>
 
 namespace chipshift::caption {
 
@@ -18,13 +18,6 @@ inline constexpr const char* kContext = "chipshift::MainWindow";
 // A caption of this file (or any text marked in kContext) in the language
 // loaded; the original text when no translation is loaded.
 inline QString text(const char* original) { return QCoreApplication::translate(kContext, original); }
-
-// The programs' titles as their definitions give them: the window title, the
-// application's display name and the caption of every box, translated.
-inline constexpr std::array<const char*, 2> kTitles{{
-    QT_TRANSLATE_NOOP("chipshift::MainWindow", "Chipshift マップチップ"),
-    QT_TRANSLATE_NOOP("chipshift::MainWindow", "Chipshift キャラチップ"),
-}};
 
 inline constexpr const char* kFileMode = QT_TRANSLATE_NOOP("chipshift::MainWindow", "一つのファイルを処理する");
 inline constexpr const char* kFolderMode = QT_TRANSLATE_NOOP("chipshift::MainWindow", "フォルダー内一括処理をする");
@@ -60,21 +53,14 @@ inline constexpr const char* kStatusName = QT_TRANSLATE_NOOP("chipshift::MainWin
 //: %1 a file name, %2 and %3 its width and height in pixels
 inline constexpr const char* kPictureName = QT_TRANSLATE_NOOP("chipshift::MainWindow", "%1 (%2 x %3 ピクセル)");
 
-// One choice of the file-open dialog: the text shown and its patterns.
-struct FileChoice {
-    const char* text;
-    const char* patterns;  // separated by blanks, as the Qt dialog wants them
-};
-
-// The first choice is selected whenever the dialog opens; its text stays as
-// it always was, its patterns take every format read. "All files" is "*"
-// rather than "*.*", so files without an extension are listed too.
-inline constexpr std::array<FileChoice, 5> kFileChoices{{
-    {QT_TRANSLATE_NOOP("chipshift::MainWindow", "対応しているﾌｧｲﾙ(*.bmp:*.png)"), "*.bmp *.png *.xyz"},
-    {QT_TRANSLATE_NOOP("chipshift::MainWindow", "Windowsﾋﾞｯﾄﾏｯﾌﾟ(*.bmp)"), "*.bmp"},
-    {QT_TRANSLATE_NOOP("chipshift::MainWindow", "PortableNetworkGraphic(*.png)"), "*.png"},
-    {QT_TRANSLATE_NOOP("chipshift::MainWindow", "XYZ(*.xyz)"), "*.xyz"},
-    {QT_TRANSLATE_NOOP("chipshift::MainWindow", "すべてのﾌｧｲﾙ(*.*)"), "*"},
-}};
+// The file-open dialog's choices (window/FormatTexts.h makes them with the
+// registry of formats). The first, every format read, keeps the text it
+// always had; a translation may name the patterns with %1.
+//: %1 the patterns of every format read ("*.bmp, *.png, *.xyz")
+inline constexpr const char* kEveryFormatChoice = QT_TRANSLATE_NOOP("chipshift::MainWindow", "対応しているﾌｧｲﾙ(*.bmp:*.png)");
+// Then each format alone.
+//: %1 the format's name, %2 its extension (".bmp")
+inline constexpr const char* kOneFormatChoice = QT_TRANSLATE_NOOP("chipshift::MainWindow", "%1(*%2)");
+inline constexpr const char* kAllFilesChoice = QT_TRANSLATE_NOOP("chipshift::MainWindow", "すべてのﾌｧｲﾙ(*.*)");
 
 }  // namespace chipshift::caption

@@ -32,7 +32,7 @@
 namespace chipshift {
 
 WindowVariant variantOf(const Program& program) {
-    return program.name == "actorforge" ? WindowVariant::ActorForge : WindowVariant::MapForge;
+    return program.kind == ProgramKind::ActorForge ? WindowVariant::ActorForge : WindowVariant::MapForge;
 }
 
 MainWindow::MainWindow(const Program& program, WindowVariant variant, Template templ, Dialogs& dialogs,

@@ -4,6 +4,7 @@
 #include "window/MainWindow.h"
 
 #include "window/Captions.h"
+#include "window/FormatTexts.h"
 
 #include <QFileDialog>
 #include <QGroupBox>
@@ -41,14 +42,6 @@ QLineEdit* labelledEdit(QWidget* parent, const char* name, const char* caption, 
     label = named(new QLabel(text(caption), parent), (std::string("lbl_") + name).c_str());
     label->setBuddy(edit);
     return edit;
-}
-
-QStringList fileFilters() {
-    QStringList filters;
-    for (const caption::FileChoice& choice : caption::kFileChoices)
-        filters << text(choice.text) + QStringLiteral(" (") + QString::fromLatin1(choice.patterns) +
-                       QStringLiteral(")");
-    return filters;
 }
 
 // The control names in the order each program creates them.

@@ -1,8 +1,10 @@
 #include "window/PreviewPane.h"
 
 #include "window/Captions.h"
+#include "window/FormatTexts.h"
 #include "window/PathText.h"
 #include "translations/wording/TranslatedWording.h"
+#include "shell/OutputName.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -50,10 +52,7 @@ QString formatText(PixelFormat format) {
 // and writes every direct-colour format as 24-bit colour.
 PixelFormat writtenFormat(PixelFormat format) { return isIndexed(format) ? format : PixelFormat::Rgb24; }
 
-QString fileNameText(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return pathText(slash == std::string::npos ? path : path.substr(slash + 1));
-}
+QString fileNameText(const std::string& path) { return pathText(fileNameOf(path)); }
 
 QString statusText(const PreviewResult& r) {
     using Status = SheetPreview::Status;
@@ -65,7 +64,7 @@ QString statusText(const PreviewResult& r) {
                 .arg(r.pictures.size() - 1);
         case Status::NoSource: return PreviewPane::tr("変換元のファイルを選ぶと、書き出される画像をここに表示します");
         case Status::Missing: return PreviewPane::tr("ファイルがありません: %1").arg(pathText(r.sourcePath));
-        case Status::NotSheetFile: return PreviewPane::tr("bmp・png・xyzのファイルではありません: %1").arg(name);
+        case Status::NotSheetFile: return notAFormatReadText(name);
         // The error already says that the file cannot be read, naming it.
         case Status::Unreadable: return QString::fromStdString(translatedWording().words(r.error));
         case Status::WrongSize:
@@ -228,9 +227,9 @@ void PreviewPane::setZoom(int zoom) {
 
 QString PreviewPane::templateText(const Template& templ) {
     if (const std::optional<std::string> place = templ.inUse()) return tr("テンプレート: %1").arg(pathText(*place));
-    QStringList places;
-    for (const std::string& place : templ.places()) places << pathText(place);
-    return tr("テンプレートがありません: %1").arg(places.join(QStringLiteral(", ")));
+    std::vector<std::string> places;
+    for (const std::string& place : templ.places()) places.push_back(pathText(place).toStdString());
+    return tr("テンプレートがありません: %1").arg(QString::fromStdString(seriesOf(translatedWording(), places)));
 }
 
 void PreviewPane::showTemplateInUse() {

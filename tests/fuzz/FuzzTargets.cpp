@@ -203,8 +203,9 @@ int conversionInput(const std::uint8_t* data, std::size_t size) {
         .sheetWidth = actor ? charchip::kSheetWidth : mapchip::kSheetWidth,
         .sheetHeight = 256,
         .convertSheet = actor ? &charchip::convertSheet : &mapchip::convertSheet,
-        .outputSuffixes = actor ? charchip::outputSuffixes() : mapchip::outputSuffixes(),
+        .outputSuffixes = actor ? suffixList(charchip::kOutputSuffixes) : suffixList(mapchip::kOutputSuffixes),
         .reportsWrongSizeInBatch = actor,
+        .kind = actor ? ProgramKind::ActorForge : ProgramKind::MapForge,
     };
 
     const std::string folder = workFolder();

@@ -71,6 +71,7 @@ Program fakeProgram(WindowVariant variant) {
         .convertSheet = &fakeConvert,
         .outputSuffixes = {},
         .reportsWrongSizeInBatch = !mapforge,
+        .kind = mapforge ? ProgramKind::MapForge : ProgramKind::ActorForge,
     };
 }
 

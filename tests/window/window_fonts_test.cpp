@@ -5,6 +5,7 @@
 #include "tests/window/WindowTestSupport.h"
 
 #include "window/Captions.h"
+#include "window/FormatTexts.h"
 #include "window/WindowLook.h"
 
 #include <QFontInfo>
@@ -26,8 +27,7 @@ QStringList everyText() {
                           caption::kFolderBrowserTitle, caption::kCreditWriter, caption::kCreditOwnWork,
                           caption::kCreditReader, caption::kCreditInflate, caption::kCreditWindow})
         texts << QString::fromUtf8(t);
-    for (const caption::FileChoice& choice : caption::kFileChoices)
-        texts << QString::fromUtf8(choice.text) << QString::fromLatin1(choice.patterns);
+    texts << fileFilters();
     texts << "0123456789/";  // the running count
     return texts;
 }

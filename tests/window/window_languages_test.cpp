@@ -9,6 +9,7 @@
 #include "apps/actorforge/Program.h"
 #include "apps/mapforge/Program.h"
 #include "window/Captions.h"
+#include "window/FormatTexts.h"
 #include "window/PreviewPane.h"
 #include "window/Window.h"
 #include "translations/Translators.h"
@@ -179,8 +180,15 @@ private slots:
         expect(w.ui.btnCancel->text(), original(caption::kCancel), "&Cancel");
         expect(w.ui.btnClose->text(), original(caption::kClose), "&Quit");
         expect(w.ui.lblNow->text(), original(caption::kIdle), "Ready");
-        expect(w.ui.od->nameFilters().value(0), original(caption::kFileChoices[0].text) + " (*.bmp *.png *.xyz)",
+        expect(w.ui.od->nameFilters().value(0), original(caption::kEveryFormatChoice) + " (*.bmp *.png *.xyz)",
                "Supported pictures (*.bmp, *.png, *.xyz) (*.bmp *.png *.xyz)");
+        // The texts made from the registry of formats, listed by extension.
+        const QStringList choices = w.ui.od->nameFilters();
+        QCOMPARE(choices.size(), 5);
+        expect(choices[1], original("Windowsﾋﾞｯﾄﾏｯﾌﾟ(*.bmp) (*.bmp)"), "Windows bitmaps (*.bmp) (*.bmp)");
+        expect(choices[3], original("XYZ(*.xyz) (*.xyz)"), "XYZ pictures (*.xyz) (*.xyz)");
+        expect(notAFormatReadText(QStringLiteral("町.gif")), original("bmp・png・xyzのファイルではありません: 町.gif"),
+               "Not a .bmp, .png or .xyz file: 町.gif");
         expect(w.window->findChild<QPushButton*>(QStringLiteral("btnPreview"))->text(), original("プレビュー(&P)"),
                "&Preview");
         QVERIFY(w.ui.lblCopy->text().startsWith(english ? QStringLiteral("PNG writer: Chipshift ")

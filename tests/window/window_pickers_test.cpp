@@ -4,6 +4,7 @@
 
 #include "codec/PngWriter.h"
 #include "tests/support/TestSupport.h"
+#include "translations/Translators.h"
 
 #include <QDropEvent>
 #include <QFileDialog>
@@ -117,6 +118,14 @@ private slots:
         QCOMPARE(ui.txtLoad->text(), folder + "/town.png");
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
         QCOMPARE(f.dialogs.messages[0].text, kRefused);
+        {
+            // The original names bmp and png alone, as it always did; the
+            // English names every format read.
+            const LanguageTexts english("en");
+            drop(folder + "/town.gif", ui.txtLoad);
+            QCOMPARE(f.dialogs.messages.size(), std::size_t(2));
+            QCOMPARE(f.dialogs.messages[1].text, QStringLiteral("Only .png, .bmp and .xyz files are supported."));
+        }
 
         // A folder goes into the enabled folder field it lands on.
         drop(folder, ui.txtSave);
