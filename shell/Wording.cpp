@@ -48,13 +48,6 @@ std::string alternativesOf(const Wording& wording, const std::vector<std::string
     return joined(wording, items, Phrase::ListOrTwo);
 }
 
-std::string readExtensionsList(const Wording& wording, std::string_view quote) {
-    std::vector<std::string> items;
-    for (const ImageFormat& format : imageFormats())
-        items.push_back(std::string(quote) + std::string(format.extension) + std::string(quote));
-    return listOf(wording, items);
-}
-
 std::string seriesOf(const Wording& wording, const std::vector<std::string>& items) {
     return joined(wording, items, Phrase::ListOfMore);
 }
