@@ -622,10 +622,8 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     </message>
     <message>
         <source>bmpもしくはpng以外対応してません。</source>
-        <extracomment>%1 the extensions read (&quot;.png, .bmp and .xyz&quot;); the original text names none</extracomment>
-        <translation>Only %1 files are read (extensions are matched exactly, in lower case).</translation>
         <extracomment>%1 the extensions read (&quot;.png, .bmp and .xyz&quot;); the original text names none, a translation may</extracomment>
-        <translation>Only %1 files are supported.</translation>
+        <translation>Only %1 files are read (extensions are matched exactly, in lower case).</translation>
     </message>
     <message>
         <source>変換元ﾌｧｲﾙを上書きするため変換しません: %1</source>

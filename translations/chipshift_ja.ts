@@ -621,7 +621,6 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     </message>
     <message>
         <source>bmpもしくはpng以外対応してません。</source>
-        <extracomment>%1 the extensions read (&quot;.png, .bmp and .xyz&quot;); the original text names none</extracomment>
         <extracomment>%1 the extensions read (&quot;.png, .bmp and .xyz&quot;); the original text names none, a translation may</extracomment>
         <translation>bmpもしくはpng以外対応してません。</translation>
     </message>
