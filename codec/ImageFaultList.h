@@ -107,6 +107,8 @@ CHIPSHIFT_IMAGE_FAULT(XyzInflatesToMore, CHIPSHIFT_TEXT("Errors", "cannot read X
 CHIPSHIFT_IMAGE_FAULT(XyzInflatesToLess, CHIPSHIFT_TEXT("Errors", "cannot read XYZ picture %1: the picture data inflates to %2 bytes instead of %3"))
 //: %1 the file
 CHIPSHIFT_IMAGE_FAULT(PngTooManyColours, CHIPSHIFT_TEXT("Errors", "%1: cannot write PNG: the image holds more colours than its pixel format allows"))
+//: %1 the file, %2 the palette entry (a number)
+CHIPSHIFT_IMAGE_FAULT(PngKeyEntryClash, CHIPSHIFT_TEXT("Errors", "%1: cannot write PNG: palette entry %2 would be transparent, but opaque pixels use it too"))
 //: %1 the file
 CHIPSHIFT_IMAGE_FAULT(PngEmptyImage, CHIPSHIFT_TEXT("Errors", "%1: cannot write an empty image as PNG"))
 //: %1 the file, %2 the system's reason

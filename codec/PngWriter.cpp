@@ -6,6 +6,7 @@
 #include "codec/PngSettings.h"
 #include "codec/ReplacingFile.h"
 #include "deflate/PixelArtDeflate.h"
+#include "image/KeyColour.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,19 +18,38 @@ namespace {
 
 constexpr int kColourTypeRgb = 2;
 constexpr int kColourTypePalette = 3;
+constexpr int kColourTypeRgba = 6;
 constexpr std::uint8_t kFilterNone = 0;
 constexpr std::uint8_t kFilterUp = 2;
 // Compressed data goes out in IDAT chunks of at most this size.
 constexpr std::size_t kIdatChunkBytes = 64 * 1024;
 
-// The PNG layout of one image: bit depth, colour type, the PLTE entries and
-// the bytes of one packed row.
+// The PNG layout of one image: bit depth, colour type, the PLTE entries, the
+// tRNS alphas and the bytes of one packed row.
 struct PngLayout {
     int bitDepth = 8;
     int colorType = kColourTypeRgb;
     std::vector<std::uint8_t> plte;  // red, green, blue of each entry
+    std::vector<std::uint8_t> trns;  // alpha of the entries up to the last transparent one
     std::size_t rowBytes = 0;
+    std::size_t bytesPerPixel = 3;
 };
+
+// An indexed image with key pixels: their palette entries get alpha 0, every
+// entry before the last of them 255 (the entries after it are opaque without
+// being listed). An entry that opaque pixels use too cannot be both: refused,
+// never written as a wrong pixel.
+std::vector<std::uint8_t> transparencyOf(const Image& image, const std::string& path) {
+    const KeyEntries keys = keyEntriesOf(image);
+    if (keys.clash) throw ImageError(ImageFault::PngKeyEntryClash, {path, std::to_string(*keys.clash)});
+    std::vector<std::uint8_t> alphas;
+    for (std::size_t e = 0; e < keys.transparent.size(); ++e) {
+        if (!keys.transparent[e]) continue;
+        alphas.resize(e + 1, 255);
+        alphas[e] = 0;
+    }
+    return alphas;
+}
 
 // An indexed image may hold an index beyond its palette (a bitmap may); the
 // PLTE is then padded with black entries up to the highest index used, so
@@ -39,12 +59,18 @@ PngLayout layoutOf(const Image& image, const std::string& path) {
     const PixelFormat f = image.format();
     const auto width = static_cast<std::size_t>(image.width());
     if (!isIndexed(f)) {
-        layout.rowBytes = 3 * width;
+        // Key pixels need an alpha channel; without them the file is RGB.
+        if (hasKeyPixels(image)) {
+            layout.colorType = kColourTypeRgba;
+            layout.bytesPerPixel = 4;
+        }
+        layout.rowBytes = layout.bytesPerPixel * width;
         return layout;
     }
     const PixelFormatTraits t = traitsOf(f);
     layout.bitDepth = t.bitsPerPixel;
     layout.colorType = kColourTypePalette;
+    layout.bytesPerPixel = 1;
     layout.rowBytes = visitFormat(f, [&]<class T>(T) { return T::rowBytes(image.width()); });
     const std::uint32_t highest = *std::max_element(image.pixels().begin(), image.pixels().end());
     if (highest > t.allBits || image.palette().size() > t.maxPaletteEntries)
@@ -55,16 +81,31 @@ PngLayout layoutOf(const Image& image, const std::string& path) {
         const Color c = image.palette().colorAt(static_cast<std::uint32_t>(i));
         layout.plte.insert(layout.plte.end(), {c.r, c.g, c.b});
     }
+    layout.trns = transparencyOf(image, path);
     return layout;
 }
 
 // One row in PNG order: an indexed format's packed row (indices from the
 // highest bit down), or red, green and blue bytes (16-bit channels widened,
-// a 32-bit pixel's fourth byte dropped).
-void packRow(const Image& image, int y, std::uint8_t* out) {
+// a 32-bit pixel's fourth byte dropped), with an alpha byte after each pixel
+// in an RGBA layout (0 for a key pixel, 255 for every other).
+void packRow(const Image& image, const PngLayout& layout, int y, std::uint8_t* out) {
     visitFormat(image.format(), [&]<class T>(T) {
-        if constexpr (T::indexed) T::packRow(image.row(y), image.width(), out);
-        else T::packRgbRow(image.row(y), image.width(), out);
+        if constexpr (T::indexed) {
+            T::packRow(image.row(y), image.width(), out);
+        } else if (layout.colorType == kColourTypeRgba) {
+            const std::uint32_t* px = image.row(y);
+            const std::uint8_t* keys = image.keyRow(y);
+            for (int x = 0; x < image.width(); ++x, out += 4) {
+                const Color c = T::colorOf(px[x]);
+                out[0] = c.r;
+                out[1] = c.g;
+                out[2] = c.b;
+                out[3] = keys[x] ? 0 : 255;
+            }
+        } else {
+            T::packRgbRow(image.row(y), image.width(), out);
+        }
     });
 }
 
@@ -105,6 +146,7 @@ void writeHeader(PngChunkWriter& out, const Image& image, const PngLayout& layou
     out.signature();
     out.chunk("IHDR", ihdr, sizeof ihdr);
     if (!layout.plte.empty()) out.chunk("PLTE", layout.plte.data(), layout.plte.size());
+    if (!layout.trns.empty()) out.chunk("tRNS", layout.trns.data(), layout.trns.size());
 }
 
 // The rows, each with its filter type byte in front. Two row buffers take
@@ -115,7 +157,7 @@ void writeRows(PixelArtDeflate& idat, const Image& image, const PngLayout& layou
     std::vector<std::uint8_t> current(n + 1), previous(n + 1), repeat(n + 1, 0);
     repeat[0] = kFilterUp;
     for (int y = 0; y < image.height(); ++y) {
-        packRow(image, y, current.data() + 1);
+        packRow(image, layout, y, current.data() + 1);
         if (rule == RowFilterRule::UpForRepeatedRows && y > 0 &&
             std::memcmp(current.data() + 1, previous.data() + 1, n) == 0) {
             idat.add(repeat.data(), repeat.size());
@@ -141,7 +183,7 @@ void writePng(const Image& image, const std::string& path) {
     IdatChunks chunks(out);
     const std::size_t rowBytes = layout.rowBytes + 1;
     const bool indexed = isIndexed(image.format());
-    PixelArtDeflate idat({rowBytes, indexed ? 1u : 3u, rowBytes * static_cast<std::size_t>(image.height())}, chunks,
+    PixelArtDeflate idat({rowBytes, layout.bytesPerPixel, rowBytes * static_cast<std::size_t>(image.height())}, chunks,
                          indexed ? settings.indexed : settings.direct);
     writeRows(idat, image, layout, settings.rows);
     idat.finish();

@@ -16,6 +16,11 @@ void Image::assign(int width, int height, PixelFormat format, Palette palette,
     format_ = format;
     palette_ = std::move(palette);
     pixels_ = std::move(pixels);
+    keys_.clear();
+}
+
+void Image::makeKeyPlane() {
+    if (keys_.empty()) keys_.assign(pixels_.size(), 0);
 }
 
 void Image::setWidth(int width) {
@@ -43,6 +48,12 @@ void Image::resize(int width, int height) {
     const int keepH = std::min(height, height_);
     for (int y = 0; y < keepH; ++y)
         std::copy_n(row(y), keepW, next.begin() + static_cast<std::ptrdiff_t>(y) * width);
+    if (!keys_.empty()) {
+        std::vector<std::uint8_t> nextKeys(next.size(), 0);
+        for (int y = 0; y < keepH; ++y)
+            std::copy_n(keyRow(y), keepW, nextKeys.begin() + static_cast<std::ptrdiff_t>(y) * width);
+        keys_ = std::move(nextKeys);
+    }
     width_ = width;
     height_ = height;
     pixels_ = std::move(next);

@@ -47,14 +47,28 @@ public:
     std::uint32_t* row(int y) { return pixels_.data() + index(0, y); }
     const std::uint32_t* row(int y) const { return pixels_.data() + index(0, y); }
 
-    // What a load does: replaces size, format, palette and pixels. The
-    // drawing surface, if the image has one, remains.
+    // The key plane: one byte a pixel, 1 where the pixel was copied from a
+    // key-coloured source pixel (one to be made transparent), 0 elsewhere.
+    // An image has none until a source is marked or a copy brings one, so
+    // nothing is paid for it unless transparency is asked for. Region copies
+    // carry it along with the colours; loads and template pixels have none.
+    bool hasKeyPlane() const { return !keys_.empty(); }
+    const std::vector<std::uint8_t>& keys() const { return keys_; }
+    bool isKey(int x, int y) const { return !keys_.empty() && keys_[index(x, y)] != 0; }
+    // Makes the plane (all 0) if there is none yet.
+    void makeKeyPlane();
+    std::uint8_t* keyRow(int y) { return keys_.data() + index(0, y); }
+    const std::uint8_t* keyRow(int y) const { return keys_.data() + index(0, y); }
+
+    // What a load does: replaces size, format, palette and pixels, and drops
+    // the key plane. The drawing surface, if the image has one, remains.
     void assign(int width, int height, PixelFormat format, Palette palette,
                 std::vector<std::uint32_t> pixels);
 
     // The resize rule: an unchanged value changes nothing; otherwise a new
     // array in the same format, filled (white with a surface, every bit set
-    // without one), with the old pixels put back at the top left.
+    // without one), with the old pixels put back at the top left. A key
+    // plane follows, the new pixels not key.
     void setWidth(int width);
     void setHeight(int height);
 
@@ -71,6 +85,7 @@ private:
     PixelFormat format_ = PixelFormat::None;
     Palette palette_;
     std::vector<std::uint32_t> pixels_;
+    std::vector<std::uint8_t> keys_;  // empty, or one byte a pixel
     mutable bool surface_ = false;
 };
 

@@ -102,6 +102,32 @@ private:
     std::unordered_map<std::uint32_t, std::uint32_t> cache_;
 };
 
+// The key plane of the copied region, by the same geometry as the colours:
+// destination pixel (x, y) shows source pixel (s.left + (x - d.left) >>
+// shift, s.top + (y - d.top) >> shift). A source without a plane, and every
+// pixel read from outside it, is not key. Called only when either image has
+// a plane, so copies without transparency pay nothing.
+void copyKeys(const Image& src, Rect s, Image& dst, Rect d, int shift, int x0, int x1, int y0, int y1) {
+    const int w = x1 - x0;
+    std::vector<std::uint8_t> block(static_cast<std::size_t>(w) * static_cast<std::size_t>(y1 - y0), 0);
+    if (src.hasKeyPlane()) {
+        for (int y = y0; y < y1; ++y) {
+            const int sy = s.top + ((y - d.top) >> shift);
+            if (sy < 0 || sy >= src.height()) continue;
+            const std::uint8_t* keys = src.keyRow(sy);
+            std::uint8_t* out = block.data() + static_cast<std::size_t>(y - y0) * w;
+            for (int x = x0; x < x1; ++x) {
+                const int sx = s.left + ((x - d.left) >> shift);
+                if (sx >= 0 && sx < src.width()) out[x - x0] = keys[sx];
+            }
+        }
+    }
+    // Read in full before writing: src and dst may be the same image.
+    dst.makeKeyPlane();
+    for (int y = y0; y < y1; ++y)
+        std::copy_n(block.data() + static_cast<std::size_t>(y - y0) * w, w, dst.keyRow(y) + x0);
+}
+
 }  // namespace
 
 void copyRect(const Image& src, Rect s, Image& dst, Rect d) {
@@ -168,6 +194,7 @@ void copyRect(const Image& src, Rect s, Image& dst, Rect d) {
         for (int y = y0; y < y1; ++y)
             std::copy_n(block.data() + static_cast<std::size_t>(y - y0) * w, w, dst.row(y) + x0);
     }
+    if (src.hasKeyPlane() || dst.hasKeyPlane()) copyKeys(src, s, dst, d, shift, x0, x1, y0, y1);
 }
 
 void draw(const Image& src, Image& dst, int x, int y) {

@@ -4,6 +4,7 @@
 #include "image/Image.h"
 #include "shell/FileOutput.h"
 #include "shell/FileSystem.h"
+#include "shell/KeyTransparency.h"
 #include "shell/ListFiles.h"
 #include "shell/LoadSheet.h"
 #include "shell/OutputName.h"
@@ -77,7 +78,7 @@ enum class EntryResult {
 };
 
 EntryResult convertEntry(const Program& program, const Template& templ, UserInterface& ui,
-                         const SourceFiles& sources, const std::string& entry) {
+                         const SourceFiles& sources, const std::string& entry, const RunOptions& options) {
     // Three fresh images for every entry, released before any message.
     Image source, firstWork, secondWork;
     const SheetCheck check = loadSheet(program, source, entry);
@@ -109,6 +110,18 @@ EntryResult convertEntry(const Program& program, const Template& templ, UserInte
 
     // Every output name fits the file system, or none is written.
     checkOutputNames(program, targetFolder, entry);
+    if (const std::optional<KeyRefusal> refusal = prepareKeyPixels(program, templ, source, options)) {
+        source = Image();
+        PassedOverEntry event;
+        event.path = entry;
+        event.reason = refusal->reason == KeyRefusal::Reason::NoPalette ? PassedOverEntry::Reason::NoKeyPalette
+                                                                        : PassedOverEntry::Reason::KeyEntryClash;
+        event.clashOutput = baseNameOf(entry) + refusal->suffix;
+        event.clashEntry = refusal->entry;
+        ui.entryPassedOver(event);
+        ui.showMessage(refusalMessage(*refusal, entry));
+        return EntryResult::PassedOver;
+    }
     FileOutput out(targetFolder, entry);
     program.convertSheet(source, firstWork, secondWork, templ, out);
     return EntryResult::Converted;
@@ -125,7 +138,7 @@ std::vector<std::string> listSources(const std::string& sourceFolder) {
 }
 
 BatchOutcome runBatch(const Program& program, const Template& templ, UserInterface& ui,
-                      const std::string& sourceFolderText) {
+                      const std::string& sourceFolderText, const RunOptions& options) {
     if (!isExistingFolder(sourceFolderText)) {
         ui.showMessage({Phrase::NoSourceFolder});
         ui.explain(pathExists(sourceFolderText) ? Report(Phrase::NoteSourceIsFile, {sourceFolderText})
@@ -160,7 +173,7 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
             ui.setStatus({Phrase::BatchRunning, {std::to_string(i), count}});
             EntryResult result = EntryResult::Failed;
             try {
-                result = convertEntry(program, templ, ui, sources, list[i]);
+                result = convertEntry(program, templ, ui, sources, list[i], options);
             } catch (const std::exception& error) {
                 if (!ui.entryFailed(reportOf(error))) throw;
             }

@@ -5,6 +5,7 @@
 
 #include "codec/Template.h"
 #include "shell/Program.h"
+#include "shell/RunOptions.h"
 #include "shell/UserInterface.h"
 
 #include <string>
@@ -35,7 +36,9 @@ std::vector<std::string> listSources(const std::string& sourceFolder);
 // ui.entryPassedOver() and ui.batchEnded(). Errors of reading and writing
 // leave as exceptions after the idle controls have been restored (the
 // caption keeps the count of the entry that failed, and there is no beep).
+// With transparency asked for, an entry whose key pixels the outputs cannot
+// say is passed over with the reason, as the single-file run would refuse it.
 BatchOutcome runBatch(const Program& program, const Template& templ, UserInterface& ui,
-                      const std::string& sourceFolderText);
+                      const std::string& sourceFolderText, const RunOptions& options = {});
 
 }  // namespace chipshift

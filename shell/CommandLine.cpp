@@ -87,6 +87,53 @@ TemplateOption takeTemplateOption(const std::vector<std::string>& args) {
     return option;
 }
 
+std::optional<Color> parseHexColour(std::string_view text) {
+    if (text.starts_with('#')) text.remove_prefix(1);
+    if (text.size() != 6) return std::nullopt;
+    std::uint32_t value = 0;
+    for (const char c : text) {
+        int digit;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        else return std::nullopt;
+        value = value << 4 | static_cast<std::uint32_t>(digit);
+    }
+    return Color{static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
+                 static_cast<std::uint8_t>(value)};
+}
+
+TransparentOption takeTransparentOption(const std::vector<std::string>& args) {
+    TransparentOption option;
+    static const std::string name = "--transparent";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--") {
+            option.rest.insert(option.rest.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+            break;
+        }
+        KeyColour key;
+        if (arg.starts_with(name + "=")) {
+            const std::string colour = arg.substr(name.size() + 1);
+            const std::optional<Color> named = parseHexColour(colour);
+            if (!named) {
+                option.error = Report(Phrase::TransparentBadColour, {colour});
+                return option;
+            }
+            key = {KeyColour::Kind::Named, *named};
+        } else if (arg != name) {
+            option.rest.push_back(arg);
+            continue;
+        }
+        if (option.key) {
+            option.error = Report(Phrase::TransparentTwice);
+            return option;
+        }
+        option.key = key;
+    }
+    return option;
+}
+
 namespace {
 
 // [--folder] [--keep-going] [--] SOURCE TARGET. Anything else beginning with "-" before
@@ -156,11 +203,12 @@ std::string summaryLine(const Program& program, const BatchSummary& s, int signo
                            std::to_string(s.passedOver), wording.words(ending), std::to_string(s.failed)}});
 }
 
-int runSingle(const Program& program, const Template& templ, const Invocation& inv, const Wording& wording) {
+int runSingle(const Program& program, const Template& templ, const Invocation& inv, const RunOptions& options,
+              const Wording& wording) {
     ConsoleInterface ui(inv.target, wording);
     const StopSignals stopSignals(StopSignals::Mode::AtOnce);
     try {
-        return runSingleFile(program, templ, ui, inv.source, inv.target) == RunOutcome::Completed
+        return runSingleFile(program, templ, ui, inv.source, inv.target, options) == RunOutcome::Completed
                    ? kExitCompleted
                    : kExitRefused;
     } catch (const std::exception& e) {
@@ -169,14 +217,15 @@ int runSingle(const Program& program, const Template& templ, const Invocation& i
     }
 }
 
-int runFolder(const Program& program, const Template& templ, const Invocation& inv, const Wording& wording) {
+int runFolder(const Program& program, const Template& templ, const Invocation& inv, const RunOptions& options,
+              const Wording& wording) {
     ConsoleInterface ui(inv.target, wording);
     ui.setKeepGoing(inv.keepGoing);
     int status = kExitCompleted;
     {
         const StopSignals stopSignals(StopSignals::Mode::AfterEntry);
         try {
-            if (runBatch(program, templ, ui, inv.source) != BatchOutcome::Completed) status = kExitRefused;
+            if (runBatch(program, templ, ui, inv.source, options) != BatchOutcome::Completed) status = kExitRefused;
         } catch (const std::exception& e) {
             ui.showError(reportOf(e));
             status = kExitError;
@@ -203,7 +252,13 @@ int runArguments(const Program& program, const Template& templ, const std::vecto
         std::fputs(usageText(program, wording, languages).c_str(), stderr);
         return kExitUsage;
     }
-    const std::vector<std::string>& args = option.rest;
+    const TransparentOption transparent = takeTransparentOption(option.rest);
+    if (transparent.error) {
+        writeLine(stderr, program.name + ": " + wording.words(*transparent.error));
+        std::fputs(usageText(program, wording).c_str(), stderr);
+        return kExitUsage;
+    }
+    const std::vector<std::string>& args = transparent.rest;
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         std::fputs(usageText(program, wording, languages).c_str(), stdout);
         return kExitCompleted;
@@ -220,7 +275,9 @@ int runArguments(const Program& program, const Template& templ, const std::vecto
     }
     const Invocation& inv = *parsed.invocation;
     const Template chosen = option.file ? Template(*option.file) : templ;
-    return inv.folder ? runFolder(program, chosen, inv, wording) : runSingle(program, chosen, inv, wording);
+    const RunOptions options{transparent.key};
+    return inv.folder ? runFolder(program, chosen, inv, options, wording)
+                      : runSingle(program, chosen, inv, options, wording);
 }
 
 }  // namespace

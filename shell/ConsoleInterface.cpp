@@ -63,6 +63,12 @@ std::string passedOverLine(const PassedOverEntry& entry, const Wording& wording,
         case PassedOverEntry::Reason::WouldReplaceSource:
             why = {Phrase::PassedOverReplacing, {entry.replacedSource}};
             break;
+        case PassedOverEntry::Reason::NoKeyPalette:
+            why = {Phrase::PassedOverKeyNeedsColour};
+            break;
+        case PassedOverEntry::Reason::KeyEntryClash:
+            why = {Phrase::PassedOverKeyEntryClash, {entry.clashOutput, std::to_string(entry.clashEntry)}};
+            break;
     }
     std::string reason = wording.words(why);
     if (entry.hint) reason = wording.words({Phrase::ReasonAndHint, {reason, wording.words(*entry.hint)}});

@@ -21,6 +21,15 @@ CHIPSHIFT_PHRASE(BatchDone, CHIPSHIFT_TEXT("Messages", "処理完了"))
 CHIPSHIFT_PHRASE(NotBmpOrPng, CHIPSHIFT_TEXT("Messages", "bmpもしくはpng以外対応してません。"))
 //: %1 the source file
 CHIPSHIFT_PHRASE(WouldReplaceSource, CHIPSHIFT_TEXT("Messages", "変換元ﾌｧｲﾙを上書きするため変換しません: %1"))
+//: %1 the source file
+CHIPSHIFT_PHRASE(KeyNeedsColour, CHIPSHIFT_TEXT("Messages",
+    "%1: a picture without a palette has no palette entry 0 to take the key colour from; "
+    "name the colour as RRGGBB (--transparent=RRGGBB)"))
+//: %1 the output file, %2 the template's palette entry (a number), %3 the key colour as RRGGBB
+CHIPSHIFT_PHRASE(KeyEntryClash, CHIPSHIFT_TEXT("Messages",
+    "%1: palette entry %2 of the template, where the key colour %3 goes, would be transparent, but other "
+    "pixels of the output use it too; use a 24-bit template, or one whose palette holds %3 in an entry "
+    "that no other pixel uses"))
 CHIPSHIFT_PHRASE(UnexpectedError, CHIPSHIFT_TEXT("Messages", "an unexpected error ended this action"))
 //: %1 the file
 CHIPSHIFT_PHRASE(UnexpectedReadingError, CHIPSHIFT_TEXT("Messages", "%1: an unexpected error ended the reading"))
@@ -39,6 +48,7 @@ CHIPSHIFT_PHRASE(Usage, CHIPSHIFT_TEXT("CommandLine",
     "%4the same, going on after a file that cannot be read\n"
     "%4or written (exit status 2 when there was one)\n"
     "  %1 --template FILE ...               any of the above with FILE as the template\n"
+    "  %1 --transparent[=RRGGBB] ...        a conversion with the key colour made transparent\n"
     "  %1 --help                            show this text\n"
     "  %1 --version                         show the version\n"
     "\n"
@@ -48,6 +58,9 @@ CHIPSHIFT_PHRASE(Usage, CHIPSHIFT_TEXT("CommandLine",
     "the user's own $XDG_CONFIG_HOME/chipshift/moto.bmp (else\n"
     "~/.config/chipshift/moto.bmp); the installed default\n"
     "../share/chipshift/moto.bmp from the program's folder.\n"
+    "--transparent alone takes a palette source's entry 0 as the key colour;\n"
+    "--transparent=RRGGBB names it. Outputs become transparent where their pixel\n"
+    "was copied from a key-coloured one.\n"
     "%3"
     "Messages go to standard output. Standard error names the file or folder of a\n"
     "message and the likely fix, and carries the errors, the running count of a\n"
@@ -82,6 +95,9 @@ CHIPSHIFT_PHRASE(TooManyPaths, CHIPSHIFT_TEXT("CommandLine", "too many paths: %1
 CHIPSHIFT_PHRASE(TemplateNeedsFile, CHIPSHIFT_TEXT("CommandLine", "--template needs a FILE (write --template=FILE for a name that begins with \"-\")"))
 CHIPSHIFT_PHRASE(TemplateNeedsFileAfterEquals, CHIPSHIFT_TEXT("CommandLine", "--template needs a FILE"))
 CHIPSHIFT_PHRASE(TemplateTwice, CHIPSHIFT_TEXT("CommandLine", "--template is given twice"))
+CHIPSHIFT_PHRASE(TransparentTwice, CHIPSHIFT_TEXT("CommandLine", "--transparent is given twice"))
+//: %1 the colour as given
+CHIPSHIFT_PHRASE(TransparentBadColour, CHIPSHIFT_TEXT("CommandLine", "--transparent=%1: a colour is six hexadecimal digits, RRGGBB"))
 CHIPSHIFT_PHRASE(LangNoTranslations, CHIPSHIFT_TEXT("CommandLine", "--lang: this build has no translations"))
 //: %1 the languages there are ("en or ja")
 CHIPSHIFT_PHRASE(LangTakes, CHIPSHIFT_TEXT("CommandLine", "--lang takes %1"))
@@ -118,6 +134,11 @@ CHIPSHIFT_PHRASE(PassedOverNoExtension, CHIPSHIFT_TEXT("CommandLine", "no extens
 CHIPSHIFT_PHRASE(PassedOverExtension, CHIPSHIFT_TEXT("CommandLine", "extension \"%1\" (only %2 are read)"))
 //: %1 the source file
 CHIPSHIFT_PHRASE(PassedOverReplacing, CHIPSHIFT_TEXT("CommandLine", "an output would replace the source file %1"))
+CHIPSHIFT_PHRASE(PassedOverKeyNeedsColour,
+                 CHIPSHIFT_TEXT("CommandLine", "no palette entry 0 to take the key colour from (name it: --transparent=RRGGBB)"))
+//: %1 the output file, %2 the template's palette entry (a number)
+CHIPSHIFT_PHRASE(PassedOverKeyEntryClash,
+                 CHIPSHIFT_TEXT("CommandLine", "in %1, palette entry %2 of the template would be transparent and opaque at once"))
 //: The last two items of a list: %1 all before, %2 the last
 CHIPSHIFT_PHRASE(ListOfTwo, CHIPSHIFT_TEXT("CommandLine", "%1 and %2"))
 //: Items of a list before the last: %1 all before, %2 the next

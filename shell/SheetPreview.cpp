@@ -3,6 +3,7 @@
 #include "codec/ReadingStop.h"
 #include "shell/OutputName.h"
 #include "shell/FileSystem.h"
+#include "shell/KeyTransparency.h"
 #include "shell/LoadSheet.h"
 #include "shell/MemoryOutput.h"
 
@@ -39,7 +40,7 @@ std::string outputFileName(const std::string& sourcePath, const std::string& suf
 }  // namespace
 
 SheetPreview previewSheet(const Program& program, const Template& templ, const std::string& sourcePath,
-                          const std::function<bool()>& stale) {
+                          const std::function<bool()>& stale, const RunOptions& options) {
     SheetPreview preview;
     preview.sourcePath = sourcePath;
     preview.expectedWidth = program.sheetWidth;
@@ -84,6 +85,11 @@ SheetPreview previewSheet(const Program& program, const Template& templ, const s
     }
 
     try {
+        if (const std::optional<KeyRefusal> refusal = prepareKeyPixels(program, templ, source, options)) {
+            preview.status = Status::KeyRefused;
+            preview.error = refusalMessage(*refusal, sourcePath);
+            return preview;
+        }
         StaleCheckingOutput out(stale);
         Image firstWork, secondWork;
         program.convertSheet(source, firstWork, secondWork, templ, out);

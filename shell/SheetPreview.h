@@ -7,6 +7,7 @@
 #include "codec/Template.h"
 #include "shell/Program.h"
 #include "shell/Report.h"
+#include "shell/RunOptions.h"
 
 #include <functional>
 #include <string>
@@ -24,6 +25,7 @@ struct SheetPreview {
         WrongSize,     // read, but not the program's sheet size
         TooLarge,      // its header gives a side over the size limit
         Failed,        // the conversion failed (the template, most likely); error says why
+        KeyRefused,    // transparency asked for, and a run would refuse the sheet; error is its message
         Cancelled,     // a newer request made this one stale before it was done
     };
     struct Picture {
@@ -33,7 +35,7 @@ struct SheetPreview {
 
     Status status = Status::NoSource;
     std::string sourcePath;
-    Report error = Report::asItIs({});          // Unreadable, Failed
+    Report error = Report::asItIs({});          // Unreadable, Failed, KeyRefused
     int width = 0, height = 0;                  // WrongSize, TooLarge: the size found
     int expectedWidth = 0, expectedHeight = 0;  // WrongSize, TooLarge: the program's sheet size
     // Ready: the source sheet first, then each output in the order a run
@@ -45,8 +47,9 @@ struct SheetPreview {
 // the template are read and before each output is kept; once it answers
 // true the work stops and the preview is Cancelled.
 // Never throws for what a source or the template holds: every failure is a
-// status.
+// status. With transparency in options, the outputs carry their key planes
+// (the pixels a file would make transparent).
 SheetPreview previewSheet(const Program& program, const Template& templ, const std::string& sourcePath,
-                          const std::function<bool()>& stale = {});
+                          const std::function<bool()>& stale = {}, const RunOptions& options = {});
 
 }  // namespace chipshift

@@ -4,6 +4,7 @@
 #include "image/Image.h"
 #include "shell/FileOutput.h"
 #include "shell/FileSystem.h"
+#include "shell/KeyTransparency.h"
 #include "shell/LoadSheet.h"
 #include "shell/OutputName.h"
 #include "shell/SheetRefusal.h"
@@ -50,7 +51,8 @@ Report folderNote(const std::string& path) {
 }
 
 RunOutcome runSingleFile(const Program& program, const Template& templ, UserInterface& ui,
-                         const std::string& sourceText, const std::string& targetText) {
+                         const std::string& sourceText, const std::string& targetText,
+                         const RunOptions& options) {
     // A FIFO, socket or device is no missing file: reading refuses it, at
     // once and by its kind.
     if (!pathExists(sourceText) || isExistingFolder(sourceText)) {
@@ -93,6 +95,11 @@ RunOutcome runSingleFile(const Program& program, const Template& templ, UserInte
         // An output name too long for the file system would fail after
         // the outputs before it were written: a partial set.
         checkOutputNames(program, targetText, sourceText);
+        if (const std::optional<KeyRefusal> refusal = prepareKeyPixels(program, templ, source, options)) {
+            source = Image();
+            ui.showMessage(refusalMessage(*refusal, sourceText));
+            return RunOutcome::Refused;
+        }
         FileOutput out(targetText, sourceText);
         program.convertSheet(source, firstWork, secondWork, templ, out);
     }

@@ -3,6 +3,7 @@
 
 #include "codec/Template.h"
 #include "shell/Program.h"
+#include "shell/RunOptions.h"
 #include "shell/UserInterface.h"
 
 #include <string>
@@ -22,11 +23,15 @@ Report folderNote(const std::string& path);
 // its size (height, then width; an image over the size limit is of the
 // wrong size), makes sure that no output would replace the source and that
 // every output name fits the file system, converts, and shows "処理完了！".
+// With transparency asked for, a source whose key pixels the outputs cannot
+// say (image/KeyColour.h, shell/KeyTransparency.h) is refused with a message
+// before anything is written.
 // Errors of reading and writing are not caught here: they leave as
 // exceptions for the top of the program to report, after every image has
 // been released.
 RunOutcome runSingleFile(const Program& program, const Template& templ, UserInterface& ui,
-                         const std::string& sourceText, const std::string& targetText);
+                         const std::string& sourceText, const std::string& targetText,
+                         const RunOptions& options = {});
 
 // The source file that one of the outputs of sourcePath in targetFolder
 // would replace, compared by file identity; empty when none would.

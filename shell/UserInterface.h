@@ -7,6 +7,7 @@
 #include "shell/Report.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,8 @@ struct PassedOverEntry {
         WrongSize,           // read, but not the program's sheet size (or over the size limit)
         NotRead,             // not read because of its extension (a folder entry has none)
         WouldReplaceSource,  // one of its outputs would replace a source file
+        NoKeyPalette,        // transparency from palette entry 0 asked for, and it has no palette
+        KeyEntryClash,       // an indexed output would make opaque pixels transparent too
     };
     std::string path;
     Reason reason = Reason::NotRead;
@@ -30,6 +33,8 @@ struct PassedOverEntry {
     // The likely fix, where there is one: the sheet is the other program's,
     // or its extension is read in lower case.
     std::optional<Report> hint;
+    std::string clashOutput;                    // KeyEntryClash: the output's file name
+    std::uint32_t clashEntry = 0;               // KeyEntryClash: the template's palette entry
 };
 
 // How a batch run ended, once it had begun working through its list.

@@ -31,9 +31,6 @@ const Wording& originalWording();
 std::string listOf(const Wording& wording, const std::vector<std::string>& items);
 // "a, b or c", the same for choices.
 std::string alternativesOf(const Wording& wording, const std::vector<std::string>& items);
-// The extensions the programs read, each between quotes: ".png", ".bmp"
-// and ".xyz".
-std::string readExtensionsList(const Wording& wording, std::string_view quote = "\"");
 // "a, b, c": items in a row, each as much as the others (the places looked
 // at, in order), joined by the wording's separator alone.
 std::string seriesOf(const Wording& wording, const std::vector<std::string>& items);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -26,11 +27,16 @@ using test::TempDir;
 
 std::vector<std::string> converted;
 std::vector<std::string> convertedWith;  // the template of each conversion
+std::vector<int> keyPixelsOf;            // the key pixels of each converted sheet
 int signalOnConvert = 0;
 
-void recordingConvert(const Image&, Image&, Image&, const Template& templ, OutputSink& out) {
-    const FileOutput& file = dynamic_cast<const FileOutput&>(out);
+void recordingConvert(const Image& source, Image&, Image&, const Template& templ, OutputSink& out) {
+    // A run with transparency first makes the outputs once without writing them.
+    const auto* written = dynamic_cast<const FileOutput*>(&out);
+    if (!written) return;
+    const FileOutput& file = *written;
     converted.push_back(file.sourcePath());
+    keyPixelsOf.push_back(static_cast<int>(std::count(source.keys().begin(), source.keys().end(), 1)));
     convertedWith.push_back(templ.path());
     test::writeFile(outputName(file.targetFolder(), file.sourcePath(), ".png"), {1});
     // The user presses Ctrl-C (or the system sends SIGTERM or SIGHUP) while
@@ -68,6 +74,7 @@ public:
     void SetUp() override {
         converted.clear();
         convertedWith.clear();
+        keyPixelsOf.clear();
         signalOnConvert = 0;
         fs::create_directory(src);
         fs::create_directory(dst);
@@ -281,6 +288,10 @@ TEST_F(CommandLine, AUsageErrorSaysInOneLineWhatWasWrongBeforeTheUsage) {
         {{"--template", "--", src, dst}, "fake: --template needs a FILE (write --template=FILE for a name that begins with \"-\")"},
         {{"--template=", src, dst}, "fake: --template needs a FILE"},
         {{"--template", "a.bmp", "--template=b.bmp", src, dst}, "fake: --template is given twice"},
+        {{"--transparent", src, dst, "--transparent=000000"}, "fake: --transparent is given twice"},
+        {{"--transparent=FF00F", src, dst}, "fake: --transparent=FF00F: a colour is six hexadecimal digits, RRGGBB"},
+        {{"--transparent=FF00FG", src, dst}, "fake: --transparent=FF00FG: a colour is six hexadecimal digits, RRGGBB"},
+        {{"--transparent=", src, dst}, "fake: --transparent=: a colour is six hexadecimal digits, RRGGBB"},
     };
     for (const Case& c : cases) {
         const Outcome r = run(c.args);
@@ -312,6 +323,37 @@ TEST_F(CommandLine, TemplateOptionTakesTheTemplateOfEveryRunInEitherForm) {
     EXPECT_EQ(run({src + "/a.bmp", dst}).status, kExitCompleted);
     EXPECT_EQ(convertedWith, std::vector<std::string>{"/nonexistent/moto.bmp"});
     EXPECT_EQ(run({"--", "--template", dst}).status, kExitRefused);
+}
+
+TEST_F(CommandLine, TransparentNamesTheKeyColourOrTakesPaletteEntry0) {
+    sheet(src + "/a.bmp");  // eight black pixels, no palette
+    const std::string a = src + "/a.bmp";
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::vector<int> keyPixels;  // of each converted sheet
+        std::string outStart, errPart;
+    };
+    const Case cases[] = {
+        {{"--transparent=000000", a, dst}, kExitCompleted, {8}, "処理完了！", ""},
+        {{a, dst, "--transparent=#000000"}, kExitCompleted, {8}, "処理完了！", ""},
+        {{"--folder", src, dst, "--transparent=0a0B0c"}, kExitCompleted, {0}, "", ""},
+        {{"--transparent", a, dst}, kExitRefused, {}, a + ": a picture without a palette has no palette entry 0", ""},
+        {{"--folder", "--transparent", src, dst}, kExitCompleted, {}, a + ": a picture without a palette",
+         a + ": passed over: no palette entry 0 to take the key colour from (name it: --transparent=RRGGBB)\n"},
+        {{a, dst}, kExitCompleted, {0}, "処理完了！", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        keyPixelsOf.clear();
+        const Outcome r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(keyPixelsOf, c.keyPixels);
+        EXPECT_TRUE(r.out.starts_with(c.outStart)) << r.out;
+        EXPECT_NE(r.err.find(c.errPart), std::string::npos) << r.err;
+    }
+    // After "--" it is a path like any other.
+    EXPECT_EQ(run({"--", "--transparent", dst}).status, kExitRefused);
 }
 
 TEST(ConsoleText, ControlCharactersAreMadeVisible) {

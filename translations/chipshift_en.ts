@@ -141,6 +141,91 @@
         <translation>--template is given twice</translation>
     </message>
     <message>
+        <source>Usage:
+  %1                                   open the window
+  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
+  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
+  %1 --folder SOURCE_FOLDER TARGET_FOLDER
+                                            convert every %2 of a folder
+  %1 --template FILE ...               any of the above with FILE as the template
+  %1 --transparent[=RRGGBB] ...        a conversion with the key colour made transparent
+  %1 --help                            show this text
+  %1 --version                         show the version
+
+Put -- before the two paths when a path begins with &quot;-&quot;.
+The template is the first of these that exists, looked for at every load:
+the FILE of --template (alone, when given); moto.bmp beside the program;
+the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
+~/.config/chipshift/moto.bmp); the installed default
+../share/chipshift/moto.bmp from the program&apos;s folder.
+--transparent alone takes a palette source&apos;s entry 0 as the key colour;
+--transparent=RRGGBB names it. Outputs become transparent where their pixel
+was copied from a key-coloured one.
+--lang ja or --lang en shows the texts in Japanese or English, whatever the
+locale says.
+Messages go to standard output; errors, the running count of a folder run,
+every entry it passes over (and why) and its closing summary to standard error.
+Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
+a second one, or one during a single-file run, stops it at once, removing the
+file being written.
+
+Exit status: 0 completed, 1 refused (the message says why), 2 error,
+64 usage error (the first line says what was wrong),
+128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
+</source>
+        <extracomment>%1 the program&apos;s name, %2 the extensions read (&quot;.png, .bmp and .xyz&quot;). Keep the options, the upper-case names and the columns.</extracomment>
+        <translation>Usage:
+  %1                                   open the window
+  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
+  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
+  %1 --folder SOURCE_FOLDER TARGET_FOLDER
+                                            convert every %2 of a folder
+  %1 --template FILE ...               any of the above with FILE as the template
+  %1 --transparent[=RRGGBB] ...        a conversion with the key colour made transparent
+  %1 --help                            show this text
+  %1 --version                         show the version
+
+Put -- before the two paths when a path begins with &quot;-&quot;.
+The template is the first of these that exists, looked for at every load:
+the FILE of --template (alone, when given); moto.bmp beside the program;
+the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
+~/.config/chipshift/moto.bmp); the installed default
+../share/chipshift/moto.bmp from the program&apos;s folder.
+--transparent alone takes a palette source&apos;s entry 0 as the key colour;
+--transparent=RRGGBB names it. Outputs become transparent where their pixel
+was copied from a key-coloured one.
+--lang ja or --lang en shows the texts in Japanese or English, whatever the
+locale says.
+Messages go to standard output; errors, the running count of a folder run,
+every entry it passes over (and why) and its closing summary to standard error.
+Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
+a second one, or one during a single-file run, stops it at once, removing the
+file being written.
+
+Exit status: 0 completed, 1 refused (the message says why), 2 error,
+64 usage error (the first line says what was wrong),
+128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
+</translation>
+    </message>
+    <message>
+        <source>--transparent is given twice</source>
+        <translation>--transparent is given twice</translation>
+    </message>
+    <message>
+        <source>--transparent=%1: a colour is six hexadecimal digits, RRGGBB</source>
+        <extracomment>%1 the colour as given</extracomment>
+        <translation>--transparent=%1: a colour is six hexadecimal digits, RRGGBB</translation>
+    </message>
+    <message>
+        <source>no palette entry 0 to take the key colour from (name it: --transparent=RRGGBB)</source>
+        <translation>no palette entry 0 to take the key colour from (name it: --transparent=RRGGBB)</translation>
+    </message>
+    <message>
+        <source>in %1, palette entry %2 of the template would be transparent and opaque at once</source>
+        <extracomment>%1 the output file, %2 the template&apos;s palette entry (a number)</extracomment>
+        <translation>in %1, palette entry %2 of the template would be transparent and opaque at once</translation>
+    </message>
+    <message>
         <source>--lang LANGUAGE (%1) shows the texts in that language whatever the locale
 says; a locale without a translation gets English, the C locale the original
 texts.
@@ -569,6 +654,11 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <extracomment>%1 every place looked at, separated by commas</extracomment>
         <translation>no template moto.bmp found; looked for %1</translation>
     </message>
+    <message>
+        <source>%1: cannot write PNG: palette entry %2 would be transparent, but opaque pixels use it too</source>
+        <extracomment>%1 the file, %2 the palette entry (a number)</extracomment>
+        <translation>%1: cannot write PNG: palette entry %2 would be transparent, but opaque pixels use it too</translation>
+    </message>
 </context>
 <context>
     <name>Formats</name>
@@ -642,6 +732,16 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     <message>
         <source>an unexpected error ended the conversion</source>
         <translation>an unexpected error ended the conversion</translation>
+    </message>
+    <message>
+        <source>%1: a picture without a palette has no palette entry 0 to take the key colour from; name the colour as RRGGBB (--transparent=RRGGBB)</source>
+        <extracomment>%1 the source file</extracomment>
+        <translation>%1: a picture without a palette has no palette entry 0 to take the key colour from; name the colour as RRGGBB (--transparent=RRGGBB)</translation>
+    </message>
+    <message>
+        <source>%1: palette entry %2 of the template, where the key colour %3 goes, would be transparent, but other pixels of the output use it too; use a 24-bit template, or one whose palette holds %3 in an entry that no other pixel uses</source>
+        <extracomment>%1 the output file, %2 the template&apos;s palette entry (a number), %3 the key colour as RRGGBB</extracomment>
+        <translation>%1: palette entry %2 of the template, where the key colour %3 goes, would be transparent, but other pixels of the output use it too; use a 24-bit template, or one whose palette holds %3 in an entry that no other pixel uses</translation>
     </message>
 </context>
 <context>
@@ -881,6 +981,34 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <source>%1のファイルではありません: %3</source>
         <extracomment>%1 the extensions read as the original names them (&quot;bmp・png・xyz&quot;), %2 the same as choices (&quot;.bmp, .png or .xyz&quot;), %3 the file&apos;s name</extracomment>
         <translation>Not a %2 file: %3</translation>
+    </message>
+    <message>
+        <source>%1、透過あり</source>
+        <translation>%1, transparent</translation>
+    </message>
+    <message>
+        <source>透過色を透明にする(&amp;T)</source>
+        <translation>&amp;Transparent key colour</translation>
+    </message>
+    <message>
+        <source>変換元で透過色のピクセルから写したピクセルを、書き出す画像で透明にします</source>
+        <translation>Makes every output pixel copied from a pixel of the key colour transparent</translation>
+    </message>
+    <message>
+        <source>パレット0番</source>
+        <translation>palette 0</translation>
+    </message>
+    <message>
+        <source>透過色: 空欄ならパレットのある変換元のパレット 0 番、RRGGBB (16 進数 6 桁) ならその色</source>
+        <translation>Key colour: empty for palette entry 0 of a source with a palette; RRGGBB (six hexadecimal digits) for that colour</translation>
+    </message>
+    <message>
+        <source>透過色は RRGGBB (16 進数 6 桁) で指定してください: %1</source>
+        <translation>Give the key colour as RRGGBB (six hexadecimal digits): %1</translation>
+    </message>
+    <message>
+        <source>透過色 (RRGGBB)</source>
+        <translation>Key colour (RRGGBB)</translation>
     </message>
 </context>
 </TS>

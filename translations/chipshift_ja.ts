@@ -141,6 +141,90 @@
         <translation>--template が二度指定されています</translation>
     </message>
     <message>
+        <source>Usage:
+  %1                                   open the window
+  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
+  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
+  %1 --folder SOURCE_FOLDER TARGET_FOLDER
+                                            convert every %2 of a folder
+  %1 --template FILE ...               any of the above with FILE as the template
+  %1 --transparent[=RRGGBB] ...        a conversion with the key colour made transparent
+  %1 --help                            show this text
+  %1 --version                         show the version
+
+Put -- before the two paths when a path begins with &quot;-&quot;.
+The template is the first of these that exists, looked for at every load:
+the FILE of --template (alone, when given); moto.bmp beside the program;
+the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
+~/.config/chipshift/moto.bmp); the installed default
+../share/chipshift/moto.bmp from the program&apos;s folder.
+--transparent alone takes a palette source&apos;s entry 0 as the key colour;
+--transparent=RRGGBB names it. Outputs become transparent where their pixel
+was copied from a key-coloured one.
+--lang ja or --lang en shows the texts in Japanese or English, whatever the
+locale says.
+Messages go to standard output; errors, the running count of a folder run,
+every entry it passes over (and why) and its closing summary to standard error.
+Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
+a second one, or one during a single-file run, stops it at once, removing the
+file being written.
+
+Exit status: 0 completed, 1 refused (the message says why), 2 error,
+64 usage error (the first line says what was wrong),
+128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
+</source>
+        <extracomment>%1 the program&apos;s name, %2 the extensions read (&quot;.png, .bmp and .xyz&quot;). Keep the options, the upper-case names and the columns.</extracomment>
+        <translation>使い方:
+  %1                                   ウィンドウを開く
+  %1 SHEET_FILE                        シートのプレビューを表示してウィンドウを開く
+  %1 SOURCE_FILE TARGET_FOLDER         シートを 1 枚変換する
+  %1 --folder SOURCE_FOLDER TARGET_FOLDER
+                                            フォルダ内の %2 をすべて変換する
+  %1 --template FILE ...               上のどれでも、FILE をテンプレートにして使う
+  %1 --transparent[=RRGGBB] ...        透過色を透明にして変換する
+  %1 --help                            この説明を表示する
+  %1 --version                         バージョンを表示する
+
+パスが「-」で始まるときは、二つのパスの前に -- を置いてください。
+テンプレートは、次のうち最初に見つかったものを読み込みのたびに探して使います:
+--template の FILE (指定したときはそれだけ)、プログラムと同じフォルダの moto.bmp、
+ユーザーの $XDG_CONFIG_HOME/chipshift/moto.bmp (なければ
+~/.config/chipshift/moto.bmp)、プログラムのフォルダから見た
+../share/chipshift/moto.bmp にインストールされた既定のもの。
+--transparent だけなら、パレットのある変換元のパレット 0 番を透過色とします。
+--transparent=RRGGBB で色を指定できます。透過色のピクセルから写した
+ピクセルが透明になります。
+--lang ja または --lang en で、ロケールにかかわらず日本語または英語で表示します。
+メッセージは標準出力に、エラー、フォルダ変換の進み具合、スキップした項目 (と
+その理由)、最後のまとめは標準エラー出力に書き出します。
+フォルダ変換の途中で Ctrl-C (または SIGTERM、SIGHUP) を受けると、作業中の
+シートを仕上げてから止まります。二度目、または 1 ファイルの変換中に受けた
+ときはすぐに止まり、書き込み中のファイルは削除します。
+
+終了ステータス: 0 完了、1 変換せず (理由はメッセージのとおり)、2 エラー、
+64 使い方の誤り (最初の行に何が誤りかを表示)、
+128 + シグナル番号 (Ctrl-C なら 130) シグナルで停止。
+</translation>
+    </message>
+    <message>
+        <source>--transparent is given twice</source>
+        <translation>--transparent が二度指定されています</translation>
+    </message>
+    <message>
+        <source>--transparent=%1: a colour is six hexadecimal digits, RRGGBB</source>
+        <extracomment>%1 the colour as given</extracomment>
+        <translation>--transparent=%1: 色は 16 進数 6 桁 (RRGGBB) で指定してください</translation>
+    </message>
+    <message>
+        <source>no palette entry 0 to take the key colour from (name it: --transparent=RRGGBB)</source>
+        <translation>透過色にするパレットの 0 番がありません (色を指定してください: --transparent=RRGGBB)</translation>
+    </message>
+    <message>
+        <source>in %1, palette entry %2 of the template would be transparent and opaque at once</source>
+        <extracomment>%1 the output file, %2 the template&apos;s palette entry (a number)</extracomment>
+        <translation>%1 でテンプレートのパレット %2 番が透過と不透過の両方になります</translation>
+    </message>
+    <message>
         <source>--lang LANGUAGE (%1) shows the texts in that language whatever the locale
 says; a locale without a translation gets English, the C locale the original
 texts.
@@ -568,6 +652,11 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <extracomment>%1 every place looked at, separated by commas</extracomment>
         <translation>テンプレート moto.bmp が見つかりません。探した場所: %1</translation>
     </message>
+    <message>
+        <source>%1: cannot write PNG: palette entry %2 would be transparent, but opaque pixels use it too</source>
+        <extracomment>%1 the file, %2 the palette entry (a number)</extracomment>
+        <translation>%1: PNG を書き出せません: パレット %2 番は透過になりますが、不透過のピクセルも使っています</translation>
+    </message>
 </context>
 <context>
     <name>Formats</name>
@@ -641,6 +730,16 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     <message>
         <source>an unexpected error ended the conversion</source>
         <translation>予期しないエラーで変換が中断されました</translation>
+    </message>
+    <message>
+        <source>%1: a picture without a palette has no palette entry 0 to take the key colour from; name the colour as RRGGBB (--transparent=RRGGBB)</source>
+        <extracomment>%1 the source file</extracomment>
+        <translation>%1: パレットのない画像には透過色にするパレットの 0 番がありません。色を RRGGBB で指定してください (--transparent=RRGGBB)</translation>
+    </message>
+    <message>
+        <source>%1: palette entry %2 of the template, where the key colour %3 goes, would be transparent, but other pixels of the output use it too; use a 24-bit template, or one whose palette holds %3 in an entry that no other pixel uses</source>
+        <extracomment>%1 the output file, %2 the template&apos;s palette entry (a number), %3 the key colour as RRGGBB</extracomment>
+        <translation>%1: 透過色 %3 が入るテンプレートのパレット %2 番は透過になりますが、書き出す画像のほかのピクセルもこの番号を使っています。24 ビットのテンプレートか、ほかのピクセルが使わない番号に %3 を持つパレットのテンプレートを使ってください</translation>
     </message>
 </context>
 <context>
@@ -880,6 +979,34 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <source>%1のファイルではありません: %3</source>
         <extracomment>%1 the extensions read as the original names them (&quot;bmp・png・xyz&quot;), %2 the same as choices (&quot;.bmp, .png or .xyz&quot;), %3 the file&apos;s name</extracomment>
         <translation>%1のファイルではありません: %3</translation>
+    </message>
+    <message>
+        <source>%1、透過あり</source>
+        <translation>%1、透過あり</translation>
+    </message>
+    <message>
+        <source>透過色を透明にする(&amp;T)</source>
+        <translation>透過色を透明にする(&amp;T)</translation>
+    </message>
+    <message>
+        <source>変換元で透過色のピクセルから写したピクセルを、書き出す画像で透明にします</source>
+        <translation>変換元で透過色のピクセルから写したピクセルを、書き出す画像で透明にします</translation>
+    </message>
+    <message>
+        <source>パレット0番</source>
+        <translation>パレット0番</translation>
+    </message>
+    <message>
+        <source>透過色: 空欄ならパレットのある変換元のパレット 0 番、RRGGBB (16 進数 6 桁) ならその色</source>
+        <translation>透過色: 空欄ならパレットのある変換元のパレット 0 番、RRGGBB (16 進数 6 桁) ならその色</translation>
+    </message>
+    <message>
+        <source>透過色は RRGGBB (16 進数 6 桁) で指定してください: %1</source>
+        <translation>透過色は RRGGBB (16 進数 6 桁) で指定してください: %1</translation>
+    </message>
+    <message>
+        <source>透過色 (RRGGBB)</source>
+        <translation>透過色 (RRGGBB)</translation>
     </message>
 </context>
 </TS>

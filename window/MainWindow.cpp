@@ -146,23 +146,27 @@ void MainWindow::startSingleFile() {
     // other run starts.
     if (batchRunning()) return;
     showTemplateInUse();
+    const std::optional<RunOptions> options = runOptions();
+    if (!options) return;
     const std::string target = fieldPath(txtSave);
     // The run serves no events until it is over: a signal during it removes
     // the file being written and ends the program there and then.
     const StopSignalsMode atOnce(StopSignals::Mode::AtOnce);
-    if (runSingleFile(program_, templ_, *this, fieldPath(txtLoad), target) == RunOutcome::Completed)
+    if (runSingleFile(program_, templ_, *this, fieldPath(txtLoad), target, *options) == RunOutcome::Completed)
         runCompleted(target);
 }
 
 void MainWindow::startBatch() {
     if (batchRunning()) return;
     showTemplateInUse();
+    const std::optional<RunOptions> options = runOptions();
+    if (!options) return;
     ++batchDepth_;
     lockRunStarters(true);
     // Guarded here as well, so the window leaves the batch's state on every
     // way out.
-    guarded([this] {
-        if (runBatch(program_, templ_, *this, fieldPath(txtFLoad)) == BatchOutcome::Completed)
+    guarded([this, &options] {
+        if (runBatch(program_, templ_, *this, fieldPath(txtFLoad), *options) == BatchOutcome::Completed)
             runCompleted(targetFolderText());
     });
     lockRunStarters(false);

@@ -5,12 +5,14 @@
 
 #include "codec/Template.h"
 #include "shell/Program.h"
+#include "shell/RunOptions.h"
 #include "shell/UserInterface.h"
 #include "window/Dialogs.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QFileDialog;
@@ -132,6 +134,9 @@ private:
     // Names the template a load would read now (or every place looked at)
     // in the credits line's tooltip and the preview pane.
     void showTemplateInUse();
+    // What the preview pane's transparency controls ask of the runs; when
+    // the colour field holds no colour, says so in a box and gives nothing.
+    std::optional<RunOptions> runOptions();
 
     // The controls, as the form designer names them; each carries its name as
     // its object name.

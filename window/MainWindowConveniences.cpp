@@ -69,8 +69,15 @@ void MainWindow::addConveniences() {
     for (QLineEdit* field : {txtLoad, txtSave, txtFLoad, txtFSave})
         connect(field, &QLineEdit::textChanged, this, [this] { guarded([this] { remember(); }); });
     connect(pnlPreview, &PreviewPane::zoomChanged, this, [this] { guarded([this] { remember(); }); });
+    connect(pnlPreview, &PreviewPane::transparencyChanged, this, [this] { guarded([this] { remember(); }); });
 
     restore();
+}
+
+std::optional<RunOptions> MainWindow::runOptions() {
+    std::optional<RunOptions> options = pnlPreview->runOptions();
+    if (!options) dialogs_.showMessage(this, windowTitle(), pnlPreview->badKeyColourText());
+    return options;
 }
 
 void MainWindow::showTemplateInUse() {
@@ -170,6 +177,7 @@ void MainWindow::restore() {
     (m.folderMode ? rbFolder : rbFile)->setChecked(true);
     switchMode(m.folderMode ? Mode::Folder : Mode::File);
     pnlPreview->setZoom(m.zoom);
+    pnlPreview->setTransparency(m.transparent, QString::fromStdString(m.keyColour));
     setPreviewShown(m.previewShown);
     settings_ = settings;
 }
@@ -184,6 +192,8 @@ void MainWindow::remember() {
         .folderTarget = fieldPath(txtFSave),
         .previewShown = !pnlPreview->isHidden(),
         .zoom = pnlPreview->zoom(),
+        .transparent = pnlPreview->transparent(),
+        .keyColour = pnlPreview->keyColourText().toStdString(),
         .lastFolder = lastFolder_,
     });
 }

@@ -1,5 +1,6 @@
 #include "window/PreviewPane.h"
 
+#include "shell/CommandLine.h"
 #include "window/Captions.h"
 #include "window/FormatTexts.h"
 #include "window/PathText.h"
@@ -14,8 +15,12 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTimer>
@@ -33,6 +38,8 @@ constexpr int kGap = 12;
 constexpr int kMargin = 8;
 // How long typing must pause before the typed path is previewed.
 constexpr int kTypingPauseMs = 250;
+// The squares of the checkerboard behind transparent pixels, in screen pixels.
+constexpr int kCheckerSquare = 8;
 
 QString formatText(PixelFormat format) {
     switch (format) {
@@ -49,8 +56,16 @@ QString formatText(PixelFormat format) {
 }
 
 // The format an output file holds: the PNG writer keeps the indexed formats
-// and writes every direct-colour format as 24-bit colour.
+// and writes every direct-colour format as 24-bit colour (with an alpha
+// channel when it has transparent pixels).
 PixelFormat writtenFormat(PixelFormat format) { return isIndexed(format) ? format : PixelFormat::Rgb24; }
+
+QString writtenFormatText(const PreviewResult::Picture& picture) {
+    const QString format = formatText(writtenFormat(picture.format));
+    if (!picture.transparent) return format;
+    // A direct-colour file with transparent pixels has an alpha channel.
+    return PreviewPane::tr("%1、透過あり").arg(isIndexed(picture.format) ? format : formatText(PixelFormat::Rgb32));
+}
 
 QString fileNameText(const std::string& path) { return pathText(fileNameOf(path)); }
 
@@ -81,6 +96,8 @@ QString statusText(const PreviewResult& r) {
                 .arg(r.expectedHeight);
         case Status::Failed:
             return PreviewPane::tr("変換できません: %1").arg(QString::fromStdString(translatedWording().words(r.error)));
+        // The run's own message, which names the file and says what to do.
+        case Status::KeyRefused: return QString::fromStdString(translatedWording().words(r.error));
         case Status::Cancelled: break;
     }
     return {};
@@ -123,6 +140,13 @@ void PreviewPicture::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (image_.hasAlphaChannel()) {
+        const QRect area = pictureRect();
+        for (int y = 0; y < area.height(); y += kCheckerSquare)
+            for (int x = 0; x < area.width(); x += kCheckerSquare)
+                painter.fillRect(QRect(area.left() + x, area.top() + y, kCheckerSquare, kCheckerSquare) & area,
+                                 ((x + y) / kCheckerSquare) % 2 ? QColor(0xCC, 0xCC, 0xCC) : QColor(0xFF, 0xFF, 0xFF));
+    }
     const qreal ratio = devicePixelRatioF();
     if (ratio == 1.0) {
         painter.drawImage(pictureRect(), image_);
@@ -157,6 +181,21 @@ PreviewPane::PreviewPane(const Program& program, const Template& templ, QWidget*
     lblPreviewTemplate->setObjectName(QStringLiteral("lblPreviewTemplate"));
     lblPreviewTemplate->setTextFormat(Qt::PlainText);
     lblPreviewTemplate->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    chkPreviewTransparent = new QCheckBox(tr("透過色を透明にする(&T)"), this);
+    chkPreviewTransparent->setObjectName(QStringLiteral("chkPreviewTransparent"));
+    chkPreviewTransparent->setToolTip(
+        tr("変換元で透過色のピクセルから写したピクセルを、書き出す画像で透明にします"));
+    txtPreviewKeyColour = new QLineEdit(this);
+    txtPreviewKeyColour->setObjectName(QStringLiteral("txtPreviewKeyColour"));
+    txtPreviewKeyColour->setPlaceholderText(tr("パレット0番"));
+    txtPreviewKeyColour->setAccessibleName(tr("透過色 (RRGGBB)"));
+    txtPreviewKeyColour->setToolTip(
+        tr("透過色: 空欄ならパレットのある変換元のパレット 0 番、RRGGBB (16 進数 6 桁) ならその色"));
+    txtPreviewKeyColour->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("#?[0-9A-Fa-f]{0,6}")), txtPreviewKeyColour));
+    txtPreviewKeyColour->setMaxLength(7);
+    txtPreviewKeyColour->setFixedWidth(txtPreviewKeyColour->fontMetrics().horizontalAdvance(
+                                           txtPreviewKeyColour->placeholderText() + QStringLiteral("MM")) + 8);
 
     scrPreview = new QScrollArea(this);
     scrPreview->setObjectName(QStringLiteral("scrPreview"));
@@ -174,7 +213,11 @@ PreviewPane::PreviewPane(const Program& program, const Template& templ, QWidget*
     column->setSpacing(4);
     column->addWidget(rule);
     column->addLayout(header);
-    column->addWidget(lblPreviewTemplate);
+    auto* templateLine = new QHBoxLayout;
+    templateLine->addWidget(lblPreviewTemplate, 1);
+    templateLine->addWidget(chkPreviewTransparent);
+    templateLine->addWidget(txtPreviewKeyColour);
+    column->addLayout(templateLine);
     column->addWidget(scrPreview, 1);
 
     typingPause_ = new QTimer(this);
@@ -184,11 +227,21 @@ PreviewPane::PreviewPane(const Program& program, const Template& templ, QWidget*
     watcher_ = new QFileSystemWatcher(this);
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this] { refresh(); });
     connect(chkPreviewZoom, &QCheckBox::toggled, this, [this](bool twice) { setZoom(twice ? 2 : 1); });
+    // Either changes every output: the preview is made again at once.
+    const auto transparencyEdited = [this] {
+        emit transparencyChanged();
+        refresh();
+    };
+    connect(chkPreviewTransparent, &QCheckBox::toggled, this, transparencyEdited);
+    connect(txtPreviewKeyColour, &QLineEdit::textChanged, this, transparencyEdited);
     connect(&worker_, &PreviewWorker::ready, this,
             [this](const std::shared_ptr<const PreviewResult>& result) { present(result); });
 
     window->installEventFilter(this);
     followWindow();
+    // Laid out at once, so the controls have their sizes while it is hidden:
+    // the transparency controls apply to runs whether it is shown or not.
+    column->activate();
     hide();
 }
 
@@ -225,6 +278,35 @@ void PreviewPane::setZoom(int zoom) {
     emit zoomChanged(zoom_);
 }
 
+bool PreviewPane::transparent() const { return chkPreviewTransparent->isChecked(); }
+
+QString PreviewPane::keyColourText() const { return txtPreviewKeyColour->text(); }
+
+void PreviewPane::setTransparency(bool transparent, const QString& keyColour) {
+    // The validator keeps a remembered text that is no colour out of the field.
+    const QSignalBlocker box(chkPreviewTransparent), field(txtPreviewKeyColour);
+    chkPreviewTransparent->setChecked(transparent);
+    QString text = keyColour;
+    int at = 0;
+    txtPreviewKeyColour->setText(txtPreviewKeyColour->validator()->validate(text, at) == QValidator::Invalid
+                                     ? QString()
+                                     : keyColour);
+    refresh();
+}
+
+std::optional<RunOptions> PreviewPane::runOptions() const {
+    if (!transparent()) return RunOptions{};
+    const QString text = keyColourText();
+    if (text.isEmpty()) return RunOptions{KeyColour{}};
+    const std::optional<Color> colour = parseHexColour(text.toStdString());
+    if (!colour) return std::nullopt;
+    return RunOptions{KeyColour{KeyColour::Kind::Named, *colour}};
+}
+
+QString PreviewPane::badKeyColourText() const {
+    return tr("透過色は RRGGBB (16 進数 6 桁) で指定してください: %1").arg(keyColourText());
+}
+
 QString PreviewPane::templateText(const Template& templ) {
     if (const std::optional<std::string> place = templ.inUse()) return tr("テンプレート: %1").arg(pathText(*place));
     std::vector<std::string> places;
@@ -246,12 +328,19 @@ void PreviewPane::ask(bool evenIfAsked) {
         showLine(tr("プレビューは「一つのファイルを処理する」で表示されます"));
         return;
     }
+    const std::optional<RunOptions> options = runOptions();
+    if (!options) {
+        worker_.cancel();
+        asked_.reset();
+        showLine(badKeyColourText());
+        return;
+    }
     if (!evenIfAsked && asked_ == source_) return;
     if (shownSource_ != source_) clearPictures();
     asked_ = source_;
     watch(source_);
     lblPreviewStatus->setText(source_.empty() ? QString() : tr("プレビューを作成中: %1").arg(fileNameText(source_)));
-    worker_.request(program_, templ_, source_);
+    worker_.request(program_, templ_, source_, *options);
 }
 
 void PreviewPane::watch(const std::string& sourcePath) {
@@ -272,7 +361,7 @@ void PreviewPane::present(const std::shared_ptr<const PreviewResult>& result) {
     for (std::size_t i = 0; i < result->pictures.size(); ++i) {
         const PreviewResult::Picture& picture = result->pictures[i];
         // The source as it was read; each output as its file will hold it.
-        const QString format = formatText(i == 0 ? picture.format : writtenFormat(picture.format));
+        const QString format = i == 0 ? formatText(picture.format) : writtenFormatText(picture);
         QString caption = QStringLiteral("%1  %2 x %3  %4")
                               .arg(picture.fileName)
                               .arg(picture.image.width())

@@ -8,6 +8,7 @@
 
 #include "codec/Template.h"
 #include "shell/Program.h"
+#include "shell/RunOptions.h"
 #include "window/PreviewWorker.h"
 
 #include <QImage>
@@ -21,13 +22,15 @@
 class QCheckBox;
 class QFileSystemWatcher;
 class QLabel;
+class QLineEdit;
 class QScrollArea;
 class QTimer;
 
 namespace chipshift {
 
 // One picture of the pane, painted pixel for pixel (no smoothing) at the
-// zoom, inside a one-pixel frame.
+// zoom, inside a one-pixel frame; transparent pixels show a checkerboard
+// behind them, as image editors do.
 class PreviewPicture : public QWidget {
     Q_OBJECT
 
@@ -76,6 +79,18 @@ public:
     int zoom() const { return zoom_; }
     void setZoom(int zoom);
 
+    // The key colour made transparent: the check box and the colour field
+    // (empty: an indexed source's palette entry 0; else RRGGBB). They live
+    // in the pane but apply to every run while checked, pane shown or not.
+    bool transparent() const;
+    QString keyColourText() const;
+    void setTransparency(bool transparent, const QString& keyColour);
+    // What the runs are to do; nothing while the box is checked and the
+    // field holds something that is not a colour.
+    std::optional<RunOptions> runOptions() const;
+    // The line that says the colour field holds no colour.
+    QString badKeyColourText() const;
+
     // The header's line that names the template a load would read now, or
     // every place looked at when there is none; made afresh at every request.
     void showTemplateInUse();
@@ -87,6 +102,8 @@ public:
 
 signals:
     void zoomChanged(int zoom);
+    // The check box or the colour field changed.
+    void transparencyChanged();
     // Each preview put on show, by its source path as text.
     void previewShown(const QString& sourcePath);
 
@@ -119,6 +136,8 @@ private:
     QLabel* lblPreviewStatus = nullptr;
     QLabel* lblPreviewTemplate = nullptr;
     QCheckBox* chkPreviewZoom = nullptr;
+    QCheckBox* chkPreviewTransparent = nullptr;
+    QLineEdit* txtPreviewKeyColour = nullptr;
     QScrollArea* scrPreview = nullptr;
     QWidget* board_ = nullptr;
 };

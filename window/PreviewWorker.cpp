@@ -1,5 +1,6 @@
 #include "window/PreviewWorker.h"
 
+#include "image/KeyColour.h"
 #include "window/PathText.h"
 
 #include <exception>
@@ -8,12 +9,13 @@
 namespace chipshift {
 
 QImage toQImage(const Image& image) {
-    QImage shown(image.width(), image.height(), QImage::Format_RGB32);
+    const bool transparent = hasKeyPixels(image);
+    QImage shown(image.width(), image.height(), transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const Color c = image.colorAt(x, y);
-            line[x] = qRgb(c.r, c.g, c.b);
+            line[x] = qRgba(c.r, c.g, c.b, image.isKey(x, y) ? 0 : 255);
         }
     }
     return shown;
@@ -32,7 +34,8 @@ PreviewResult shownForm(SheetPreview&& preview) {
     result.expectedHeight = preview.expectedHeight;
     result.pictures.reserve(preview.pictures.size());
     for (SheetPreview::Picture& picture : preview.pictures) {
-        result.pictures.push_back({pathText(picture.fileName), toQImage(picture.image), picture.image.format()});
+        result.pictures.push_back(
+            {pathText(picture.fileName), toQImage(picture.image), picture.image.format(), hasKeyPixels(picture.image)});
         picture.image = Image();  // released as soon as it is shown form
     }
     return result;
@@ -52,10 +55,11 @@ PreviewWorker::~PreviewWorker() {
     thread_.join();
 }
 
-void PreviewWorker::request(const Program& program, const Template& templ, const std::string& sourcePath) {
+void PreviewWorker::request(const Program& program, const Template& templ, const std::string& sourcePath,
+                            const RunOptions& options) {
     {
         const std::lock_guard lock(mutex_);
-        pending_ = Job{++generation_, program, templ, sourcePath};
+        pending_ = Job{++generation_, program, templ, sourcePath, options};
     }
     wake_.notify_one();
 }
@@ -79,7 +83,7 @@ void PreviewWorker::work() {
         std::shared_ptr<const PreviewResult> result;
         try {
             result = std::make_shared<const PreviewResult>(
-                shownForm(previewSheet(job.program, job.templ, job.sourcePath, stale)));
+                shownForm(previewSheet(job.program, job.templ, job.sourcePath, stale, job.options)));
         } catch (const std::exception& e) {
             // Out of memory while making the shown form: said like a
             // conversion that failed.

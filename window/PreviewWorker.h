@@ -7,6 +7,7 @@
 
 #include "codec/Template.h"
 #include "shell/Program.h"
+#include "shell/RunOptions.h"
 #include "shell/SheetPreview.h"
 
 #include <QImage>
@@ -31,8 +32,9 @@ namespace chipshift {
 struct PreviewResult {
     struct Picture {
         QString fileName;
-        QImage image;             // RGB32, one pixel for each pixel of the picture
+        QImage image;             // RGB32 (ARGB32 when transparent), one pixel for each pixel of the picture
         PixelFormat format{};     // the picture's own format
+        bool transparent = false; // some pixels are made transparent
     };
     SheetPreview::Status status = SheetPreview::Status::NoSource;
     std::string sourcePath;
@@ -42,7 +44,8 @@ struct PreviewResult {
 };
 
 // The colours an image shows, pixel by pixel: palette entries for the
-// indexed formats, the widened channels for 16-bit colour.
+// indexed formats, the widened channels for 16-bit colour. An image with key
+// pixels becomes ARGB32, those pixels with alpha 0 and their colour kept.
 QImage toQImage(const Image& image);
 
 class PreviewWorker : public QObject {
@@ -54,7 +57,8 @@ public:
     ~PreviewWorker() override;
 
     // Asks for the preview of sourcePath; earlier requests become stale.
-    void request(const Program& program, const Template& templ, const std::string& sourcePath);
+    void request(const Program& program, const Template& templ, const std::string& sourcePath,
+                 const RunOptions& options = {});
     // Makes every request stale without a new one (the pane was hidden).
     void cancel();
 
@@ -73,6 +77,7 @@ private:
         Program program;
         Template templ;
         std::string sourcePath;
+        RunOptions options;
     };
     void work();
     void handOver(std::uint64_t generation, std::shared_ptr<const PreviewResult> result);

@@ -25,6 +25,8 @@ constexpr const char* kFolderSource = "folder/source";
 constexpr const char* kFolderTarget = "folder/target";
 constexpr const char* kPreviewShown = "preview/shown";
 constexpr const char* kZoom = "preview/zoom";
+constexpr const char* kTransparent = "preview/transparent";
+constexpr const char* kKeyColour = "preview/keyColour";
 constexpr const char* kLastFolder = "pickers/lastFolder";
 
 // A path is kept as text when it is valid UTF-8, so the file stays readable,
@@ -113,6 +115,8 @@ WindowMemory WindowSettings::load() const {
     m.folderTarget = bytesAt(*store_, kFolderTarget);
     m.previewShown = store_->value(QLatin1String(kPreviewShown), false).toBool();
     m.zoom = store_->value(QLatin1String(kZoom), 1).toInt() == 2 ? 2 : 1;
+    m.transparent = store_->value(QLatin1String(kTransparent), false).toBool();
+    m.keyColour = store_->value(QLatin1String(kKeyColour)).toString().toStdString();
     m.lastFolder = bytesAt(*store_, kLastFolder);
     return m;
 }
@@ -126,6 +130,8 @@ void WindowSettings::save(const WindowMemory& m) {
     store_->setValue(QLatin1String(kFolderTarget), pathValue(m.folderTarget));
     store_->setValue(QLatin1String(kPreviewShown), m.previewShown);
     store_->setValue(QLatin1String(kZoom), m.zoom);
+    store_->setValue(QLatin1String(kTransparent), m.transparent);
+    store_->setValue(QLatin1String(kKeyColour), QString::fromStdString(m.keyColour));
     store_->setValue(QLatin1String(kLastFolder), pathValue(m.lastFolder));
 }
 

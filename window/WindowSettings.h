@@ -1,8 +1,9 @@
 #pragma once
 // What the window remembers from one start of the program to the next: its
-// mode, its four paths, the preview pane and the pickers' last folder. Kept
-// with QSettings in the platform's usual place for the organisation
-// "chipshift" and the program's name (~/.config/chipshift/<program>.conf).
+// mode, its four paths, the preview pane (with its transparency controls)
+// and the pickers' last folder. Kept with QSettings in the platform's usual
+// place for the organisation "chipshift" and the program's name
+// (~/.config/chipshift/<program>.conf).
 
 #include "shell/Program.h"
 
@@ -22,6 +23,9 @@ struct WindowMemory {
     std::string source, target, folderSource, folderTarget;
     bool previewShown = false;
     int zoom = 1;
+    // The preview pane's transparency controls, which apply to every run.
+    bool transparent = false;
+    std::string keyColour;  // the colour field's text
     std::string lastFolder;  // the folder the last picker choice lay in
 
     friend bool operator==(const WindowMemory&, const WindowMemory&) = default;

@@ -27,6 +27,10 @@ bool readRawInto(RawPng& raw) {
     if (png_get_PLTE(raw.png, raw.info, &entries, &count))
         for (int i = 0; i < count; ++i) raw.plte.push_back({entries[i].red, entries[i].green, entries[i].blue});
     raw.hasTrns = png_get_valid(raw.png, raw.info, PNG_INFO_tRNS) != 0;
+    png_bytep alphas = nullptr;
+    int alphaCount = 0;
+    if (raw.hasTrns && png_get_tRNS(raw.png, raw.info, &alphas, &alphaCount, nullptr) && alphas)
+        raw.trns.assign(alphas, alphas + alphaCount);
     raw.rows.assign(raw.height, std::vector<std::uint8_t>(png_get_rowbytes(raw.png, raw.info)));
     for (auto& r : raw.rows) png_read_row(raw.png, r.data(), nullptr);
     png_read_end(raw.png, raw.info);

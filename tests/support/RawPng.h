@@ -23,6 +23,7 @@ struct RawPng {
     png_uint_32 width = 0, height = 0;
     std::vector<Color> plte;
     bool hasTrns = false;
+    std::vector<std::uint8_t> trns;  // the tRNS alphas of a palette image
     std::vector<std::vector<std::uint8_t>> rows;  // packed as stored
 
     RawPng() = default;

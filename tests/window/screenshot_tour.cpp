@@ -18,6 +18,7 @@
 
 #include "apps/actorforge/Program.h"
 #include "apps/mapforge/Program.h"
+#include "codec/PngReader.h"
 #include "codec/PngWriter.h"
 #include "image/Image.h"
 #include "shell/TemplateLookup.h"
@@ -42,6 +43,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QThread>
 #include <QWindow>
 
@@ -95,6 +98,20 @@ void writeSampleSheet(const Program& program, const QString& path, int shade) {
         }
     Image sheet;
     sheet.assign(w, h, PixelFormat::Rgb24, Palette(), std::move(pixels));
+    writePng(sheet, pathBytes(path));
+}
+
+// The sample sheet with a pink (FF00FF) background around a round figure in
+// every chip, as the old tools' sheets mark theirs with a key colour.
+void writeKeyedSampleSheet(const Program& program, const QString& path) {
+    writeSampleSheet(program, path, 160);
+    Image sheet;
+    readPng(sheet, pathBytes(path));
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x) {
+            const int dx = x % 16 - 8, dy = y % 16 - 8;
+            if (dx * dx + dy * dy > 36) sheet.setPixel(x, y, 0xFF00FF);
+        }
     writePng(sheet, pathBytes(path));
 }
 
@@ -230,6 +247,32 @@ public:
         test::control<QCheckBox>(*pane, QStringLiteral("chkPreviewZoom"))->click();
         settle(100);
         save(window, "6-preview-2x");
+
+        // The key colour made transparent: each output over the checkerboard.
+        writeKeyedSampleSheet(program_, samples + QStringLiteral("/keyed.png"));
+        shown = false;
+        const QMetaObject::Connection watchingKeyed =
+            QObject::connect(pane, &PreviewPane::previewShown, [&shown] { shown = true; });
+        test::control<QCheckBox>(*pane, QStringLiteral("chkPreviewTransparent"))->click();
+        test::control<QLineEdit>(*pane, QStringLiteral("txtPreviewKeyColour"))->setText(QStringLiteral("FF00FF"));
+        ui.txtLoad->setText(samples + QStringLiteral("/keyed.png"));
+        pane->setSource(pathBytes(ui.txtLoad->text()));
+        clock.restart();
+        while (!shown || pane->shownSource() != pathBytes(samples + QStringLiteral("/keyed.png"))) {
+            if (clock.elapsed() > 30000) throw std::runtime_error("the transparent preview never appeared");
+            settle(10);
+        }
+        QObject::disconnect(watchingKeyed);
+        if (!pane->findChildren<PreviewPicture*>().value(1) ||
+            !pane->findChildren<PreviewPicture*>().value(1)->image().hasAlphaChannel())
+            throw std::runtime_error("the preview shows no transparent pixels");
+        // At 1x, scrolled to the outputs.
+        test::control<QCheckBox>(*pane, QStringLiteral("chkPreviewZoom"))->click();
+        settle(100);
+        auto* scroller = test::control<QScrollArea>(*pane, QStringLiteral("scrPreview"));
+        scroller->verticalScrollBar()->setValue(pane->findChildren<PreviewPicture*>().value(1)->y() - 24);
+        settle(100);
+        save(window, "7-preview-transparent");
         window.close();
     }
 

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTest>
 
@@ -108,6 +109,8 @@ private slots:
             ui.txtFSave->setText(QStringLiteral("/typed/フォルダ"));
             control<QPushButton>(w, "btnPreview")->click();
             control<QCheckBox>(w, "chkPreviewZoom")->click();
+            control<QCheckBox>(w, "chkPreviewTransparent")->click();
+            control<QLineEdit>(w, "txtPreviewKeyColour")->setText(QStringLiteral("ff00FF"));
             w.close();
         }
         // The file holds what it says in the platform's usual form.
@@ -130,6 +133,8 @@ private slots:
         QVERIFY(control<QPushButton>(w, "btnPreview")->isChecked());
         QCOMPARE(w.size(), QSize(632, 215 + 360));
         QVERIFY(control<QCheckBox>(w, "chkPreviewZoom")->isChecked());
+        QVERIFY(control<QCheckBox>(w, "chkPreviewTransparent")->isChecked());
+        QCOMPARE(control<QLineEdit>(w, "txtPreviewKeyColour")->text(), QStringLiteral("ff00FF"));
         // The last folder used, for a picker whose field names nothing.
         ui.btnFSave->click();
         QCOMPARE(dialogs.folderBrowserStart, dir / "pics");

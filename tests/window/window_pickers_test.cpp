@@ -124,7 +124,7 @@ private slots:
             const LanguageTexts english("en");
             drop(folder + "/town.gif", ui.txtLoad);
             QCOMPARE(f.dialogs.messages.size(), std::size_t(2));
-            QCOMPARE(f.dialogs.messages[1].text, QStringLiteral("Only .png, .bmp and .xyz files are supported."));
+            QCOMPARE(f.dialogs.messages[1].text, QStringLiteral("Only .png, .bmp and .xyz files are read (extensions are matched exactly, in lower case)."));
         }
 
         // A folder goes into the enabled folder field it lands on.

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -181,6 +182,106 @@ private slots:
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
         QCOMPARE(f.dialogs.messages[0].text, message);
         QVERIFY(f.dialogs.errors.empty());
+    }
+
+    // The check box applies to the preview and to the runs alike: each
+    // picture shows the files' transparent pixels transparent (over a
+    // checkerboard), and the files are what the pictures show.
+    void transparentPixelsAreTheFilesARunWrites_data() {
+        QTest::addColumn<bool>("mapforge");
+        QTest::addColumn<PixelFormat>("templateFormat");
+        QTest::newRow("mapforge 24-bit") << true << PixelFormat::Rgb24;
+        QTest::newRow("mapforge 8-bit") << true << PixelFormat::Indexed8;
+        QTest::newRow("actorforge 24-bit") << false << PixelFormat::Rgb24;
+        QTest::newRow("actorforge 8-bit") << false << PixelFormat::Indexed8;
+    }
+    void transparentPixelsAreTheFilesARunWrites() {
+        QFETCH(bool, mapforge);
+        QFETCH(PixelFormat, templateFormat);
+        PreviewFixture f(mapforge, templateFormat);
+        const Palette palette = rampPalette(256, 4);
+        // Template pixels never use entry 0, where the key pixels go.
+        if (isIndexed(templateFormat))
+            writeBmp(makeImage(200, 150, PixelFormat::Indexed8, palette,
+                               [](int x, int y) { return 1 + std::uint32_t(x * 3 + y) % 255; }),
+                     f.dir / "moto.bmp");
+        const Controls ui(*f.window);
+        const std::string source = f.dir / "town.bmp", target = f.dir / "out";
+        writeBmp(makeImage(f.program.sheetWidth, f.program.sheetHeight, PixelFormat::Indexed8, palette,
+                           [](int x, int y) { return std::uint32_t(x * 7 + y * 3) % 16; }),
+                 source);
+        std::filesystem::create_directory(target);
+        ui.txtSave->setText(pathText(target));
+        f.btnPreview->click();
+        control<QCheckBox>(*f.pane, "chkPreviewTransparent")->click();
+        f.pickAndWait(source);
+
+        const QList<PreviewPicture*> pictures = f.pictures();
+        const QStringList captions = f.captions();
+        QCOMPARE(pictures.size(), qsizetype(f.program.outputSuffixes.size() + 1));
+        QVERIFY(pictures[0]->image().hasAlphaChannel());
+        QCOMPARE(qAlpha(pictures[0]->image().pixel(0, 0)), 0);  // index 0
+        QCOMPARE(qAlpha(pictures[0]->image().pixel(1, 0)), 255);
+        ui.btnStart->click();
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(f.dialogs.messages[0].text, originalWords({Phrase::Done}));
+
+        int transparentOutputs = 0;
+        for (qsizetype i = 1; i < pictures.size(); ++i) {
+            const std::string path = outputName(target, source, f.program.outputSuffixes[std::size_t(i - 1)]);
+            const QImage file = QImage(pathText(path)).convertToFormat(QImage::Format_ARGB32);
+            const QImage& shown = pictures[i]->image();
+            QCOMPARE(shown.size(), file.size());
+            const bool transparent = shown.hasAlphaChannel();
+            transparentOutputs += transparent;
+            QCOMPARE(captions[i].endsWith(QStringLiteral("、透過あり")), transparent);
+            for (int y = 0; y < file.height(); ++y)
+                for (int x = 0; x < file.width(); ++x)
+                    if (shown.pixel(x, y) != file.pixel(x, y))
+                        QFAIL(qPrintable(QStringLiteral("%1 differs at %2,%3").arg(pictures[i]->fileName()).arg(x).arg(y)));
+        }
+        QVERIFY(transparentOutputs > 0);
+        // A transparent pixel shows the checkerboard of the pane behind it.
+        const QImage drawn = pictures[0]->grab().toImage();
+        const QPoint first = pictures[0]->pictureRect().topLeft();
+        QCOMPARE(drawn.pixelColor(first), QColor(0xFF, 0xFF, 0xFF));
+        QCOMPARE(drawn.pixelColor(first + QPoint(11, 1)), QColor(0xCC, 0xCC, 0xCC));  // (11, 1) is index 0 too
+
+        // With the pane hidden the box still applies to the runs.
+        f.btnPreview->click();
+        QVERIFY(f.pane->isHidden());
+        std::filesystem::remove_all(target);
+        std::filesystem::create_directory(target);
+        ui.btnStart->click();
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(2));
+        const QImage sheet(pathText(outputName(target, source, f.program.outputSuffixes[0])));
+        QVERIFY(sheet.hasAlphaChannel());
+    }
+
+    void aKeyColourThatIsNoColourIsSaidAndNothingRuns() {
+        PreviewFixture f(true);
+        const Controls ui(*f.window);
+        const std::string source = f.dir / "town.bmp";
+        writeSourceSheet(f.program, source, 2);
+        ui.txtSave->setText(pathText(f.dir.path()));
+        setFieldPath(ui.txtLoad, source);
+        f.btnPreview->click();
+        control<QCheckBox>(*f.pane, "chkPreviewTransparent")->click();
+        auto* colour = control<QLineEdit>(*f.pane, "txtPreviewKeyColour");
+        colour->setText(QStringLiteral("12"));
+        const QString said = f.pane->badKeyColourText();
+        QVERIFY(said.endsWith(QStringLiteral(": 12")));
+        QCOMPARE(f.status(), said);
+        ui.btnStart->click();
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(f.dialogs.messages[0].text, said);
+        QVERIFY(!std::filesystem::exists(outputName(f.dir.path(), source, ".png")));
+        // A 24-bit sheet with the box checked and no colour named is refused
+        // by the preview as by the run, in the run's words.
+        QSignalSpy shown(f.pane, &PreviewPane::previewShown);
+        colour->clear();
+        QVERIFY(shown.wait(kPatience));
+        QVERIFY(f.status().startsWith(pathText(source) + QStringLiteral(": a picture without a palette")));
     }
 
     void aStalePreviewNeverReplacesANewerOne() {
