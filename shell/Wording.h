@@ -35,4 +35,8 @@ std::string alternativesOf(const Wording& wording, const std::vector<std::string
 // at, in order), joined by the wording's separator alone.
 std::string seriesOf(const Wording& wording, const std::vector<std::string>& items);
 
+// The extensions the programs read, in the registry's order, each between
+// quotes: ".png", ".bmp" and ".xyz".
+std::string readExtensionsList(const Wording& wording, std::string_view quote = "\"");
+
 }  // namespace chipshift
