@@ -87,7 +87,7 @@ Program programOf(bool map) {
     p.sheetWidth = map ? mapchip::kSheetWidth : charchip::kSheetWidth;
     p.sheetHeight = 256;
     p.convertSheet = map ? &mapchip::convertSheet : &charchip::convertSheet;
-    p.outputSuffixes = map ? mapchip::outputSuffixes() : charchip::outputSuffixes();
+    p.outputSuffixes = map ? suffixList(mapchip::kOutputSuffixes) : suffixList(charchip::kOutputSuffixes);
     return p;
 }
 
