@@ -252,12 +252,12 @@ std::vector<std::uint8_t> deflateLibdeflate([[maybe_unused]] const std::vector<s
 }
 
 std::vector<std::uint8_t> encodeChunks(const Image& image, const Variant& variant) {
-    static_assert(kPngWriteSettings.rows == RowFilterRule::UpForRepeatedRows, "the project's rows are up-for-repeats");
     Variant v = variant;
     if (v.encoder == Encoder::Project) {
         v.encoder = Encoder::ChunkPixelArt;
-        v.rule = RowRule::UpForRepeats;
-        v.pixelArt = isIndexed(image.format()) ? kPngWriteSettings.indexed : kPngWriteSettings.direct;
+        const PngRowSettings& rows = isIndexed(image.format()) ? kPngWriteSettings.indexed : kPngWriteSettings.direct;
+        v.rule = rows.rows == RowFilterRule::UpForRepeatedRows ? RowRule::UpForRepeats : RowRule::None;
+        v.pixelArt = rows.search;
     }
     const Layout l = layoutOf(image);
     const std::vector<std::uint8_t> raw = filtered(image, l, v.rule, v.alike);

@@ -86,6 +86,19 @@ std::vector<Variant> variants() {
     Variant unfiltered{"chunks+pixel-art deflate, chains 128/16, none", Encoder::ChunkPixelArt, -1, RowRule::None};
     unfiltered.pixelArt = {128, 16};
     v.push_back(unfiltered);
+    // Every row unfiltered, the inside of a repeat of the row above left out
+    // of the chains (or kept in, the last column).
+    const struct { int longDepth, depth; bool skip; } unfilteredSearches[] = {
+        {32, 16, true}, {64, 16, true}, {64, 32, true}, {96, 16, true}, {128, 16, true}, {128, 32, true},
+        {256, 32, true}, {64, 32, false},
+    };
+    for (const auto& d : unfilteredSearches) {
+        Variant pa{"chunks+pixel-art deflate, chains " + std::to_string(d.longDepth) + "/" + std::to_string(d.depth) +
+                       ", none" + (d.skip ? ", rows skipped" : ""),
+                   Encoder::ChunkPixelArt, -1, RowRule::None};
+        pa.pixelArt = {d.longDepth, d.depth, d.skip};
+        v.push_back(pa);
+    }
 #ifdef CHIPSHIFT_HAVE_LIBDEFLATE
     const struct { const char* name; RowRule rule; } rules[] = {
         {"none", RowRule::None}, {"up", RowRule::Up}, {"paeth", RowRule::Paeth}, {"up-for-repeats", RowRule::UpForRepeats},

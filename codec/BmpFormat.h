@@ -34,6 +34,10 @@ struct Layout {
 // kMaxImageSide a side throw ImageTooLarge.
 Layout parseHeaders(const std::uint8_t* data, std::size_t size, const std::string& path);
 
+// Fails as decodePixels would, without decoding: for a file that is read
+// only to be checked.
+void checkPixels(const Layout& layout, std::size_t size, const std::string& path);
+
 // One value a pixel, top row first, in the image model's form.
 std::vector<std::uint32_t> decodePixels(const Layout& layout, const std::uint8_t* data, std::size_t size,
                                         const std::string& path);

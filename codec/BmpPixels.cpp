@@ -9,16 +9,28 @@ namespace chipshift::bmp {
 
 namespace {
 
+// The bytes of a stored row, padding included.
+std::uint64_t storedRowBytes(const Layout& l) {
+    const std::uint64_t bits = static_cast<std::uint64_t>(l.width) * static_cast<std::uint64_t>(l.bitsPerPixel);
+    return (bits + 31) / 32 * 4;
+}
+
+// Rows without compression must all be in the file.
+void checkRowsPresent(const Layout& l, std::size_t size, const std::string& path) {
+    const std::uint64_t h = static_cast<std::uint64_t>(l.height);
+    const std::uint64_t bits = static_cast<std::uint64_t>(l.width) * static_cast<std::uint64_t>(l.bitsPerPixel);
+    // The last row's padding may be missing: writers differ there, and no
+    // pixel lives in it.
+    const std::uint64_t needed = storedRowBytes(l) * (h - 1) + (bits + 7) / 8;
+    if (needed > size - l.pixelOffset) throwImageError(ImageFault::BmpPixelsCutShort, path);
+}
+
 std::vector<std::uint32_t> decodeRows(const Layout& l, const std::uint8_t* data, std::size_t size,
                                       const std::string& path) {
     const std::uint64_t w = static_cast<std::uint64_t>(l.width);
     const std::uint64_t h = static_cast<std::uint64_t>(l.height);
-    const std::uint64_t bits = w * static_cast<std::uint64_t>(l.bitsPerPixel);
-    const std::uint64_t rowBytes = (bits + 31) / 32 * 4;
-    // The last row's padding may be missing: writers differ there, and no
-    // pixel lives in it.
-    const std::uint64_t needed = rowBytes * (h - 1) + (bits + 7) / 8;
-    if (needed > size - l.pixelOffset) throwImageError(ImageFault::BmpPixelsCutShort, path);
+    const std::uint64_t rowBytes = storedRowBytes(l);
+    checkRowsPresent(l, size, path);
 
     std::vector<std::uint32_t> pixels(w * h);
     // A stored row is the format's packed row plus padding; the format is
@@ -106,6 +118,12 @@ std::vector<std::uint32_t> decodeRle(const Layout& l, const std::uint8_t* data, 
 }
 
 }  // namespace
+
+void checkPixels(const Layout& layout, std::size_t size, const std::string& path) {
+    // A run-length stream is never refused (see decodeRle): there is
+    // nothing in it to check.
+    if (layout.encoding == Encoding::Rows) checkRowsPresent(layout, size, path);
+}
 
 std::vector<std::uint32_t> decodePixels(const Layout& layout, const std::uint8_t* data, std::size_t size,
                                         const std::string& path) {

@@ -34,10 +34,10 @@ std::string extensionOf(const std::string& path) {
     return path.substr(dot);
 }
 
-bool loadByExtension(Image& image, const std::string& path) {
+bool loadByExtension(Image& image, const std::string& path, const ExpectedSize& expected) {
     const ImageFormat* format = formatOfExtension(extensionOf(path));
     if (!format) return false;
-    format->read(image, path);
+    format->read(image, path, expected);
     return true;
 }
 

@@ -6,6 +6,7 @@
 // table of FormatRegistry.cpp (then its name's translations, and its MIME
 // type in packaging/).
 
+#include "codec/ExpectedSize.h"
 #include "image/Image.h"
 
 #include <span>
@@ -15,8 +16,9 @@
 namespace chipshift {
 
 // Reads the file at path into image; failures throw ImageError naming path
-// and leave the image as it was.
-using ReadImageFn = void (*)(Image& image, const std::string& path);
+// and leave the image as it was. Given an expected size, a sound file of
+// another size throws ImageOfOtherSize without its pixels being kept.
+using ReadImageFn = void (*)(Image& image, const std::string& path, const ExpectedSize& expected);
 
 struct ImageFormat {
     std::string_view extension;  // lower case, with its dot: ".png"
@@ -43,7 +45,7 @@ std::string extensionOf(const std::string& path);
 
 // Reads path into image when its extension is exactly one of the formats'
 // and returns true; any other extension reads nothing, leaves the image as
-// it was and returns false.
-bool loadByExtension(Image& image, const std::string& path);
+// it was and returns false. expected is passed on to the format's reader.
+bool loadByExtension(Image& image, const std::string& path, const ExpectedSize& expected = {});
 
 }  // namespace chipshift

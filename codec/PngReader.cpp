@@ -51,6 +51,8 @@ struct Decode {
     std::size_t readLimit = SIZE_MAX;  // pos + kTailBytes once the last row's data is in
     std::uint64_t imageDataBytes = 0;  // the lengths of all IDAT chunks, from the scan
     bool keepAlways = false;           // keep the pixels whatever the data can fill
+    ExpectedSize expected;             // the size a sheet must have, if any
+    bool otherSize = false;            // the header gives another: the rows are checked, not kept
     bool skipAncillary = true;         // pass over the ancillary chunks unread
     bool tailCut = false;              // the read stopped there: the picture is whole
     bool tooLarge = false;             // a sound header over kMaxImageSide: no pixels read
@@ -297,6 +299,7 @@ bool decode(Decode& d) {
         d.tooLarge = true;  // the header and the chunks before the image data are sound
         return true;
     }
+    d.otherSize = isOtherSize(d.expected, d.width, d.height);
     chooseFormat(d, colorType, bitDepth);
 
     // The only transform: samples below 8 bits, one to a byte. No gamma,
@@ -317,8 +320,11 @@ bool decode(Decode& d) {
     // The picture is allocated only when the image data can fill it: a few
     // bytes claiming 4096 x 4096 pixels must fail without first taking
     // 64 MB. Such a file cannot decode whole, so its rows are read only for
-    // the damage libpng finds in them, with the same outcome.
-    d.kept = d.keepAlways || storedRowBytes(d, storedPixelBits) <= d.imageDataBytes * kMaxInflateRatio;
+    // the damage libpng finds in them, with the same outcome. Nor is the
+    // picture of a sheet of the wrong size kept: its rows are read only to
+    // tell a sound file from a damaged one.
+    d.kept = !d.otherSize &&
+             (d.keepAlways || storedRowBytes(d, storedPixelBits) <= d.imageDataBytes * kMaxInflateRatio);
     if (d.kept) d.pixels.resize(static_cast<std::size_t>(d.width) * static_cast<std::size_t>(d.height));
     d.row.resize(d.rowBytes);
     if (d.interlaced) d.passRow.resize(static_cast<std::size_t>(d.width));
@@ -390,7 +396,8 @@ ChunkScan scanChunks(const std::uint8_t* data, std::size_t size, const std::stri
 
 }  // namespace
 
-void readPngBytes(Image& image, const std::uint8_t* data, std::size_t size, const std::string& path) {
+void readPngBytes(Image& image, const std::uint8_t* data, std::size_t size, const std::string& path,
+                  const ExpectedSize& expected) {
     if (size < 8 || png_sig_cmp(data, 0, 8) != 0)
         throw ImageError(ImageFault::PngNoSignature, {path});
     const ChunkScan scan = scanChunks(data, size, path);
@@ -404,6 +411,7 @@ void readPngBytes(Image& image, const std::uint8_t* data, std::size_t size, cons
             d.imageDataBytes = scan.imageDataBytes;
             d.skipAncillary = !scan.knownChunkBeforeHeader;
             d.keepAlways = keepAlways;
+            d.expected = expected;
             if (!decode(d)) {
                 if (d.stopped) throw ReadingStopped{};
                 const std::string detail = d.error;
@@ -415,6 +423,7 @@ void readPngBytes(Image& image, const std::uint8_t* data, std::size_t size, cons
                                     {path, std::to_string(d.width), std::to_string(d.height),
                                      std::to_string(kMaxImageSide)},
                                     d.width, d.height);
+            if (d.otherSize) throw ImageOfOtherSize{d.width, d.height};
             if (!d.kept) continue;
             image.assign(d.width, d.height, d.format, Palette(std::move(d.palette)), std::move(d.pixels));
             return;
@@ -424,9 +433,9 @@ void readPngBytes(Image& image, const std::uint8_t* data, std::size_t size, cons
     }
 }
 
-void readPng(Image& image, const std::string& path) {
+void readPng(Image& image, const std::string& path, const ExpectedSize& expected) {
     const std::vector<std::uint8_t> bytes = readImageFile(path);
-    readPngBytes(image, bytes.data(), bytes.size(), path);
+    readPngBytes(image, bytes.data(), bytes.size(), path, expected);
 }
 
 }  // namespace chipshift

@@ -21,22 +21,35 @@ enum class RowFilterRule {
     UpForRepeatedRows,
 };
 
-struct PngWriteSettings {
+// How the rows of one kind of image are written.
+struct PngRowSettings {
     RowFilterRule rows;
     // The own encoder (deflate/PixelArtDeflate.h) tries the distances where
     // pixel-doubled rows repeat, then chains of earlier positions that share
     // eight bytes and four. It is both faster and smaller than zlib at any
     // tuning on pixel-doubled sheets, direct-colour and indexed alike.
+    PixelArtTuning search;
+};
+
+struct PngWriteSettings {
     // Direct-colour rows search deeper: three bytes a pixel make the far
     // repeats of tiles worth more, and the files come out smaller than a
     // careful optimiser's while the encoder stays more than twice as fast
-    // as libpng's defaults. Indexed rows are a third as long, libpng is
-    // three times faster on them, and a deeper search costs more time than
-    // it saves bytes.
-    PixelArtTuning direct;
-    PixelArtTuning indexed;
+    // as libpng's defaults. Repeated rows go out as zeros (filter Up).
+    PngRowSettings direct;
+    // Indexed rows are a third as long and libpng is three times faster on
+    // them, so a deeper search costs more time than it saves bytes. Every
+    // row is unfiltered: a repeated row then continues the matches of the
+    // row above it into earlier tiles and frames, where a row of zeros
+    // stops them (smaller on both programs' sheets taken together), and
+    // leaving the inside of such a repeat out of the chains makes it faster
+    // than the rows of zeros were.
+    PngRowSettings indexed;
 };
 
-constexpr PngWriteSettings kPngWriteSettings{RowFilterRule::UpForRepeatedRows, {96, 16}, {64, 32}};
+constexpr PngWriteSettings kPngWriteSettings{
+    {RowFilterRule::UpForRepeatedRows, {96, 16}},
+    {RowFilterRule::None, {64, 32, true}},
+};
 
 }  // namespace chipshift

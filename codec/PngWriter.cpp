@@ -179,9 +179,10 @@ void encodePng(const Image& image, const PngLayout& layout, const std::string& p
     IdatChunks chunks(out);
     const std::size_t rowBytes = layout.rowBytes + 1;
     const bool indexed = isIndexed(image.format());
+    const PngRowSettings& rows = indexed ? settings.indexed : settings.direct;
     PixelArtDeflate idat({rowBytes, layout.bytesPerPixel, rowBytes * static_cast<std::size_t>(image.height())}, chunks,
-                         indexed ? settings.indexed : settings.direct);
-    writeRows(idat, image, layout, settings.rows);
+                         rows.search);
+    writeRows(idat, image, layout, rows.rows);
     idat.finish();
     chunks.finish();
     out.chunk("IEND", nullptr, 0);

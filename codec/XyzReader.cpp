@@ -1,7 +1,7 @@
 // The ".xyz" reader: the header is checked, the stream inflated into a
-// buffer that can never grow beyond the expected size plus one byte, nor
+// buffer that can never grow beyond the picture's size plus one byte, nor
 // beyond what the stream's bytes can inflate to, and only a stream that ends
-// with exactly the expected size becomes the image.
+// with exactly the picture's size becomes the image.
 
 #include "codec/XyzReader.h"
 
@@ -50,20 +50,60 @@ private:
     z_stream stream_{};
 };
 
-// Inflates the stream in [data, data + size) into out, which may grow to
+// Where inflated bytes go: a buffer that grows with them and is kept, or,
+// when they are only counted, one small window used over and over.
+class InflateTarget {
+public:
+    // Keeping: starts at what the stream's bytes can inflate to, when that
+    // is less than the room allowed, so a few bytes claiming a large
+    // picture take no memory for it. Counting: a window of kWindowBytes.
+    InflateTarget(bool keep, std::size_t allowed, std::size_t compressedBytes) : keep_(keep), allowed_(allowed) {
+        const std::size_t most = compressedBytes > (SIZE_MAX - 1) / kMaxInflateRatio
+                                     ? SIZE_MAX - 1
+                                     : compressedBytes * kMaxInflateRatio;
+        buffer_.resize(keep ? std::min(allowed - 1, most) + 1 : std::min(allowed, kWindowBytes));
+    }
+    // Gives zlib room again once the last room is full: twice as much when
+    // keeping, the window afresh when counting; never past allowed in all.
+    void makeRoom(z_stream& z) {
+        const std::size_t produced = this->produced(z);
+        if (keep_) {
+            buffer_.resize(std::min(allowed_, produced * 2));
+            z.next_out = buffer_.data() + produced;
+            z.avail_out = static_cast<uInt>(buffer_.size() - produced);
+        } else {
+            before_ = produced;
+            z.next_out = buffer_.data();
+            z.avail_out = static_cast<uInt>(std::min(buffer_.size(), allowed_ - produced));
+        }
+    }
+    void start(z_stream& z) {
+        z.next_out = buffer_.data();
+        z.avail_out = static_cast<uInt>(buffer_.size());
+    }
+    std::size_t produced(const z_stream& z) const {
+        return before_ + static_cast<std::size_t>(z.next_out - buffer_.data());
+    }
+    // The bytes kept (keeping only).
+    std::vector<std::uint8_t>& kept() { return buffer_; }
+
+private:
+    static constexpr std::size_t kWindowBytes = 64u * 1024u;
+    bool keep_;
+    std::size_t allowed_;
+    std::size_t before_ = 0;  // counted before the window in hand
+    std::vector<std::uint8_t> buffer_;
+};
+
+// Inflates the stream in [data, data + size) into target, which takes
 // exactly one byte more than expected: a stream that fills it says more
 // than it should and is refused at that point, however much more it would
-// give. It starts at what the stream's bytes can inflate to, when that is
-// less, so a few bytes claiming a large picture take no memory for it.
-// Returns the number of bytes produced when the stream ended.
-std::size_t inflateBounded(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>& out,
+// give. Returns the number of bytes produced when the stream ended.
+std::size_t inflateBounded(const std::uint8_t* data, std::size_t size, InflateTarget& target,
                            std::size_t expected, const std::string& path) {
-    const std::size_t most = size > (SIZE_MAX - 1) / kMaxInflateRatio ? SIZE_MAX - 1 : size * kMaxInflateRatio;
-    out.resize(std::min(expected, most) + 1);
     Inflater inflater(path);
     z_stream& z = inflater.stream();
-    z.next_out = out.data();
-    z.avail_out = static_cast<uInt>(out.size());
+    target.start(z);
     std::size_t fed = 0;
     for (;;) {
         stopReadingIfAsked();
@@ -73,14 +113,10 @@ std::size_t inflateBounded(const std::uint8_t* data, std::size_t size, std::vect
             z.avail_in = static_cast<uInt>(piece);
             fed += piece;
         }
-        if (z.avail_out == 0) {  // full, yet not past expected: room up to expected + 1
-            const std::size_t produced = out.size();
-            out.resize(std::min(expected + 1, produced * 2));
-            z.next_out = out.data() + produced;
-            z.avail_out = static_cast<uInt>(out.size() - produced);
-        }
+        // Full, yet not past expected: room up to expected + 1.
+        if (z.avail_out == 0) target.makeRoom(z);
         const int ret = inflate(&z, Z_NO_FLUSH);
-        const std::size_t produced = static_cast<std::size_t>(z.next_out - out.data());
+        const std::size_t produced = target.produced(z);
         if (produced > expected)
             throwImageError(ImageFault::XyzInflatesToMore, path, {std::to_string(expected)});
         if (ret == Z_STREAM_END) return produced;
@@ -100,7 +136,8 @@ std::size_t inflateBounded(const std::uint8_t* data, std::size_t size, std::vect
     }
 }
 
-void decode(Image& image, const std::uint8_t* data, std::size_t size, const std::string& path) {
+void decode(Image& image, const std::uint8_t* data, std::size_t size, const std::string& path,
+            const ExpectedSize& expected) {
     if (size < 4 || std::memcmp(data, "XYZ1", 4) != 0) throwImageError(ImageFault::XyzNoSignature, path);
     if (size < kHeaderBytes) throwImageError(ImageFault::XyzHeaderCutShort, path);
     const int width = static_cast<int>(bytes::le16(data + 4));
@@ -113,12 +150,16 @@ void decode(Image& image, const std::uint8_t* data, std::size_t size, const std:
                             width, height);
 
     const std::size_t pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    const std::size_t expected = kPaletteBytes + pixelCount;
-    std::vector<std::uint8_t> raw;
-    const std::size_t produced =
-        inflateBounded(data + kHeaderBytes, size - kHeaderBytes, raw, expected, path);
-    if (produced < expected)
-        throwImageError(ImageFault::XyzInflatesToLess, path, {std::to_string(produced), std::to_string(expected)});
+    const std::size_t wanted = kPaletteBytes + pixelCount;
+    // A sheet of the wrong size is inflated only to be checked.
+    const bool otherSize = isOtherSize(expected, width, height);
+    InflateTarget target(!otherSize, wanted + 1, size - kHeaderBytes);
+    const std::size_t produced = inflateBounded(data + kHeaderBytes, size - kHeaderBytes, target, wanted, path);
+    if (produced < wanted)
+        throwImageError(ImageFault::XyzInflatesToLess, path, {std::to_string(produced), std::to_string(wanted)});
+    if (otherSize) throw ImageOfOtherSize{width, height};
+
+    const std::vector<std::uint8_t>& raw = target.kept();
 
     std::vector<Color> colours(kPaletteEntries);
     for (std::size_t i = 0; i < kPaletteEntries; ++i)
@@ -130,14 +171,15 @@ void decode(Image& image, const std::uint8_t* data, std::size_t size, const std:
 
 }  // namespace
 
-void readXyz(Image& image, const std::string& path) {
+void readXyz(Image& image, const std::string& path, const ExpectedSize& expected) {
     const std::vector<std::uint8_t> bytes = readImageFile(path);
-    readXyzBytes(image, bytes.data(), bytes.size(), path);
+    readXyzBytes(image, bytes.data(), bytes.size(), path, expected);
 }
 
-void readXyzBytes(Image& image, const std::uint8_t* data, std::size_t size, const std::string& path) {
+void readXyzBytes(Image& image, const std::uint8_t* data, std::size_t size, const std::string& path,
+                  const ExpectedSize& expected) {
     try {
-        decode(image, data, size, path);
+        decode(image, data, size, path, expected);
     } catch (const std::bad_alloc&) {
         throw outOfMemory(path);
     }

@@ -4,6 +4,7 @@
 // then one zlib stream holding a 256-entry RGB palette (768 bytes) and one
 // palette index a pixel, rows top to bottom, no padding.
 
+#include "codec/ExpectedSize.h"
 #include "image/Image.h"
 
 #include <cstddef>
@@ -16,11 +17,14 @@ namespace chipshift {
 // 256-entry palette: the same image an 8-bit bitmap of the same pixels and
 // colour table gives. A size over kMaxImageSide throws ImageTooLarge before
 // anything is inflated; every other failure throws an ImageError naming
-// path. On failure the image is left as it was.
-void readXyz(Image& image, const std::string& path);
+// path. On failure the image is left as it was. Given an expected size, a
+// sound file of another size throws ImageOfOtherSize once its whole stream
+// is checked, none of it kept.
+void readXyz(Image& image, const std::string& path, const ExpectedSize& expected = {});
 
 // The same from bytes in memory; path only names the source in messages.
 // Bytes after the end of the zlib stream are ignored.
-void readXyzBytes(Image& image, const std::uint8_t* data, std::size_t size, const std::string& path);
+void readXyzBytes(Image& image, const std::uint8_t* data, std::size_t size, const std::string& path,
+                  const ExpectedSize& expected = {});
 
 }  // namespace chipshift

@@ -1,6 +1,6 @@
 #include "deflate/PixelArtDeflate.h"
 
-#include <zlib.h>
+#include "deflate/Adler32.h"
 
 #include <algorithm>
 #include <bit>
@@ -62,39 +62,74 @@ int matchLength(const std::uint8_t* p, const std::uint8_t* q, int max) {
 
 }  // namespace
 
+namespace {
+constexpr std::size_t kHashBitsMost = 15;
+}  // namespace
+
+// The tables of the last stream finished on this thread, for the next one.
+// A stream that starts while another is open on the same thread makes its
+// own.
+std::optional<PixelArtDeflate::Tables>& PixelArtDeflate::spareTables() {
+    thread_local std::optional<Tables> spare;
+    return spare;
+}
+
+PixelArtDeflate::Tables PixelArtDeflate::takeTables() {
+    std::optional<Tables>& spare = spareTables();
+    if (!spare) {
+        Tables t;
+        t.head.assign(std::size_t{1} << kHashBitsMost, kNowhere);
+        t.chain.assign(kWindow, kNowhere);
+        t.longHead = t.head;
+        t.longChain = t.chain;
+        return t;
+    }
+    Tables t = std::move(*spare);
+    spare.reset();
+    return t;
+}
+
 PixelArtDeflate::PixelArtDeflate(const PixelArtLayout& layout, DeflateSink& sink, const PixelArtTuning& tuning)
-    : sink_(sink), tuning_(tuning) {
+    : sink_(sink),
+      tuning_(tuning),
+      tables_(takeTables()),
+      base_(tables_.nextBase) {
     const std::size_t px = std::max<std::size_t>(layout.bytesPerPixel, 1);
     for (std::size_t d : {px, 2 * px, layout.rowBytes, 2 * layout.rowBytes, 32 * px, 64 * px})
         if (d != 0 && d <= kWindow) fixedDistances_.push_back(static_cast<int>(d));
     runDistance_ = static_cast<int>(2 * px);
+    rowDistance_ = tuning.skipRowRepeats && layout.rowBytes <= kWindow ? static_cast<int>(layout.rowBytes) : -1;
     std::sort(fixedDistances_.begin(), fixedDistances_.end());
     fixedDistances_.erase(std::unique(fixedDistances_.begin(), fixedDistances_.end()), fixedDistances_.end());
 
+    // The tables keep their largest size; a short stream hashes into the
+    // first part of the heads, and its positions never reach further than
+    // the chains hold.
     const std::size_t total = layout.totalBytes == 0 ? kWindow + kAhead : layout.totalBytes;
-    buffer_.resize(std::clamp(total, kWindow + 16 * kMaxMatch, kWindow + kAhead));
-    const int bits = std::clamp(static_cast<int>(std::bit_width(total)) - 1, 10, 15);
+    tables_.buffer.resize(std::clamp(total, kWindow + 16 * kMaxMatch, kWindow + kAhead));
+    const int bits = std::clamp(static_cast<int>(std::bit_width(total)) - 1, 10, static_cast<int>(kHashBitsMost));
     hashShift_ = 32 - bits;
-    head_.assign(std::size_t{1} << bits, kNowhere);
-    // A short stream needs no longer chain table than itself.
-    chain_.assign(std::min(kWindow, std::bit_ceil(std::max<std::size_t>(total, 1024))), kNowhere);
-    chainMask_ = chain_.size() - 1;
-    longHead_.assign(head_.size(), kNowhere);
-    longChain_.assign(chain_.size(), kNowhere);
+    chainMask_ = tables_.chain.size() - 1;
     out_ = {0x78, 0x9C};  // deflate, 32 KB window, no dictionary
 }
 
-PixelArtDeflate::~PixelArtDeflate() = default;
+PixelArtDeflate::~PixelArtDeflate() {
+    // Positions run modulo 2^32 (see kNowhere); past that an old entry may
+    // look near, which costs a compare, never a wrong match.
+    tables_.nextBase = base_ + fill_;
+    std::optional<Tables>& spare = spareTables();
+    if (!spare) spare = std::move(tables_);
+}
 
 void PixelArtDeflate::add(const std::uint8_t* data, std::size_t n) {
     while (n != 0) {
-        if (fill_ == buffer_.size()) {
+        if (fill_ == tables_.buffer.size()) {
             compress(false);
             slide();
         }
-        const std::size_t take = std::min(n, buffer_.size() - fill_);
-        std::memcpy(buffer_.data() + fill_, data, take);
-        adler_ = static_cast<std::uint32_t>(adler32(adler_, data, static_cast<uInt>(take)));
+        const std::size_t take = std::min(n, tables_.buffer.size() - fill_);
+        std::memcpy(tables_.buffer.data() + fill_, data, take);
+        adler_ = adler32Update(adler_, data, take);
         fill_ += take;
         data += take;
         n -= take;
@@ -107,17 +142,17 @@ void PixelArtDeflate::finish() {
 }
 
 void PixelArtDeflate::insertUpTo(std::size_t at) {
-    const std::uint8_t* b = buffer_.data();
+    const std::uint8_t* b = tables_.buffer.data();
     std::size_t p = inserted_;
     for (; p < at && p + 4 <= fill_; ++p) {
         const std::uint32_t h = (load32(b + p) * 2654435761u) >> hashShift_;
         const auto pos = static_cast<std::uint32_t>(base_ + p);
-        chain_[pos & chainMask_] = head_[h];
-        head_[h] = pos;
+        tables_.chain[pos & chainMask_] = tables_.head[h];
+        tables_.head[h] = pos;
         if (tuning_.longChainDepth > 0 && p + kLongHashBytes <= fill_) {
             const std::uint32_t lh = static_cast<std::uint32_t>((load64(b + p) * 0x9E3779B97F4A7C15ull) >> (32 + hashShift_));
-            longChain_[pos & chainMask_] = longHead_[lh];
-            longHead_[lh] = pos;
+            tables_.longChain[pos & chainMask_] = tables_.longHead[lh];
+            tables_.longHead[lh] = pos;
         }
     }
     inserted_ = std::max(inserted_, p);
@@ -127,7 +162,7 @@ PixelArtDeflate::Match PixelArtDeflate::longestAt(std::size_t at, std::size_t en
     Match best{kMinMatch - 1, 0};
     const int max = static_cast<int>(std::min<std::size_t>(kMaxMatch, end - at));
     if (max < kMinMatch) return {};
-    const std::uint8_t* p = buffer_.data() + at;
+    const std::uint8_t* p = tables_.buffer.data() + at;
     for (const int d : fixedDistances_) {
         if (static_cast<std::size_t>(d) > at) break;
         const std::uint8_t* q = p - d;
@@ -166,12 +201,12 @@ PixelArtDeflate::Match PixelArtDeflate::longestAt(std::size_t at, std::size_t en
     if (longChains && max >= kLongHashBytes && best.length < max) {
         const std::uint64_t v = load64(p);
         const std::uint32_t lh = static_cast<std::uint32_t>((v * 0x9E3779B97F4A7C15ull) >> (32 + hashShift_));
-        walk(longHead_, longChain_, lh, tuning_.longChainDepth, [&](const std::uint8_t* q) { return load64(q) == v; });
+        walk(tables_.longHead, tables_.longChain, lh, tuning_.longChainDepth, [&](const std::uint8_t* q) { return load64(q) == v; });
     }
     if (max >= 4 && (!longChains || best.length < kLongHashBytes)) {
         const std::uint32_t v = load32(p);
         const std::uint32_t h = (v * 2654435761u) >> hashShift_;
-        walk(head_, chain_, h, tuning_.chainDepth, [&](const std::uint8_t* q) { return load32(q) == v; });
+        walk(tables_.head, tables_.chain, h, tuning_.chainDepth, [&](const std::uint8_t* q) { return load32(q) == v; });
     }
     if (best.dist == 0 || (best.length == kMinMatch && best.dist > kTooFar)) return {};
     return best;
@@ -180,7 +215,7 @@ PixelArtDeflate::Match PixelArtDeflate::longestAt(std::size_t at, std::size_t en
 void PixelArtDeflate::compress(bool final) {
     const std::size_t end = fill_;
     const std::size_t limit = final ? end : end > std::size_t{kMaxMatch} ? end - kMaxMatch : 0;
-    const std::uint8_t* b = buffer_.data();
+    const std::uint8_t* b = tables_.buffer.data();
     std::size_t i = next_;
     while (i < limit) {
         insertUpTo(i);
@@ -198,7 +233,7 @@ void PixelArtDeflate::compress(bool final) {
                 m = later;
             }
             block_.match(m.length, m.dist);
-            if (m.length > kSkipInsertAfter && m.dist <= runDistance_) {
+            if (m.length > kSkipInsertAfter && (m.dist <= runDistance_ || m.dist == rowDistance_)) {
                 insertUpTo(i + kInsertAtEnds);
                 inserted_ = std::max(inserted_, i + static_cast<std::size_t>(m.length) - kInsertAtEnds);
             }
@@ -212,7 +247,7 @@ void PixelArtDeflate::compress(bool final) {
 void PixelArtDeflate::slide() {
     const std::size_t shift = next_ > kWindow ? next_ - kWindow : 0;
     if (shift == 0) return;
-    std::memmove(buffer_.data(), buffer_.data() + shift, fill_ - shift);
+    std::memmove(tables_.buffer.data(), tables_.buffer.data() + shift, fill_ - shift);
     base_ += shift;
     fill_ -= shift;
     next_ -= shift;

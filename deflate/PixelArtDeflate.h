@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace chipshift {
@@ -40,6 +41,11 @@ struct PixelArtTuning {
     // Earlier positions tried that share the next four bytes, where no
     // match of eight bytes was found.
     int chainDepth = 32;
+    // Inside a long match exactly one row up (an unfiltered row repeating
+    // the row above) only its first and last few positions enter the
+    // chains, as inside a run: the row above is already there, and later
+    // matches reach both rows from it.
+    bool skipRowRepeats = false;
 };
 
 class PixelArtDeflate {
@@ -69,17 +75,28 @@ private:
     PixelArtTuning tuning_;
     std::vector<int> fixedDistances_;
     int runDistance_ = 0;  // a match this close is a run of one colour
-    // Input: the last kWindow bytes already coded, then the bytes to code.
-    // base_ is the stream position of buffer_[0].
-    std::vector<std::uint8_t> buffer_;
+    int rowDistance_ = 0;  // a match this far back repeats the row above
+    // The input buffer and the hash tables, kept by the thread between
+    // streams (PixelArtDeflate.cpp) instead of made and cleared for each.
+    struct Tables {
+        // Input: the last kWindow bytes already coded, then the bytes to code.
+        std::vector<std::uint8_t> buffer;
+        // Hash chains over four bytes and over eight (the long ones), of
+        // stream positions modulo 2^32.
+        std::vector<std::uint32_t> head, chain, longHead, longChain;
+        // Where the next stream's positions start: after every position
+        // these tables hold, and a stream looks back no further than its
+        // own start, so nothing left in them is ever taken.
+        std::size_t nextBase = 0;
+    };
+    static Tables takeTables();
+    // This thread's tables between streams, if none is open.
+    static std::optional<Tables>& spareTables();
+
+    Tables tables_;
+    // base_ is the stream position of tables_.buffer[0].
     std::size_t fill_ = 0, next_ = 0, inserted_ = 0, base_ = 0;
-    // Hash chains over four bytes and over eight (the long ones), of stream
-    // positions modulo 2^32.
     int hashShift_ = 0;
-    std::vector<std::uint32_t> head_;
-    std::vector<std::uint32_t> chain_;
-    std::vector<std::uint32_t> longHead_;
-    std::vector<std::uint32_t> longChain_;
     std::size_t chainMask_ = 0;
     flate::SymbolBlock block_;
     std::vector<std::uint8_t> out_;

@@ -3,14 +3,13 @@
 #include "codec/FormatRegistry.h"
 #include "image/Image.h"
 #include "shell/BackgroundCommit.h"
+#include "shell/BatchDecisions.h"
 #include "shell/FileOutput.h"
 #include "shell/FileSystem.h"
 #include "shell/KeyTransparency.h"
 #include "shell/ListFiles.h"
-#include "shell/LoadSheet.h"
 #include "shell/OutputEncoders.h"
 #include "shell/OutputName.h"
-#include "shell/SheetRefusal.h"
 #include "shell/SingleFileRun.h"
 
 #include <exception>
@@ -19,44 +18,9 @@
 #include <utility>
 #include <vector>
 
-#include <sys/stat.h>
-
 namespace chipshift {
 
 namespace {
-
-// The source files of the work list by file identity, taken once, so that
-// the check before every entry costs a few look-ups rather than a walk over
-// the whole list.
-class SourceFiles {
-public:
-    explicit SourceFiles(const std::vector<std::string>& list) {
-        for (const std::string& path : list) {
-            if (!path.empty() && path.back() == kPathDelimiter) continue;  // a folder entry
-            struct stat st{};
-            if (::stat(path.c_str(), &st) == 0) byIdentity_.emplace(std::pair{st.st_dev, st.st_ino}, path);
-        }
-    }
-
-    // The source file that one of the entry's outputs would replace; empty
-    // when none would.
-    std::string replacedBy(const Program& program, const std::string& targetFolder,
-                           const std::string& entry) const {
-        std::vector<std::string> candidates;
-        for (const std::string& suffix : program.outputSuffixes) {
-            struct stat st{};
-            if (::stat(outputName(targetFolder, entry, suffix).c_str(), &st) != 0) continue;
-            const auto found = byIdentity_.find({st.st_dev, st.st_ino});
-            if (found != byIdentity_.end()) candidates.push_back(found->second);
-        }
-        if (candidates.empty()) return {};
-        // The shared rule decides, on the live file system, which one it is.
-        return outputReplacingSource(program, targetFolder, entry, candidates);
-    }
-
-private:
-    std::map<std::pair<dev_t, ino_t>, std::string> byIdentity_;
-};
 
 void enterRunning(UserInterface& ui) {
     ui.setRunning(true);
@@ -71,8 +35,9 @@ void leaveRunning(UserInterface& ui) {
 enum class EntryResult {
     Converted,
     // Wrong size (an image over the size limit included), not read because
-    // of its extension, or its outputs would replace a source file. The
-    // window's run then neither pumps nor looks at the cancel request.
+    // of its extension, or its outputs would replace a source file or the
+    // outputs of an earlier entry. The window's run then does not look at
+    // the cancel request.
     PassedOver,
     // The target folder, read afresh for the entry, names no existing
     // folder: nothing of the entry is written and the run ends.
@@ -100,41 +65,42 @@ struct PreparedEntry {
     }
 };
 
-void checkEntry(const Program& program, const Template& templ, UserInterface& ui, const SourceFiles& sources,
+// The message the window shows for an entry passed over, if any.
+std::optional<Report> messageFor(const Program& program, const PassedOverEntry& event) {
+    switch (event.reason) {
+        case PassedOverEntry::Reason::WrongSize:
+        case PassedOverEntry::Reason::NotRead:
+            if (program.reportsWrongSizeInBatch) return Report(Phrase::WrongSize);
+            return std::nullopt;
+        case PassedOverEntry::Reason::WouldReplaceSource:
+            return Report(Phrase::WouldReplaceSource, {event.replacedSource});
+        case PassedOverEntry::Reason::WouldReplaceOutputs:
+            return Report(Phrase::WouldReplaceEarlierOutputs, {event.path, event.earlierEntry});
+        case PassedOverEntry::Reason::NoKeyPalette:
+        case PassedOverEntry::Reason::KeyEntryClash:
+            // Said by the key colour's own refusal.
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void checkEntry(const Program& program, const Template& templ, UserInterface& ui, BatchDecisions& decisions,
                 const std::string& entry, const RunOptions& options, PreparedEntry& prepared) {
-    const SheetCheck check = loadSheet(program, prepared.source, entry);
-    if (!check.accepted()) {
-        prepared.result = EntryResult::PassedOver;
-        prepared.passedOver = refusalOf(program, entry, check);
-        if (program.reportsWrongSizeInBatch) prepared.message = Report{Phrase::WrongSize};
-        return;
+    // The same decisions as the folder's plan: size, target folder (read
+    // afresh, so an edit between entries applies from the next one on), an
+    // output over a source or over an earlier entry's, names that fit.
+    const EntryDecision decision =
+        decisions.decide(prepared.source, entry, [&ui] { return ui.targetFolderText(); });
+    switch (decision.kind) {
+        case EntryDecision::Kind::NoTargetFolder: prepared.result = EntryResult::NoTargetFolder; return;
+        case EntryDecision::Kind::PassOver:
+            prepared.result = EntryResult::PassedOver;
+            prepared.passedOver = decision.passedOver;
+            prepared.message = messageFor(program, decision.passedOver);
+            return;
+        case EntryDecision::Kind::Convert: break;
     }
-
-    // An edit made between entries applies from here on, and is checked
-    // as the first reading was: emptied or half-typed, it must not send the
-    // outputs to the root folder or to whatever the text happens to name.
-    prepared.targetFolder = ui.targetFolderText();
-    if (!isExistingFolder(prepared.targetFolder)) {
-        prepared.result = EntryResult::NoTargetFolder;
-        return;
-    }
-
-    // Converting a folder into itself would write a sheet's outputs over
-    // source files that are still to come (or over the sheet itself).
-    const std::string replaced = sources.replacedBy(program, prepared.targetFolder, entry);
-    if (!replaced.empty()) {
-        prepared.result = EntryResult::PassedOver;
-        PassedOverEntry event;
-        event.path = entry;
-        event.reason = PassedOverEntry::Reason::WouldReplaceSource;
-        event.replacedSource = replaced;
-        prepared.passedOver = event;
-        prepared.message = Report{Phrase::WouldReplaceSource, {replaced}};
-        return;
-    }
-
-    // Every output name fits the file system, or none is written.
-    checkOutputNames(program, prepared.targetFolder, entry);
+    prepared.targetFolder = decision.targetFolder;
     if (const std::optional<KeyRefusal> refusal = prepareKeyPixels(program, templ, prepared.source, options)) {
         prepared.result = EntryResult::PassedOver;
         PassedOverEntry event;
@@ -149,10 +115,10 @@ void checkEntry(const Program& program, const Template& templ, UserInterface& ui
 }
 
 PreparedEntry prepareEntry(const Program& program, const Template& templ, UserInterface& ui,
-                           const SourceFiles& sources, const std::string& entry, const RunOptions& options) {
+                           BatchDecisions& decisions, const std::string& entry, const RunOptions& options) {
     PreparedEntry prepared;
     try {
-        checkEntry(program, templ, ui, sources, entry, options, prepared);
+        checkEntry(program, templ, ui, decisions, entry, options, prepared);
     } catch (...) {
         prepared.error = std::current_exception();
     }
@@ -197,7 +163,7 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
     }
 
     const std::vector<std::string> list = listSources(sourceFolderText);
-    const SourceFiles sources(list);
+    BatchDecisions decisions(program, list);
     const std::string count = std::to_string(list.size());
 
     BatchSummary summary;
@@ -227,13 +193,14 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
     };
     try {
         ui.pumpEvents();
-        // The window looks at the cancel request only after a converted
-        // entry; the command line also before the first and after every
-        // entry passed over.
+        // Window events are served after every entry, so that a folder of
+        // files passed over never freezes the window; the window looks at
+        // the cancel request only after a converted entry, the command line
+        // also before the first and after every entry passed over.
         const bool everyEntry = ui.cancelsAtEveryEntry();
         bool cancelled = everyEntry && cancel.requested();
         for (std::size_t i = 0; i < list.size() && !cancelled; ++i) {
-            PreparedEntry entry = prepareEntry(program, templ, ui, sources, list[i], options);
+            PreparedEntry entry = prepareEntry(program, templ, ui, decisions, list[i], options);
             finishCommit();
             ui.setStatus({Phrase::BatchRunning, {std::to_string(i), count}});
             entry.tell(ui);
@@ -243,6 +210,9 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
                 if (result == EntryResult::Converted) {
                     committing.start(convertEntry(program, templ, encoders, entry, list[i]));
                     commitInWork = true;
+                    // No later entry may replace these outputs, even while
+                    // they are still on their way to their names.
+                    decisions.converted(entry.targetFolder, list[i]);
                 }
             } catch (const std::exception& error) {
                 if (!ui.entryFailed(reportOf(error))) throw;
@@ -255,9 +225,8 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
             // A converted entry counts once its outputs are on the disk.
             if (result == EntryResult::Failed) ++summary.failed;
             else if (result == EntryResult::PassedOver) ++summary.passedOver;
-            if (result == EntryResult::PassedOver && !everyEntry) continue;
             ui.pumpEvents();
-            cancelled = cancel.requested();
+            if (result == EntryResult::Converted || everyEntry) cancelled = cancel.requested();
         }
         finishCommit();
         if (cancelled && summary.converted + summary.passedOver + summary.failed < summary.entries)

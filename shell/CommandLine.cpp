@@ -1,5 +1,6 @@
 #include "shell/CommandLine.h"
 
+#include "shell/BatchPlan.h"
 #include "shell/BatchRun.h"
 #include "shell/ConsoleInterface.h"
 #include "shell/InterruptRequest.h"
@@ -40,6 +41,7 @@ namespace {
 
 struct Invocation {
     bool folder = false;
+    bool dryRun = false;  // --dry-run: the folder run's plan, nothing written
     bool keepGoing = false;  // --keep-going: a damaged file does not end a folder run
     std::string source;
     std::string target;
@@ -149,6 +151,8 @@ Parsed parse(const std::vector<std::string>& args) {
             if (inv.folder) return {std::nullopt, Report(Phrase::FolderTwice)};
             if (!paths.empty()) return {std::nullopt, Report(Phrase::FolderAfterPaths)};
             inv.folder = true;
+        } else if (!optionsEnded && arg == "--dry-run") {
+            inv.dryRun = true;
         } else if (!optionsEnded && arg == "--keep-going") {
             inv.keepGoing = true;
         } else if (!optionsEnded && (arg == "--help" || arg == "-h" || arg == "--version")) {
@@ -164,6 +168,7 @@ Parsed parse(const std::vector<std::string>& args) {
     if (paths.size() == 1) return {std::nullopt, Report(Phrase::MissingTarget, {paths[0]})};
     if (paths.size() > 2)
         return {std::nullopt, Report(Phrase::TooManyPaths, {std::to_string(paths.size()), source})};
+    if (inv.dryRun && !inv.folder) return {std::nullopt, Report(Phrase::DryRunNeedsFolder)};
     inv.source = paths[0];
     inv.target = paths[1];
     return {inv, {}};
@@ -244,6 +249,29 @@ int runFolder(const Program& program, const Template& templ, const Invocation& i
     return status;
 }
 
+// Says what the folder run would do, on standard error as the run says it,
+// and exits as the run would; writes nothing.
+int runDryRun(const Program& program, const Template& templ, const Invocation& inv, const Wording& wording) {
+    ConsoleInterface ui(inv.target, wording);
+    const BatchPlan plan = planBatch(program, templ, inv.source, inv.target);
+    switch (plan.status) {
+        case BatchPlan::Status::NoSourceFolder: ui.showMessage({Phrase::NoSourceFolder}); return kExitRefused;
+        case BatchPlan::Status::NoTargetFolder: ui.showMessage({Phrase::NoTargetFolder}); return kExitRefused;
+        case BatchPlan::Status::Ready:
+        case BatchPlan::Status::Cancelled: break;
+    }
+    for (const PassedOverEntry& entry : plan.passedOver) ui.entryPassedOver(entry);
+    if (plan.summary.ending == BatchSummary::Ending::Error) ui.showError(plan.error);
+    writeLine(stderr, wording.words({Phrase::DryRunSummary, {summaryLine(program, plan.summary, 0, wording)}}));
+    switch (plan.summary.ending) {
+        case BatchSummary::Ending::Error: return kExitError;
+        case BatchSummary::Ending::NoTargetFolder: return kExitRefused;
+        case BatchSummary::Ending::Completed:
+        case BatchSummary::Ending::Cancelled: break;
+    }
+    return kExitCompleted;
+}
+
 int runArguments(const Program& program, const Template& templ, const std::vector<std::string>& allArgs,
                  const Wording& wording, const std::vector<std::string>& languages) {
     const TemplateOption option = takeTemplateOption(allArgs);
@@ -276,6 +304,7 @@ int runArguments(const Program& program, const Template& templ, const std::vecto
     const Invocation& inv = *parsed.invocation;
     const Template chosen = option.file ? Template(*option.file) : templ;
     const RunOptions options{transparent.key};
+    if (inv.dryRun) return runDryRun(program, chosen, inv, wording);
     return inv.folder ? runFolder(program, chosen, inv, options, wording)
                       : runSingle(program, chosen, inv, options, wording);
 }

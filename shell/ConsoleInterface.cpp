@@ -69,6 +69,9 @@ std::string passedOverLine(const PassedOverEntry& entry, const Wording& wording,
         case PassedOverEntry::Reason::KeyEntryClash:
             why = {Phrase::PassedOverKeyEntryClash, {entry.clashOutput, std::to_string(entry.clashEntry)}};
             break;
+        case PassedOverEntry::Reason::WouldReplaceOutputs:
+            why = {Phrase::PassedOverReplacingOutputs, {entry.earlierEntry}};
+            break;
     }
     std::string reason = wording.words(why);
     if (entry.hint) reason = wording.words({Phrase::ReasonAndHint, {reason, wording.words(*entry.hint)}});

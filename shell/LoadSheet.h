@@ -11,7 +11,7 @@ namespace chipshift {
 struct SheetCheck {
     enum class Verdict {
         Accepted,   // read, and exactly the program's sheet size
-        WrongSize,  // read (or its header, for an image over the size limit), another size
+        WrongSize,  // another size: its data checked but not kept (only its header, over the size limit)
         NotRead,    // not read because of its extension
     };
     Verdict verdict = Verdict::NotRead;
@@ -21,7 +21,9 @@ struct SheetCheck {
 
 // Reads path into source by its extension and checks the size, height then
 // width. A sound image over the size limit is a sheet of the wrong size, not
-// damage. Unless accepted, source is left empty. Errors of reading leave as
+// damage. A file of another size is read through and checked as any other,
+// so damage stays damage, but its picture is never held: it costs no more
+// memory than its file. Unless accepted, source is left empty. Errors of reading leave as
 // exceptions naming the path.
 SheetCheck loadSheet(const Program& program, Image& source, const std::string& path);
 

@@ -30,6 +30,8 @@ CHIPSHIFT_PHRASE(KeyEntryClash, CHIPSHIFT_TEXT("Messages",
     "%1: palette entry %2 of the template, where the key colour %3 goes, would be transparent, but other "
     "pixels of the output use it too; use a 24-bit template, or one whose palette holds %3 in an entry "
     "that no other pixel uses"))
+//: %1 the entry passed over, %2 the earlier entry whose outputs it would replace
+CHIPSHIFT_PHRASE(WouldReplaceEarlierOutputs, CHIPSHIFT_TEXT("Messages", "%1: 先に変換した %2 の出力を上書きするため変換しません"))
 CHIPSHIFT_PHRASE(UnexpectedError, CHIPSHIFT_TEXT("Messages", "an unexpected error ended this action"))
 //: %1 the file
 CHIPSHIFT_PHRASE(UnexpectedReadingError, CHIPSHIFT_TEXT("Messages", "%1: an unexpected error ended the reading"))
@@ -47,6 +49,8 @@ CHIPSHIFT_PHRASE(Usage, CHIPSHIFT_TEXT("CommandLine",
     "  %1 --folder --keep-going SOURCE_FOLDER TARGET_FOLDER\n"
     "%4the same, going on after a file that cannot be read\n"
     "%4or written (exit status 2 when there was one)\n"
+    "  %1 --dry-run --folder SOURCE_FOLDER TARGET_FOLDER\n"
+    "%4say what the folder run would do, writing nothing\n"
     "  %1 --template FILE ...               any of the above with FILE as the template\n"
     "  %1 --transparent[=RRGGBB] ...        a conversion with the key colour made transparent\n"
     "  %1 --help                            show this text\n"
@@ -65,6 +69,7 @@ CHIPSHIFT_PHRASE(Usage, CHIPSHIFT_TEXT("CommandLine",
     "Messages go to standard output. Standard error names the file or folder of a\n"
     "message and the likely fix, and carries the errors, the running count of a\n"
     "folder run, every entry it passes over (and why) and its closing summary.\n"
+    "A dry run exits as the run would have.\n"
     "Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;\n"
     "a second one, or one during a single-file run, stops it at once, removing the\n"
     "file being written. Either way the program then dies by the signal, so that a\n"
@@ -98,6 +103,7 @@ CHIPSHIFT_PHRASE(TemplateTwice, CHIPSHIFT_TEXT("CommandLine", "--template is giv
 CHIPSHIFT_PHRASE(TransparentTwice, CHIPSHIFT_TEXT("CommandLine", "--transparent is given twice"))
 //: %1 the colour as given
 CHIPSHIFT_PHRASE(TransparentBadColour, CHIPSHIFT_TEXT("CommandLine", "--transparent=%1: a colour is six hexadecimal digits, RRGGBB"))
+CHIPSHIFT_PHRASE(DryRunNeedsFolder, CHIPSHIFT_TEXT("CommandLine", "--dry-run needs --folder"))
 CHIPSHIFT_PHRASE(LangNoTranslations, CHIPSHIFT_TEXT("CommandLine", "--lang: this build has no translations"))
 //: %1 the languages there are ("en or ja")
 CHIPSHIFT_PHRASE(LangTakes, CHIPSHIFT_TEXT("CommandLine", "--lang takes %1"))
@@ -139,6 +145,8 @@ CHIPSHIFT_PHRASE(PassedOverKeyNeedsColour,
 //: %1 the output file, %2 the template's palette entry (a number)
 CHIPSHIFT_PHRASE(PassedOverKeyEntryClash,
                  CHIPSHIFT_TEXT("CommandLine", "in %1, palette entry %2 of the template would be transparent and opaque at once"))
+//: %1 the earlier entry of the folder whose outputs would be replaced
+CHIPSHIFT_PHRASE(PassedOverReplacingOutputs, CHIPSHIFT_TEXT("CommandLine", "an output would replace an output of %1, converted before it"))
 //: The last two items of a list: %1 all before, %2 the last
 CHIPSHIFT_PHRASE(ListOfTwo, CHIPSHIFT_TEXT("CommandLine", "%1 and %2"))
 //: Items of a list before the last: %1 all before, %2 the next
@@ -160,6 +168,8 @@ CHIPSHIFT_PHRASE(EndedBySignal, CHIPSHIFT_TEXT("CommandLine", "stopped early by 
 CHIPSHIFT_PHRASE(EndedNoTargetFolder, CHIPSHIFT_TEXT("CommandLine", "stopped early: no target folder (%1 left)"))
 //: %1 the number of entries left
 CHIPSHIFT_PHRASE(EndedByError, CHIPSHIFT_TEXT("CommandLine", "stopped early by an error (%1 left)"))
+//: %1 the summary line of the folder run
+CHIPSHIFT_PHRASE(DryRunSummary, CHIPSHIFT_TEXT("CommandLine", "%1 (a dry run: nothing was written)"))
 //: %1 the signal's number
 CHIPSHIFT_PHRASE(SignalNumber, CHIPSHIFT_TEXT("CommandLine", "signal %1"))
 //: %1 the program's name, %2 the system's reason

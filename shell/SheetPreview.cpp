@@ -6,8 +6,10 @@
 #include "shell/KeyTransparency.h"
 #include "shell/LoadSheet.h"
 #include "shell/MemoryOutput.h"
+#include "shell/SingleFileRun.h"
 
 #include <exception>
+#include <optional>
 
 namespace chipshift {
 
@@ -37,10 +39,25 @@ std::string outputFileName(const std::string& sourcePath, const std::string& suf
     return baseNameOf(sourcePath) + suffix;
 }
 
+// What a single-file run into targetFolder would say instead of writing the
+// sheet's outputs, by the run's own checks; nothing when it would write them.
+std::optional<Report> refusalInto(const Program& program, const std::string& targetFolder,
+                                const std::string& sourcePath) {
+    const std::string replaced = outputReplacingSource(program, targetFolder, sourcePath, {sourcePath});
+    if (!replaced.empty()) return Report(Phrase::WouldReplaceSource, {replaced});
+    try {
+        checkOutputNames(program, targetFolder, sourcePath);
+    } catch (const std::exception& e) {
+        return reportOf(e);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 SheetPreview previewSheet(const Program& program, const Template& templ, const std::string& sourcePath,
-                          const std::function<bool()>& stale, const RunOptions& options) {
+                          const std::string& targetFolder, const std::function<bool()>& stale,
+                          const RunOptions& options) {
     SheetPreview preview;
     preview.sourcePath = sourcePath;
     preview.expectedWidth = program.sheetWidth;
@@ -70,6 +87,13 @@ SheetPreview previewSheet(const Program& program, const Template& templ, const s
             preview.status = check.width > kMaxImageSide || check.height > kMaxImageSide ? Status::TooLarge
                                                                                          : Status::WrongSize;
             return preview;
+        }
+        if (isExistingFolder(targetFolder)) {
+            if (std::optional<Report> refusal = refusalInto(program, targetFolder, sourcePath)) {
+                preview.status = Status::Refused;
+                preview.error = std::move(*refusal);
+                return preview;
+            }
         }
     } catch (const ReadingStopped&) {
         preview.status = Status::Cancelled;

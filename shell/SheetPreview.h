@@ -24,6 +24,7 @@ struct SheetPreview {
         Unreadable,    // reading failed; error says why, naming the path
         WrongSize,     // read, but not the program's sheet size
         TooLarge,      // its header gives a side over the size limit
+        Refused,       // a run into the target folder would write nothing; error says why
         Failed,        // the conversion failed (the template, most likely); error says why
         KeyRefused,    // transparency asked for, and a run would refuse the sheet; error is its message
         Cancelled,     // a newer request made this one stale before it was done
@@ -35,7 +36,7 @@ struct SheetPreview {
 
     Status status = Status::NoSource;
     std::string sourcePath;
-    Report error = Report::asItIs({});          // Unreadable, Failed, KeyRefused
+    Report error = Report::asItIs({});          // Unreadable, Refused, Failed, KeyRefused
     int width = 0, height = 0;                  // WrongSize, TooLarge: the size found
     int expectedWidth = 0, expectedHeight = 0;  // WrongSize, TooLarge: the program's sheet size
     // Ready: the source sheet first, then each output in the order a run
@@ -43,13 +44,17 @@ struct SheetPreview {
     std::vector<Picture> pictures;
 };
 
-// The preview of sourcePath. stale, when given, is asked as the source and
-// the template are read and before each output is kept; once it answers
-// true the work stops and the preview is Cancelled.
+// The preview of sourcePath. Where targetFolder names an existing folder,
+// the sheet is checked as a run into it checks it: an output that would
+// replace the source, or a name too long for its file system, is Refused
+// with the run's message or error. stale, when given, is asked as the
+// source and the template are read and before each output is kept; once it
+// answers true the work stops and the preview is Cancelled.
 // Never throws for what a source or the template holds: every failure is a
 // status. With transparency in options, the outputs carry their key planes
 // (the pixels a file would make transparent).
 SheetPreview previewSheet(const Program& program, const Template& templ, const std::string& sourcePath,
-                          const std::function<bool()>& stale = {}, const RunOptions& options = {});
+                          const std::string& targetFolder = {}, const std::function<bool()>& stale = {},
+                          const RunOptions& options = {});
 
 }  // namespace chipshift

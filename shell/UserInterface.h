@@ -23,6 +23,7 @@ struct PassedOverEntry {
         WouldReplaceSource,  // one of its outputs would replace a source file
         NoKeyPalette,        // transparency from palette entry 0 asked for, and it has no palette
         KeyEntryClash,       // an indexed output would make opaque pixels transparent too
+        WouldReplaceOutputs, // one of its outputs would replace an output an earlier entry wrote
     };
     std::string path;
     Reason reason = Reason::NotRead;
@@ -30,6 +31,7 @@ struct PassedOverEntry {
     int expectedWidth = 0, expectedHeight = 0;  // WrongSize: the program's sheet size
     std::string extension;                      // NotRead: the entry's extension, perhaps empty
     std::string replacedSource;                 // WouldReplaceSource: the source file
+    std::string earlierEntry;                   // WouldReplaceOutputs: the entry that wrote it
     // The likely fix, where there is one: the sheet is the other program's,
     // or its extension is read in lower case.
     std::optional<Report> hint;
@@ -75,7 +77,8 @@ public:
     // Running: the folder start button disabled and the cancel button shown
     // over it. Idle: the reverse.
     virtual void setRunning(bool running) = 0;
-    // Serves pending events (clicks on cancel, edits, repaints).
+    // Serves pending events (clicks on cancel, edits, repaints); called
+    // after every entry of a batch.
     virtual void pumpEvents() = 0;
     virtual void beep() = 0;
 

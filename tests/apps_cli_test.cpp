@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 #include <pty.h>
@@ -238,6 +239,100 @@ TEST(CommandLine, AConversionNeverReplacesItsOwnSource) {
     EXPECT_NE(r.out.find(dir / "town.png"), std::string::npos) << r.out;
     EXPECT_EQ(test::readFile(dir / "town.png"), before);
     EXPECT_FALSE(test::fileExists(dir / "town_Auto00.png"));
+}
+
+// Every file under folder with its bytes.
+std::map<std::string, std::vector<std::uint8_t>> snapshot(const std::string& folder) {
+    std::map<std::string, std::vector<std::uint8_t>> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file()) files[e.path().string()] = test::readFile(e.path().string());
+    return files;
+}
+
+// Standard error alone, as lines.
+std::vector<std::string> errorLines(const std::string& command) {
+    const Result r = run("{ " + command + " 2>&1 >/dev/null; }");
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = r.out.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(r.out.substr(start, end - start));
+    lines.push_back(std::to_string(r.status));  // the exit status last
+    return lines;
+}
+
+// town.png and town.bmp: the outputs are town.png's, as a run of it alone
+// writes them; town.bmp is passed over, naming it.
+TEST(CommandLine, TwoSourcesOfOneNameConvertOnce) {
+    for (const auto& [program, width] : {std::pair{std::string(MAPFORGE_BIN), 480}, {std::string(ACTORFORGE_BIN), 288}}) {
+        SCOPED_TRACE(program);
+        TempDir dir;
+        for (const char* folder : {"in", "out", "alone"}) fs::create_directory(dir / folder);
+        writePng(sheet(width, 256), dir / "in/town.png");
+        test::writeBmp(test::makeImage(width, 256, PixelFormat::Rgb24, {}, [](int, int) { return 0x102030u; }),
+                       dir / "in/town.bmp");
+        const Result r = run(quote(program) + " --folder " + quote(dir / "in") + " " + quote(dir / "out"));
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_NE(r.out.find(dir / "in/town.bmp" + ": passed over: an output would replace an output of " +
+                             (dir / "in/town.png") + ", converted before it\n"),
+                  std::string::npos)
+            << r.out;
+        EXPECT_NE(r.out.find(": 2 entries: 1 converted, 1 passed over, completed\n"), std::string::npos) << r.out;
+        EXPECT_EQ(run(quote(program) + " " + quote(dir / "in/town.png") + " " + quote(dir / "alone")).status, 0);
+        EXPECT_EQ(snapshot(dir / "out").size(), snapshot(dir / "alone").size());
+        for (const auto& [path, bytes] : snapshot(dir / "alone"))
+            EXPECT_EQ(test::readFile(dir / ("out/" + fs::path(path).filename().string())), bytes) << path;
+    }
+}
+
+// --dry-run says on standard error what the folder run then says, entry for
+// entry, exits as it does, and writes nothing.
+TEST(CommandLine, ADryRunSaysWhatTheRunThenDoes) {
+    struct Case {
+        const char* what;
+        std::string program;
+        std::vector<std::pair<std::string, int>> sheets;  // name and width; width 0: a damaged file
+        bool intoSource;
+        std::string status;
+    };
+    const Case cases[] = {
+        {"good, wrong size, two sources of one name, a damaged file",
+         MAPFORGE_BIN, {{"field.png", 480}, {"town.png", 480}, {"town.bmp", 480}, {"narrow.bmp", 300}, {"worn.xyz", 0}},
+         false, "2"},
+        {"into its own folder", MAPFORGE_BIN, {{"a.png", 480}, {"b.bmp", 480}, {"C.PNG", 480}}, true, "0"},
+        {"the other program's sheet", ACTORFORGE_BIN, {{"hero.bmp", 288}, {"town.bmp", 480}}, false, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        fs::create_directory(dir / "in");
+        fs::create_directory(dir / "out");
+        for (const auto& [name, width] : c.sheets) {
+            const std::string path = dir / ("in/" + name);
+            if (width == 0) test::writeFile(path, {'X', 'Y', 'Z', '1', 1, 0, 1, 0, 0x78});
+            else if (name.ends_with(".bmp")) test::writeBmp(sheet(width, 256), path);
+            else writePng(sheet(width, 256), path);
+        }
+        const std::string target = c.intoSource ? dir / "in" : dir / "out";
+        const std::string paths = quote(dir / "in") + " " + quote(target);
+        const auto before = snapshot(dir.path());
+        std::vector<std::string> planned = errorLines(quote(c.program) + " --dry-run --folder " + paths);
+        EXPECT_EQ(snapshot(dir.path()), before);
+        EXPECT_EQ(planned.back(), c.status);
+
+        std::vector<std::string> done = errorLines(quote(c.program) + " --folder " + paths);
+        // The run's running count is its own.
+        std::erase_if(done, [](const std::string& line) { return line.starts_with("処理中..."); });
+        ASSERT_GE(done.size(), 2u);
+        done[done.size() - 2] += " (a dry run: nothing was written)";
+        EXPECT_EQ(planned, done);
+        EXPECT_NE(snapshot(dir.path()), before);
+    }
+}
+
+TEST(CommandLine, ADryRunIsForAFolder) {
+    const Result r = run(quote(MAPFORGE_BIN) + " --dry-run a.png out");
+    EXPECT_EQ(r.status, 64);
+    EXPECT_TRUE(r.out.starts_with("mapforge: --dry-run needs --folder\n")) << r.out;
 }
 
 }  // namespace

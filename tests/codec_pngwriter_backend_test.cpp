@@ -1,5 +1,6 @@
 // The PNG writer's own chunk writer and row filters, read back by libpng:
-// pixel-doubled pictures (every second row a repeat, written as filter Up),
+// pixel-doubled pictures (every second row a repeat, written as filter Up
+// in direct colour and unfiltered in indexed images),
 // rows that repeat only in part, images whose data spans several IDAT
 // chunks, the order and kinds of the chunks written, and large pixel art
 // in every format (the own deflate encoder over many IDAT chunks).

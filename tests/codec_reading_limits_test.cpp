@@ -62,13 +62,15 @@ using test::TempDir;
 // ---- running what might hang in a child, under a deadline ----
 
 // What an action did: "ok", "ImageError: MESSAGE", "ImageTooLarge W x H:
-// MESSAGE" or "other: MESSAGE".
+// MESSAGE", "ImageOfOtherSize W x H" or "other: MESSAGE".
 std::string outcomeOf(const std::function<void()>& action) {
     try {
         action();
         return "ok";
     } catch (const ImageTooLarge& e) {
         return "ImageTooLarge " + std::to_string(e.width()) + " x " + std::to_string(e.height()) + ": " + e.what();
+    } catch (const ImageOfOtherSize& other) {
+        return "ImageOfOtherSize " + std::to_string(other.width) + " x " + std::to_string(other.height);
     } catch (const ImageError& e) {
         return std::string("ImageError: ") + e.what();
     } catch (const std::exception& e) {
@@ -575,6 +577,71 @@ TEST(ImageTooLargeTest, DamagedFilesOverTheLimitStayDamaged) {
         } catch (const ImageError& e) {
             EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
         }
+    }
+}
+
+// ---- a sheet of the wrong size ----
+
+// A 4096 x 4096 run-length bitmap whose rows are runs of zeros: a few
+// hundred KB claiming 16 million pixels.
+Bytes rleOfZeroRows(int side) {
+    test::BmpBuilder b;
+    b.width = side;
+    b.height = side;
+    b.bitsPerPixel = 8;
+    b.compression = 1;
+    b.table = test::rampPalette(8).entries();
+    b.coloursUsed = 8;
+    for (int y = 0; y < side; ++y) {
+        for (int left = side; left > 0; left -= 255)
+            b.pixelData.insert(b.pixelData.end(), {static_cast<std::uint8_t>(std::min(left, 255)), 0});
+        b.pixelData.insert(b.pixelData.end(), {0, 0});
+    }
+    b.pixelData.insert(b.pixelData.end(), {0, 1});
+    return b.bytes();
+}
+
+// The bytes of the rows of an interlaced 8-bit grey picture of side x side,
+// pass by pass, each row behind its filter byte.
+std::size_t interlacedGreyBytes(std::size_t side) {
+    constexpr std::size_t xStart[] = {0, 4, 0, 2, 0, 1, 0}, xStep[] = {8, 8, 4, 4, 2, 2, 1};
+    constexpr std::size_t yStart[] = {0, 0, 4, 0, 2, 0, 1}, yStep[] = {8, 8, 8, 4, 4, 2, 2};
+    std::size_t bytes = 0;
+    for (int pass = 0; pass < 7; ++pass) {
+        const std::size_t columns = (side - xStart[pass] + xStep[pass] - 1) / xStep[pass];
+        const std::size_t rows = (side - yStart[pass] + yStep[pass] - 1) / yStep[pass];
+        bytes += rows * (columns + 1);
+    }
+    return bytes;
+}
+
+// Small sound files of the largest size read, given where a sheet of
+// 480 x 256 is expected: each is read through and refused for its size
+// within 32 MB more than the file itself takes, never holding the 64 MB of
+// its picture.
+TEST(ReadingLimits, ASheetOfTheWrongSizeTakesNoMemoryForItsPicture) {
+    const Bytes zeros(std::size_t{768} + 4096u * 4096u, 0);
+    const Bytes grey = greyPng(4096, 4096, greyRows(4096, 4096));
+    const std::pair<const char*, Bytes> cases[] = {
+        {"grey.png", grey},
+        {"interlaced.png", greyPng(4096, 4096, test::zlibOf(Bytes(interlacedGreyBytes(4096), 0)), true)},
+        {"zeros.xyz", test::XyzBuilder{"XYZ1", 4096, 4096, test::zlibOf(zeros)}.bytes()},
+        {"runs.bmp", rleOfZeroRows(4096)},
+    };
+    TempDir dir;
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const std::string path = dir / name;
+        test::writeFile(path, bytes);
+        const long limitMiB = 32 + static_cast<long>(4 * bytes.size() >> 20) + 1;
+        const auto outcome = outcomeWithin(60, [&] {
+            withinMemory(limitMiB, [&] {
+                Image image;
+                loadByExtension(image, path, ImageSize{480, 256});
+            });
+        });
+        ASSERT_TRUE(outcome.has_value()) << "no answer within the deadline";
+        EXPECT_EQ(*outcome, "ImageOfOtherSize 4096 x 4096");
     }
 }
 

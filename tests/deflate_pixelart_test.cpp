@@ -1,8 +1,9 @@
 // The writer's own deflate encoder: every stream inflates with zlib to
 // exactly its input (empty, runs, random bytes, sizes around the block and
 // buffer boundaries, pixel-doubled rows, input given in pieces), its codes
-// stay within deflate's length limits.
+// stay within deflate's length limits, and its checksum is zlib's.
 
+#include "deflate/Adler32.h"
 #include "deflate/DeflateBlocks.h"
 #include "deflate/PixelArtDeflate.h"
 
@@ -15,6 +16,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace chipshift {
@@ -54,13 +56,18 @@ Bytes runsOfEveryLength() {
 }
 
 // Filtered rows of a pixel-doubled RGB sheet: tiles of 16 pixels doubled to
-// 32, each unique row unfiltered and followed by an all-zero Up row.
-Bytes doubledSheetRows(int tilesAcross, int rows, std::size_t& rowBytes) {
+// 32, each unique row unfiltered and followed by an all-zero Up row, or by
+// itself again unfiltered.
+Bytes doubledSheetRows(int tilesAcross, int rows, std::size_t& rowBytes, bool repeatsAsUp = true) {
     const int width = tilesAcross * 32;
     rowBytes = 1 + 3 * static_cast<std::size_t>(width);
     const Bytes tile = randomBytes(16 * 16 * 3, 9, 6);
     Bytes b;
     for (int y = 0; y < rows; ++y) {
+        if (y % 2 == 1 && !repeatsAsUp) {
+            b.insert(b.end(), b.end() - static_cast<std::ptrdiff_t>(rowBytes), b.end());
+            continue;
+        }
         if (y % 2 == 1) {
             b.push_back(2);
             b.insert(b.end(), rowBytes - 1, 0);
@@ -90,6 +97,10 @@ std::vector<StreamCase> streamCases() {
     Bytes sheet = doubledSheetRows(8, 320, sheetRow);
     std::size_t wideRow = 0;
     Bytes wide = doubledSheetRows(180, 12, wideRow);  // two rows up lies beyond the window
+    std::size_t plainRow = 0;
+    Bytes plain = doubledSheetRows(8, 320, plainRow, false);
+    std::size_t plainWideRow = 0;
+    Bytes plainWide = doubledSheetRows(400, 6, plainWideRow, false);  // one row up lies beyond the window
     std::vector<StreamCase> cases = {
         {"empty", {}, {1, 1, 0}},
         {"one byte", {42}, {1, 1, 1}},
@@ -105,16 +116,20 @@ std::vector<StreamCase> streamCases() {
         {"doubled sheet", sheet, {sheetRow, 3, sheet.size()}},
         {"doubled sheet, size hint too small", sheet, {sheetRow, 3, 1000}},
         {"rows wider than half the window", wide, {wideRow, 3, wide.size()}},
+        {"doubled sheet, repeats unfiltered", plain, {plainRow, 3, plain.size()}},
+        {"rows wider than the window, repeats unfiltered", plainWide, {plainWideRow, 3, plainWide.size()}},
     };
     return cases;
 }
 
 TEST(PixelArtDeflate, EveryStreamInflatesToItsInput) {
-    // The default search, the four-byte chain alone, and the shallowest.
-    const PixelArtTuning tunings[] = {{}, {0, 64}, {1, 1}};
+    // The default search, the four-byte chain alone, the shallowest, and
+    // repeats of the row above left out of the chains.
+    const PixelArtTuning tunings[] = {{}, {0, 64}, {1, 1}, {64, 32, true}, {1, 1, true}};
     for (const PixelArtTuning& t : tunings)
         for (const StreamCase& c : streamCases()) {
-            SCOPED_TRACE(c.name + ", chains " + std::to_string(t.longChainDepth) + "/" + std::to_string(t.chainDepth));
+            SCOPED_TRACE(c.name + ", chains " + std::to_string(t.longChainDepth) + "/" + std::to_string(t.chainDepth) +
+                         (t.skipRowRepeats ? ", row repeats skipped" : ""));
             const Bytes stream = pixelArtCompress(c.input.data(), c.input.size(), c.layout, t);
             ASSERT_GE(stream.size(), 6u);
             EXPECT_EQ((stream[0] << 8 | stream[1]) % 31, 0) << "zlib header check";
@@ -230,6 +245,60 @@ TEST(PixelArtDeflate, CodeLengthsTakeOnlyWhatTheirTablesHold) {
         }
         EXPECT_EQ(lengths[static_cast<std::size_t>(c.n)], 0xAA) << "written past the symbols";
     }
+}
+
+// The hash tables pass from one stream to the next on a thread without
+// being cleared: what an earlier stream left in them must change nothing,
+// whether it was the same picture (every old entry a perfect match, were it
+// taken), another, or a stream still open beside this one.
+TEST(PixelArtDeflate, StreamsOnOneThreadAreThoseOfAFreshThread) {
+    std::size_t rowBytes = 0;
+    const Bytes sheet = doubledSheetRows(8, 120, rowBytes);
+    const Bytes noise = randomBytes(50000, 12, 4);
+    const PixelArtLayout sheetLayout{rowBytes, 3, sheet.size()}, noiseLayout{97, 1, noise.size()};
+    Bytes freshSheet, freshNoise;
+    std::thread([&] {
+        freshSheet = pixelArtCompress(sheet.data(), sheet.size(), sheetLayout);
+        freshNoise = pixelArtCompress(noise.data(), noise.size(), noiseLayout);
+    }).join();
+    ASSERT_TRUE(inflateAll(freshSheet, sheet.size()) == sheet);
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_TRUE(pixelArtCompress(sheet.data(), sheet.size(), sheetLayout) == freshSheet) << round;
+        EXPECT_TRUE(pixelArtCompress(noise.data(), noise.size(), noiseLayout) == freshNoise) << round;
+    }
+    struct Collect : DeflateSink {
+        Bytes out;
+        void write(const std::uint8_t* d, std::size_t n) override { out.insert(out.end(), d, d + n); }
+    } a, b;
+    {
+        PixelArtDeflate first(sheetLayout, a);
+        PixelArtDeflate second(noiseLayout, b);
+        for (std::size_t at = 0; at < std::max(sheet.size(), noise.size()); at += 1000) {
+            if (at < sheet.size()) first.add(sheet.data() + at, std::min<std::size_t>(1000, sheet.size() - at));
+            if (at < noise.size()) second.add(noise.data() + at, std::min<std::size_t>(1000, noise.size() - at));
+        }
+        first.finish();
+        second.finish();
+    }
+    EXPECT_TRUE(a.out == freshSheet);
+    EXPECT_TRUE(b.out == freshNoise);
+}
+
+// All 0xFF bytes make both sums grow fastest: lengths around the point where
+// they are reduced show a sum that overflowed; ragged pieces show a block
+// carried wrongly from one call to the next.
+TEST(Adler32, MatchesZlibOnEveryLengthAndSplit) {
+    const Bytes ones(70000, 0xFF);
+    const Bytes random = randomBytes(70000, 11);
+    for (const Bytes* data : {&ones, &random})
+        for (std::size_t n : {0, 1, 15, 16, 17, 5535, 5536, 5537, 5552, 5553, 11072, 70000}) {
+            const auto want = static_cast<std::uint32_t>(adler32(1, data->data(), static_cast<uInt>(n)));
+            EXPECT_EQ(flate::adler32Update(1, data->data(), n), want) << n << " bytes";
+            std::uint32_t pieces = 1;
+            for (std::size_t at = 0, step = 1; at < n; at += step, step = step * 3 + 1)
+                pieces = flate::adler32Update(pieces, data->data() + at, std::min(step, n - at));
+            EXPECT_EQ(pieces, want) << n << " bytes in pieces";
+        }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "codec/ImageError.h"
 #include "codec/PngWriter.h"
 #include "mapchip/MapChipConverter.h"
+#include "shell/BatchPlan.h"
 #include "shell/BatchRun.h"
+#include "shell/ConsoleInterface.h"
 #include "shell/FileOutput.h"
 #include "shell/OutputName.h"
 #include "tests/support/BmpBuilder.h"
@@ -17,6 +19,8 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -187,21 +191,21 @@ TEST_F(BatchRun, CountsConversionsAndPassedOverEntries) {
                        running(4, 5), "pump"})},
         {"an empty folder", [](BatchRun&) {}, true, {}, completedRun({})},
         {"wrong size between two good ones, silently", goodWrongGood, false, {"a.png", "c.png"},
-         completedRun({running(0, 3), "pump", running(1, 3), running(2, 3), "pump"})},
+         completedRun({running(0, 3), "pump", running(1, 3), "pump", running(2, 3), "pump"})},
         {"wrong size between two good ones, reported", goodWrongGood, true, {"a.png", "c.png"},
-         completedRun({running(0, 3), "pump", running(1, 3), kWrongSize, running(2, 3), "pump"})},
+         completedRun({running(0, 3), "pump", running(1, 3), kWrongSize, "pump", running(2, 3), "pump"})},
         {"an image over the size limit is of the wrong size, silently", goodHugeGood, false, {"a.bmp", "c.bmp"},
-         completedRun({running(0, 3), "pump", running(1, 3), running(2, 3), "pump"})},
+         completedRun({running(0, 3), "pump", running(1, 3), "pump", running(2, 3), "pump"})},
         {"an image over the size limit is of the wrong size, reported", goodHugeGood, true, {"a.bmp", "c.bmp"},
-         completedRun({running(0, 3), "pump", running(1, 3), kWrongSize, running(2, 3), "pump"})},
+         completedRun({running(0, 3), "pump", running(1, 3), kWrongSize, "pump", running(2, 3), "pump"})},
         {"an upper-case extension is listed but not read, silently", xpng, false, {"a.png"},
-         completedRun({running(0, 2), "pump", running(1, 2)})},
+         completedRun({running(0, 2), "pump", running(1, 2), "pump"})},
         {"an upper-case extension is listed but not read, reported", xpng, true, {"a.png"},
-         completedRun({running(0, 2), "pump", running(1, 2), kWrongSize})},
+         completedRun({running(0, 2), "pump", running(1, 2), kWrongSize, "pump"})},
         {"a folder entry is passed over, its contents converted", morePng, false, {"more.png/y.png"},
-         completedRun({running(0, 2), running(1, 2), "pump"})},
+         completedRun({running(0, 2), "pump", running(1, 2), "pump"})},
         {"a folder entry is reported as the wrong size", morePng, true, {"more.png/y.png"},
-         completedRun({running(0, 2), kWrongSize, running(1, 2), "pump"})},
+         completedRun({running(0, 2), kWrongSize, "pump", running(1, 2), "pump"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -220,15 +224,55 @@ TEST_F(BatchRun, CountsConversionsAndPassedOverEntries) {
     EXPECT_TRUE(test::fileExists(dst + "/y.png"));
 }
 
-TEST_F(BatchRun, ALaterEntryOfTheSameBaseNameReplacesTheOutputs) {
+TEST_F(BatchRun, AnEntryWhoseOutputsWouldReplaceAnEarlierEntrysIsPassedOver) {
+    // Three sources of one name share their output names. Outputs there before the run are replaced as ever, and a
+    // second run into the same folder converts again.
+    FakeConverter::suffixes = {".png", "_x.png"};
     good("a.xyz");
     good("a.png");
     good("a.bmp");
+    test::writeFile(dst + "/a.png", {'o', 'l', 'd'});
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        FakeConverter::sources.clear();
+        RecordingInterface ui(dst);
+        EXPECT_EQ(runBatch(fakeProgram(false), templ, ui, src), BatchOutcome::Completed);
+        EXPECT_EQ(FakeConverter::sources, inSource({"a.png"}));
+        const std::string earlier = " " + src + "/a.png";
+        EXPECT_EQ(ui.entriesStartingWith("message"),
+                  (std::vector<std::string>{"message WouldReplaceEarlierOutputs " + src + "/a.bmp" + earlier,
+                                            "message WouldReplaceEarlierOutputs " + src + "/a.xyz" + earlier}));
+        ASSERT_EQ(ui.passedOver.size(), 2u);
+        for (const PassedOverEntry& entry : ui.passedOver) {
+            EXPECT_EQ(entry.reason, PassedOverEntry::Reason::WouldReplaceOutputs);
+            EXPECT_EQ(entry.earlierEntry, src + "/a.png");
+        }
+        EXPECT_EQ(ui.summaries.at(0).converted, 1u);
+        EXPECT_EQ(ui.summaries.at(0).passedOver, 2u);
+        for (const char* output : {"/a.png", "/a_x.png"}) {
+            const auto written = test::readFile(dst + output);
+            EXPECT_EQ(std::string(written.begin(), written.end()), src + "/a.png");
+        }
+    }
+}
+
+TEST_F(BatchRun, AnEarlierEntrysOutputsAreKnownHoweverTheTargetFolderIsWritten) {
+    // The target folder's text changes between entries to another spelling
+    // of the same folder: through a link, and with a trailing "/.".
+    fs::create_directory_symlink(dst, dir / "link");
+    good("a.png");
+    good("a.bmp");
+    good("a.xyz");
     RecordingInterface ui(dst);
-    runBatch(fakeProgram(true), templ, ui, src);
-    EXPECT_EQ(FakeConverter::sources, inSource({"a.png", "a.bmp", "a.xyz"}));
-    const auto written = test::readFile(dst + "/a.png");
-    EXPECT_EQ(std::string(written.begin(), written.end()), src + "/a.xyz");
+    ui.onPump = [&](RecordingInterface& r, int pump) {
+        if (pump == 2) r.targetFolder = dir / "link";
+        if (pump == 3) r.targetFolder = dst + "/.";
+    };
+    EXPECT_EQ(runBatch(fakeProgram(false), templ, ui, src), BatchOutcome::Completed);
+    EXPECT_EQ(FakeConverter::sources, inSource({"a.png"}));
+    ASSERT_EQ(ui.passedOver.size(), 2u);
+    EXPECT_EQ(ui.passedOver[0].earlierEntry, src + "/a.png");
+    EXPECT_EQ(ui.passedOver[1].earlierEntry, src + "/a.png");
 }
 
 TEST_F(BatchRun, CancelStopsAfterTheEntryInWork) {
@@ -463,9 +507,9 @@ TEST_F(BatchRun, AnEntryWhoseOutputsWouldReplaceASourceIsPassedOver) {
     EXPECT_EQ(runBatch(fakeProgram(true), templ, ui, src), BatchOutcome::Completed);
     EXPECT_EQ(FakeConverter::sources, inSource({"c.bmp"}));
     const std::string replace = "message WouldReplaceSource ";
-    EXPECT_EQ(ui.log, completedRun({running(0, 4), replace + src + "/a.png", running(1, 4),
-                                    replace + src + "/b_x.png", running(2, 4), replace + src + "/b_x.png",
-                                    running(3, 4), "pump"}));
+    EXPECT_EQ(ui.log, completedRun({running(0, 4), replace + src + "/a.png", "pump", running(1, 4),
+                                    replace + src + "/b_x.png", "pump", running(2, 4), replace + src + "/b_x.png",
+                                    "pump", running(3, 4), "pump"}));
     EXPECT_EQ(test::readFile(src + "/a.png"), before);
 }
 
@@ -530,6 +574,117 @@ TEST_F(BatchRun, ANameThatIsNotUtf8KeepsItsBytesInTheOutputs) {
     EXPECT_TRUE(ui.entriesStartingWith("message").empty());
     for (const std::string& suffix : suffixList(charchip::kOutputSuffixes))
         EXPECT_TRUE(test::fileExists(dst + "/" + name + suffix)) << suffix;
+}
+
+}  // namespace
+}  // namespace chipshift
+
+namespace chipshift {
+namespace {
+
+// Every file under folder with its bytes.
+std::map<std::string, std::vector<std::uint8_t>> snapshot(const std::string& folder) {
+    std::map<std::string, std::vector<std::uint8_t>> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file()) files[e.path().string()] = test::readFile(e.path().string());
+    return files;
+}
+
+std::vector<std::string> linesOf(const std::vector<PassedOverEntry>& entries) {
+    std::vector<std::string> lines;
+    for (const PassedOverEntry& entry : entries) lines.push_back(passedOverLine(entry));
+    return lines;
+}
+
+// The plan of a folder says what the run then does with it, entry for entry,
+// and writes nothing.
+TEST_F(BatchRun, ThePlanOfAFolderIsWhatTheRunThenDoes) {
+    struct Case {
+        const char* what;
+        std::function<void(BatchRun&)> make;
+        bool intoSource;
+        const char* failedEntry;  // the entry an error ends the run at, if any
+    };
+    const Case cases[] = {
+        {"good sheets, wrong sizes, extensions, a folder entry and sources of one name",
+         [](BatchRun& t) {
+             t.good("a.png");
+             t.wrong("b.png");
+             t.good("X.PNG");
+             fs::create_directory(t.src + "/more.png");
+             t.good("more.png/y.png");
+             t.good("a.bmp");
+             t.good("a.xyz");
+             t.huge("h.bmp");
+         },
+         false, nullptr},
+        {"into its own folder",
+         [](BatchRun& t) {
+             t.good("a.png");
+             t.good("b.bmp");
+             t.good("b_x.png");
+             t.good("c.bmp");
+         },
+         true, nullptr},
+        {"a damaged file ends it",
+         [](BatchRun& t) {
+             t.good("a.png");
+             test::writeFile(t.src + "/b.png", {'n', 'o', 't', ' ', 'p', 'n', 'g'});
+             t.good("c.png");
+         },
+         false, "b.png"},
+        {"an output name too long ends it",
+         [](BatchRun& t) {
+             t.good("a.png");
+             t.good(std::string(250, 'n') + ".png");  // fits with ".png", not with "_x.png"
+         },
+         false, "nnn"},
+    };
+    FakeConverter::suffixes = {".png", "_x.png"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(src);
+        fs::remove_all(dst);
+        fs::create_directory(src);
+        fs::create_directory(dst);
+        c.make(*this);
+        const std::string target = c.intoSource ? src : dst;
+        const Program program = fakeProgram(false);
+
+        const auto before = snapshot(dir.path());
+        const BatchPlan plan = planBatch(program, templ, src, target);
+        EXPECT_EQ(snapshot(dir.path()), before);
+        ASSERT_EQ(plan.status, BatchPlan::Status::Ready);
+
+        RecordingInterface ui(target);
+        std::optional<Report> error;
+        try {
+            runBatch(program, templ, ui, src);
+        } catch (const std::exception& e) {
+            error = reportOf(e);
+        }
+        ASSERT_EQ(ui.summaries.size(), 1u);
+        EXPECT_EQ(linesOf(plan.passedOver), linesOf(ui.passedOver));
+        EXPECT_EQ(plan.summary.entries, ui.summaries[0].entries);
+        EXPECT_EQ(plan.summary.converted, ui.summaries[0].converted);
+        EXPECT_EQ(plan.summary.passedOver, ui.summaries[0].passedOver);
+        EXPECT_EQ(plan.summary.ending, ui.summaries[0].ending);
+        EXPECT_EQ(plan.summary.converted, FakeConverter::sources.size());
+        ASSERT_EQ(error.has_value(), c.failedEntry != nullptr);
+        if (error) {
+            EXPECT_EQ(plan.error, *error);
+            EXPECT_TRUE(plan.failedEntry.starts_with(src + "/" + c.failedEntry)) << plan.failedEntry;
+        }
+        FakeConverter::sources.clear();
+    }
+}
+
+TEST_F(BatchRun, ThePlanRefusesAsTheRunDoesAndStopsWhenStale) {
+    good("a.png");
+    EXPECT_EQ(planBatch(fakeProgram(false), templ, dir / "none", dst).status, BatchPlan::Status::NoSourceFolder);
+    EXPECT_EQ(planBatch(fakeProgram(false), templ, src, "").status, BatchPlan::Status::NoTargetFolder);
+    EXPECT_EQ(planBatch(fakeProgram(false), templ, src, dst, [] { return true; }).status,
+              BatchPlan::Status::Cancelled);
 }
 
 }  // namespace

@@ -141,12 +141,50 @@ TEST(SheetPreview, ASheetGivesTheSourceAndEveryOutputUnderTheRunsNames) {
     }
 }
 
+TEST(SheetPreview, ATargetFolderWhereTheRunWouldRefuseIsARefusal) {
+    // Into its own folder the chipset's tileset sheet would replace it; the
+    // character sheet's outputs would not. A name that fits the file system
+    // only without the outputs' suffixes fails as the run would.
+    TempDir dir;
+    writeTemplate(dir / "moto.bmp");
+    const Template templ(dir / "moto.bmp");
+    std::filesystem::create_directory(dir / "out");
+    writePng(sheet(480, 256), dir / "town.png");
+    test::writeBmp(sheet(288, 256), dir / "hero.bmp");
+    const std::string longName = dir / (std::string(250, 'n') + ".bmp");
+    test::writeBmp(sheet(288, 256), longName);
+    struct Case {
+        Program program;
+        std::string source, target;
+        Status status;
+        std::string error;  // the refusal's identifier and values
+    };
+    const Case cases[] = {
+        {mapchipProgram(), dir / "town.png", dir.path(), Status::Refused, "WouldReplaceSource " + (dir / "town.png")},
+        {mapchipProgram(), dir / "town.png", dir.path() + "/", Status::Refused,
+         "WouldReplaceSource " + (dir / "town.png")},
+        {mapchipProgram(), dir / "town.png", dir / "out", Status::Ready, ""},
+        {mapchipProgram(), dir / "town.png", "", Status::Ready, ""},
+        {mapchipProgram(), dir / "town.png", dir / "none", Status::Ready, ""},
+        {charchipProgram(), dir / "hero.bmp", dir.path(), Status::Ready, ""},
+        {charchipProgram(), longName, dir / "out", Status::Refused,
+         "CannotCreate " + (dir / "out/") + std::string(250, 'n') + "_00.png File name too long"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source + " into " + c.target);
+        const SheetPreview p = previewSheet(c.program, templ, c.source, c.target);
+        EXPECT_EQ(p.status, c.status);
+        if (c.status == Status::Refused) EXPECT_EQ(identifierOf(p.error), c.error);
+        else EXPECT_EQ(p.pictures.size(), c.program.outputSuffixes.size() + 1);
+    }
+}
+
 TEST(SheetPreview, AStaleRequestStopsAtTheNextOutput) {
     TempDir dir;
     writeTemplate(dir / "moto.bmp");
     test::writeBmp(sheet(480, 256), dir / "town.bmp");
     int asked = 0;
-    const SheetPreview p = previewSheet(mapchipProgram(), Template(dir / "moto.bmp"), dir / "town.bmp",
+    const SheetPreview p = previewSheet(mapchipProgram(), Template(dir / "moto.bmp"), dir / "town.bmp", {},
                                         [&] { return ++asked == 3; });
     EXPECT_EQ(p.status, Status::Cancelled);
     EXPECT_EQ(asked, 3);
@@ -173,9 +211,9 @@ TEST(SheetPreview, AStaleRequestStopsWhileTheSourceIsRead) {
     for (const char* name : {"short.png", "short.xyz"}) {
         SCOPED_TRACE(name);
         const Template templ(dir / "moto.bmp");
-        EXPECT_EQ(previewSheet(mapchipProgram(), templ, dir / name, [] { return false; }).status,
+        EXPECT_EQ(previewSheet(mapchipProgram(), templ, dir / name, {}, [] { return false; }).status,
                   Status::Unreadable);
-        const SheetPreview stale = previewSheet(mapchipProgram(), templ, dir / name, [] { return true; });
+        const SheetPreview stale = previewSheet(mapchipProgram(), templ, dir / name, {}, [] { return true; });
         EXPECT_EQ(stale.status, Status::Cancelled);
         EXPECT_TRUE(stale.pictures.empty());
     }

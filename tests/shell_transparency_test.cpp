@@ -88,6 +88,7 @@ Program programOf(bool map) {
     p.sheetHeight = 256;
     p.convertSheet = map ? &mapchip::convertSheet : &charchip::convertSheet;
     p.outputSuffixes = map ? suffixList(mapchip::kOutputSuffixes) : suffixList(charchip::kOutputSuffixes);
+    p.kind = map ? ProgramKind::MapForge : ProgramKind::ActorForge;
     return p;
 }
 

@@ -141,73 +141,6 @@
         <translation>--template is given twice</translation>
     </message>
     <message>
-        <source>Usage:
-  %1                                   open the window
-  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
-  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
-  %1 --folder SOURCE_FOLDER TARGET_FOLDER
-                                            convert every %2 of a folder
-  %1 --template FILE ...               any of the above with FILE as the template
-  %1 --transparent[=RRGGBB] ...        a conversion with the key colour made transparent
-  %1 --help                            show this text
-  %1 --version                         show the version
-
-Put -- before the two paths when a path begins with &quot;-&quot;.
-The template is the first of these that exists, looked for at every load:
-the FILE of --template (alone, when given); moto.bmp beside the program;
-the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
-~/.config/chipshift/moto.bmp); the installed default
-../share/chipshift/moto.bmp from the program&apos;s folder.
---transparent alone takes a palette source&apos;s entry 0 as the key colour;
---transparent=RRGGBB names it. Outputs become transparent where their pixel
-was copied from a key-coloured one.
---lang ja or --lang en shows the texts in Japanese or English, whatever the
-locale says.
-Messages go to standard output; errors, the running count of a folder run,
-every entry it passes over (and why) and its closing summary to standard error.
-Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
-a second one, or one during a single-file run, stops it at once, removing the
-file being written.
-
-Exit status: 0 completed, 1 refused (the message says why), 2 error,
-64 usage error (the first line says what was wrong),
-128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
-</source>
-        <extracomment>%1 the program&apos;s name, %2 the extensions read (&quot;.png, .bmp and .xyz&quot;). Keep the options, the upper-case names and the columns.</extracomment>
-        <translation>Usage:
-  %1                                   open the window
-  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
-  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
-  %1 --folder SOURCE_FOLDER TARGET_FOLDER
-                                            convert every %2 of a folder
-  %1 --template FILE ...               any of the above with FILE as the template
-  %1 --transparent[=RRGGBB] ...        a conversion with the key colour made transparent
-  %1 --help                            show this text
-  %1 --version                         show the version
-
-Put -- before the two paths when a path begins with &quot;-&quot;.
-The template is the first of these that exists, looked for at every load:
-the FILE of --template (alone, when given); moto.bmp beside the program;
-the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
-~/.config/chipshift/moto.bmp); the installed default
-../share/chipshift/moto.bmp from the program&apos;s folder.
---transparent alone takes a palette source&apos;s entry 0 as the key colour;
---transparent=RRGGBB names it. Outputs become transparent where their pixel
-was copied from a key-coloured one.
---lang ja or --lang en shows the texts in Japanese or English, whatever the
-locale says.
-Messages go to standard output; errors, the running count of a folder run,
-every entry it passes over (and why) and its closing summary to standard error.
-Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
-a second one, or one during a single-file run, stops it at once, removing the
-file being written.
-
-Exit status: 0 completed, 1 refused (the message says why), 2 error,
-64 usage error (the first line says what was wrong),
-128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
-</translation>
-    </message>
-    <message>
         <source>--transparent is given twice</source>
         <translation>--transparent is given twice</translation>
     </message>
@@ -221,9 +154,18 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <translation>no palette entry 0 to take the key colour from (name it: --transparent=RRGGBB)</translation>
     </message>
     <message>
-        <source>in %1, palette entry %2 of the template would be transparent and opaque at once</source>
-        <extracomment>%1 the output file, %2 the template&apos;s palette entry (a number)</extracomment>
-        <translation>in %1, palette entry %2 of the template would be transparent and opaque at once</translation>
+        <source>--dry-run needs --folder</source>
+        <translation>--dry-run needs --folder</translation>
+    </message>
+    <message>
+        <source>an output would replace an output of %1, converted before it</source>
+        <extracomment>%1 the earlier entry of the folder whose outputs would be replaced</extracomment>
+        <translation>an output would replace an output of %1, converted before it</translation>
+    </message>
+    <message>
+        <source>%1 (a dry run: nothing was written)</source>
+        <extracomment>%1 the summary line of the folder run</extracomment>
+        <translation>%1 (a dry run: nothing was written)</translation>
     </message>
     <message>
         <source>--lang LANGUAGE (%1) shows the texts in that language whatever the locale
@@ -316,7 +258,10 @@ texts.
   %1 --folder --keep-going SOURCE_FOLDER TARGET_FOLDER
 %4the same, going on after a file that cannot be read
 %4or written (exit status 2 when there was one)
+  %1 --dry-run --folder SOURCE_FOLDER TARGET_FOLDER
+%4say what the folder run would do, writing nothing
   %1 --template FILE ...               any of the above with FILE as the template
+  %1 --transparent[=RRGGBB] ...        a conversion with the key colour made transparent
   %1 --help                            show this text
   %1 --version                         show the version
 
@@ -326,9 +271,13 @@ the FILE of --template (alone, when given); moto.bmp beside the program;
 the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
 ~/.config/chipshift/moto.bmp); the installed default
 ../share/chipshift/moto.bmp from the program&apos;s folder.
+--transparent alone takes a palette source&apos;s entry 0 as the key colour;
+--transparent=RRGGBB names it. Outputs become transparent where their pixel
+was copied from a key-coloured one.
 %3Messages go to standard output. Standard error names the file or folder of a
 message and the likely fix, and carries the errors, the running count of a
 folder run, every entry it passes over (and why) and its closing summary.
+A dry run exits as the run would have.
 Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
 a second one, or one during a single-file run, stops it at once, removing the
 file being written. Either way the program then dies by the signal, so that a
@@ -348,7 +297,10 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
   %1 --folder --keep-going SOURCE_FOLDER TARGET_FOLDER
 %4the same, going on after a file that cannot be read
 %4or written (exit status 2 when there was one)
+  %1 --dry-run --folder SOURCE_FOLDER TARGET_FOLDER
+%4say what the folder run would do, writing nothing
   %1 --template FILE ...               any of the above with FILE as the template
+  %1 --transparent[=RRGGBB] ...        a conversion with the key colour made transparent
   %1 --help                            show this text
   %1 --version                         show the version
 
@@ -358,9 +310,13 @@ the FILE of --template (alone, when given); moto.bmp beside the program;
 the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
 ~/.config/chipshift/moto.bmp); the installed default
 ../share/chipshift/moto.bmp from the program&apos;s folder.
+--transparent alone takes a palette source&apos;s entry 0 as the key colour;
+--transparent=RRGGBB names it. Outputs become transparent where their pixel
+was copied from a key-coloured one.
 %3Messages go to standard output. Standard error names the file or folder of a
 message and the likely fix, and carries the errors, the running count of a
 folder run, every entry it passes over (and why) and its closing summary.
+A dry run exits as the run would have.
 Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
 a second one, or one during a single-file run, stops it at once, removing the
 file being written. Either way the program then dies by the signal, so that a
@@ -370,6 +326,11 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
 64 usage error (the first line says what was wrong),
 128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
 </translation>
+    </message>
+    <message>
+        <source>in %1, palette entry %2 of the template would be transparent and opaque at once</source>
+        <extracomment>%1 the output file, %2 the template&apos;s palette entry (a number)</extracomment>
+        <translation>in %1, palette entry %2 of the template would be transparent and opaque at once</translation>
     </message>
 </context>
 <context>
@@ -739,6 +700,11 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <translation>%1: a picture without a palette has no palette entry 0 to take the key colour from; name the colour as RRGGBB (--transparent=RRGGBB)</translation>
     </message>
     <message>
+        <source>%1: 先に変換した %2 の出力を上書きするため変換しません</source>
+        <extracomment>%1 the entry passed over, %2 the earlier entry whose outputs it would replace</extracomment>
+        <translation>%1 is not converted: its outputs would replace those of %2, converted before it</translation>
+    </message>
+    <message>
         <source>%1: palette entry %2 of the template, where the key colour %3 goes, would be transparent, but other pixels of the output use it too; use a 24-bit template, or one whose palette holds %3 in an entry that no other pixel uses</source>
         <extracomment>%1 the output file, %2 the template&apos;s palette entry (a number), %3 the key colour as RRGGBB</extracomment>
         <translation>%1: palette entry %2 of the template, where the key colour %3 goes, would be transparent, but other pixels of the output use it too; use a 24-bit template, or one whose palette holds %3 in an entry that no other pixel uses</translation>
@@ -958,10 +924,6 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <translation>&amp;Zoom 2x</translation>
     </message>
     <message>
-        <source>プレビューは「一つのファイルを処理する」で表示されます</source>
-        <translation>The preview works in “Convert one file” mode</translation>
-    </message>
-    <message>
         <source>プレビューを作成中: %1</source>
         <translation>Making the preview: %1</translation>
     </message>
@@ -1005,6 +967,40 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     <message>
         <source>透過色は RRGGBB (16 進数 6 桁) で指定してください: %1</source>
         <translation>Give the key colour as RRGGBB (six hexadecimal digits): %1</translation>
+    </message>
+    <message>
+        <source>%1 個のうち %2 個を変換し %3 個を飛ばしたあと、エラーで止まります (残り %4 個)</source>
+        <extracomment>%1 the entries of the folder, %2 those converted, %3 those passed over, %4 those left</extracomment>
+        <translation>%1 entries: %2 would be converted and %3 passed over, then an error would stop the run (%4 left)</translation>
+    </message>
+    <message>
+        <source>%1 個のうち %2 個を変換し %3 個を飛ばします (変換開始を押すまで何も書き出しません)</source>
+        <extracomment>%1 the entries of the folder, %2 those converted, %3 those passed over</extracomment>
+        <translation>%1 entries: %2 would be converted, %3 passed over (nothing is written until you press Start)</translation>
+    </message>
+    <message>
+        <source>変換元のフォルダを選ぶと、変換の予定をここに表示します</source>
+        <translation>Choose a source folder to see here what its run would do</translation>
+    </message>
+    <message>
+        <source>変換の予定を作成中: %1</source>
+        <translation>Working out the run for %1</translation>
+    </message>
+    <message>
+        <source>ここで変換が止まります: %1</source>
+        <translation>The run would stop here: %1</translation>
+    </message>
+    <message>
+        <source>フォルダです</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>bmp・png・xyzのファイルではありません</source>
+        <translation>not a .bmp, .png or .xyz file</translation>
+    </message>
+    <message>
+        <source>変換の予定</source>
+        <translation>What the run would do</translation>
     </message>
     <message>
         <source>透過色 (RRGGBB)</source>

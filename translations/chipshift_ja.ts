@@ -141,72 +141,6 @@
         <translation>--template が二度指定されています</translation>
     </message>
     <message>
-        <source>Usage:
-  %1                                   open the window
-  %1 SHEET_FILE                        open the window with the sheet&apos;s preview
-  %1 SOURCE_FILE TARGET_FOLDER         convert one sheet
-  %1 --folder SOURCE_FOLDER TARGET_FOLDER
-                                            convert every %2 of a folder
-  %1 --template FILE ...               any of the above with FILE as the template
-  %1 --transparent[=RRGGBB] ...        a conversion with the key colour made transparent
-  %1 --help                            show this text
-  %1 --version                         show the version
-
-Put -- before the two paths when a path begins with &quot;-&quot;.
-The template is the first of these that exists, looked for at every load:
-the FILE of --template (alone, when given); moto.bmp beside the program;
-the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
-~/.config/chipshift/moto.bmp); the installed default
-../share/chipshift/moto.bmp from the program&apos;s folder.
---transparent alone takes a palette source&apos;s entry 0 as the key colour;
---transparent=RRGGBB names it. Outputs become transparent where their pixel
-was copied from a key-coloured one.
---lang ja or --lang en shows the texts in Japanese or English, whatever the
-locale says.
-Messages go to standard output; errors, the running count of a folder run,
-every entry it passes over (and why) and its closing summary to standard error.
-Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
-a second one, or one during a single-file run, stops it at once, removing the
-file being written.
-
-Exit status: 0 completed, 1 refused (the message says why), 2 error,
-64 usage error (the first line says what was wrong),
-128 + the signal&apos;s number (130 for Ctrl-C) stopped by a signal.
-</source>
-        <extracomment>%1 the program&apos;s name, %2 the extensions read (&quot;.png, .bmp and .xyz&quot;). Keep the options, the upper-case names and the columns.</extracomment>
-        <translation>使い方:
-  %1                                   ウィンドウを開く
-  %1 SHEET_FILE                        シートのプレビューを表示してウィンドウを開く
-  %1 SOURCE_FILE TARGET_FOLDER         シートを 1 枚変換する
-  %1 --folder SOURCE_FOLDER TARGET_FOLDER
-                                            フォルダ内の %2 をすべて変換する
-  %1 --template FILE ...               上のどれでも、FILE をテンプレートにして使う
-  %1 --transparent[=RRGGBB] ...        透過色を透明にして変換する
-  %1 --help                            この説明を表示する
-  %1 --version                         バージョンを表示する
-
-パスが「-」で始まるときは、二つのパスの前に -- を置いてください。
-テンプレートは、次のうち最初に見つかったものを読み込みのたびに探して使います:
---template の FILE (指定したときはそれだけ)、プログラムと同じフォルダの moto.bmp、
-ユーザーの $XDG_CONFIG_HOME/chipshift/moto.bmp (なければ
-~/.config/chipshift/moto.bmp)、プログラムのフォルダから見た
-../share/chipshift/moto.bmp にインストールされた既定のもの。
---transparent だけなら、パレットのある変換元のパレット 0 番を透過色とします。
---transparent=RRGGBB で色を指定できます。透過色のピクセルから写した
-ピクセルが透明になります。
---lang ja または --lang en で、ロケールにかかわらず日本語または英語で表示します。
-メッセージは標準出力に、エラー、フォルダ変換の進み具合、スキップした項目 (と
-その理由)、最後のまとめは標準エラー出力に書き出します。
-フォルダ変換の途中で Ctrl-C (または SIGTERM、SIGHUP) を受けると、作業中の
-シートを仕上げてから止まります。二度目、または 1 ファイルの変換中に受けた
-ときはすぐに止まり、書き込み中のファイルは削除します。
-
-終了ステータス: 0 完了、1 変換せず (理由はメッセージのとおり)、2 エラー、
-64 使い方の誤り (最初の行に何が誤りかを表示)、
-128 + シグナル番号 (Ctrl-C なら 130) シグナルで停止。
-</translation>
-    </message>
-    <message>
         <source>--transparent is given twice</source>
         <translation>--transparent が二度指定されています</translation>
     </message>
@@ -220,9 +154,18 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <translation>透過色にするパレットの 0 番がありません (色を指定してください: --transparent=RRGGBB)</translation>
     </message>
     <message>
-        <source>in %1, palette entry %2 of the template would be transparent and opaque at once</source>
-        <extracomment>%1 the output file, %2 the template&apos;s palette entry (a number)</extracomment>
-        <translation>%1 でテンプレートのパレット %2 番が透過と不透過の両方になります</translation>
+        <source>--dry-run needs --folder</source>
+        <translation>--dry-run には --folder が必要です</translation>
+    </message>
+    <message>
+        <source>an output would replace an output of %1, converted before it</source>
+        <extracomment>%1 the earlier entry of the folder whose outputs would be replaced</extracomment>
+        <translation>出力が先に変換した %1 の出力を上書きしてしまいます</translation>
+    </message>
+    <message>
+        <source>%1 (a dry run: nothing was written)</source>
+        <extracomment>%1 the summary line of the folder run</extracomment>
+        <translation>%1 (ドライラン: 何も書き出していません)</translation>
     </message>
     <message>
         <source>--lang LANGUAGE (%1) shows the texts in that language whatever the locale
@@ -314,7 +257,10 @@ texts.
   %1 --folder --keep-going SOURCE_FOLDER TARGET_FOLDER
 %4the same, going on after a file that cannot be read
 %4or written (exit status 2 when there was one)
+  %1 --dry-run --folder SOURCE_FOLDER TARGET_FOLDER
+%4say what the folder run would do, writing nothing
   %1 --template FILE ...               any of the above with FILE as the template
+  %1 --transparent[=RRGGBB] ...        a conversion with the key colour made transparent
   %1 --help                            show this text
   %1 --version                         show the version
 
@@ -324,9 +270,13 @@ the FILE of --template (alone, when given); moto.bmp beside the program;
 the user&apos;s own $XDG_CONFIG_HOME/chipshift/moto.bmp (else
 ~/.config/chipshift/moto.bmp); the installed default
 ../share/chipshift/moto.bmp from the program&apos;s folder.
+--transparent alone takes a palette source&apos;s entry 0 as the key colour;
+--transparent=RRGGBB names it. Outputs become transparent where their pixel
+was copied from a key-coloured one.
 %3Messages go to standard output. Standard error names the file or folder of a
 message and the likely fix, and carries the errors, the running count of a
 folder run, every entry it passes over (and why) and its closing summary.
+A dry run exits as the run would have.
 Ctrl-C (or SIGTERM, SIGHUP) during a folder run stops it after the sheet in work;
 a second one, or one during a single-file run, stops it at once, removing the
 file being written. Either way the program then dies by the signal, so that a
@@ -346,7 +296,10 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
   %1 --folder --keep-going SOURCE_FOLDER TARGET_FOLDER
 %4同じく変換し、読み書きできないファイルがあっても
 %4続ける (あったときの終了ステータスは 2)
+  %1 --dry-run --folder SOURCE_FOLDER TARGET_FOLDER
+%4何も書き出さずに、フォルダ変換が何をするかを表示する
   %1 --template FILE ...               上のどれでも、FILE をテンプレートにして使う
+  %1 --transparent[=RRGGBB] ...        透過色を透明にして変換する
   %1 --help                            この説明を表示する
   %1 --version                         バージョンを表示する
 
@@ -356,9 +309,13 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
 ユーザーの $XDG_CONFIG_HOME/chipshift/moto.bmp (なければ
 ~/.config/chipshift/moto.bmp)、プログラムのフォルダから見た
 ../share/chipshift/moto.bmp にインストールされた既定のもの。
+--transparent だけなら、パレットのある変換元のパレット 0 番を透過色とします。
+--transparent=RRGGBB で色を指定できます。透過色のピクセルから写した
+ピクセルが透明になります。
 %3メッセージは標準出力に書き出します。標準エラー出力には、メッセージが指す
 ファイルやフォルダの名前と考えられる対処、エラー、フォルダ変換の進み具合、
 スキップした項目 (とその理由)、最後のまとめを書き出します。
+ドライランは変換したときと同じ終了ステータスで終わります。
 フォルダ変換の途中で Ctrl-C (または SIGTERM、SIGHUP) を受けると、作業中の
 シートを仕上げてから止まります。二度目、または 1 ファイルの変換中に受けた
 ときはすぐに止まり、書き込み中のファイルは削除します。どちらの場合も後始末の
@@ -368,6 +325,11 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
 64 使い方の誤り (最初の行に何が誤りかを表示)、
 128 + シグナル番号 (Ctrl-C なら 130) シグナルで停止。
 </translation>
+    </message>
+    <message>
+        <source>in %1, palette entry %2 of the template would be transparent and opaque at once</source>
+        <extracomment>%1 the output file, %2 the template&apos;s palette entry (a number)</extracomment>
+        <translation>%1 でテンプレートのパレット %2 番が透過と不透過の両方になります</translation>
     </message>
 </context>
 <context>
@@ -737,6 +699,11 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <translation>%1: パレットのない画像には透過色にするパレットの 0 番がありません。色を RRGGBB で指定してください (--transparent=RRGGBB)</translation>
     </message>
     <message>
+        <source>%1: 先に変換した %2 の出力を上書きするため変換しません</source>
+        <extracomment>%1 the entry passed over, %2 the earlier entry whose outputs it would replace</extracomment>
+        <translation>%1: 先に変換した %2 の出力を上書きするため変換しません</translation>
+    </message>
+    <message>
         <source>%1: palette entry %2 of the template, where the key colour %3 goes, would be transparent, but other pixels of the output use it too; use a 24-bit template, or one whose palette holds %3 in an entry that no other pixel uses</source>
         <extracomment>%1 the output file, %2 the template&apos;s palette entry (a number), %3 the key colour as RRGGBB</extracomment>
         <translation>%1: 透過色 %3 が入るテンプレートのパレット %2 番は透過になりますが、書き出す画像のほかのピクセルもこの番号を使っています。24 ビットのテンプレートか、ほかのピクセルが使わない番号に %3 を持つパレットのテンプレートを使ってください</translation>
@@ -956,10 +923,6 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
         <translation>2倍で表示(&amp;Z)</translation>
     </message>
     <message>
-        <source>プレビューは「一つのファイルを処理する」で表示されます</source>
-        <translation>プレビューは「一つのファイルを処理する」で表示されます</translation>
-    </message>
-    <message>
         <source>プレビューを作成中: %1</source>
         <translation>プレビューを作成中: %1</translation>
     </message>
@@ -1003,6 +966,40 @@ Exit status: 0 completed, 1 refused (the message says why), 2 error,
     <message>
         <source>透過色は RRGGBB (16 進数 6 桁) で指定してください: %1</source>
         <translation>透過色は RRGGBB (16 進数 6 桁) で指定してください: %1</translation>
+    </message>
+    <message>
+        <source>%1 個のうち %2 個を変換し %3 個を飛ばしたあと、エラーで止まります (残り %4 個)</source>
+        <extracomment>%1 the entries of the folder, %2 those converted, %3 those passed over, %4 those left</extracomment>
+        <translation>%1 個のうち %2 個を変換し %3 個を飛ばしたあと、エラーで止まります (残り %4 個)</translation>
+    </message>
+    <message>
+        <source>%1 個のうち %2 個を変換し %3 個を飛ばします (変換開始を押すまで何も書き出しません)</source>
+        <extracomment>%1 the entries of the folder, %2 those converted, %3 those passed over</extracomment>
+        <translation>%1 個のうち %2 個を変換し %3 個を飛ばします (変換開始を押すまで何も書き出しません)</translation>
+    </message>
+    <message>
+        <source>変換元のフォルダを選ぶと、変換の予定をここに表示します</source>
+        <translation>変換元のフォルダを選ぶと、変換の予定をここに表示します</translation>
+    </message>
+    <message>
+        <source>変換の予定を作成中: %1</source>
+        <translation>変換の予定を作成中: %1</translation>
+    </message>
+    <message>
+        <source>ここで変換が止まります: %1</source>
+        <translation>ここで変換が止まります: %1</translation>
+    </message>
+    <message>
+        <source>フォルダです</source>
+        <translation>フォルダです</translation>
+    </message>
+    <message>
+        <source>bmp・png・xyzのファイルではありません</source>
+        <translation>bmp・png・xyzのファイルではありません</translation>
+    </message>
+    <message>
+        <source>変換の予定</source>
+        <translation>変換の予定</translation>
     </message>
     <message>
         <source>透過色 (RRGGBB)</source>

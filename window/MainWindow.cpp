@@ -72,7 +72,11 @@ MainWindow::MainWindow(const Program& program, WindowVariant variant, Template t
     addConveniences();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // A field that loses the focus while its children are destroyed finishes
+    // its editing: by then this is no longer a MainWindow to tell.
+    for (QLineEdit* field : {txtLoad, txtSave, txtFLoad, txtFSave}) field->disconnect(this);
+}
 
 void MainWindow::connectHandlers() {
     // Every handler runs guarded: an error never leaves a slot.
@@ -138,6 +142,7 @@ void MainWindow::pickFolderInto(QLineEdit* field) {
     if (isExistingFolder(folder)) {
         pickedFrom(folder);
         setFieldPath(field, folder);
+        paneFollowsFields();
     }
 }
 
@@ -171,6 +176,8 @@ void MainWindow::startBatch() {
     });
     lockRunStarters(false);
     --batchDepth_;
+    // The folder's plan after the run: its outputs may now be in it.
+    guarded([this] { pnlPreview->refresh(); });
     // A close asked for during the run takes effect now that it is over.
     if (closeAfterRun_ && batchDepth_ == 0) close();
 }
@@ -308,6 +315,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
             // A folder goes into the enabled folder field it was dropped on.
             for (QLineEdit* field : {txtSave, txtFLoad, txtFSave})
                 if (target == field && field->isEnabled()) setFieldPath(field, path);
+            paneFollowsFields();
             return;
         }
         if (rbFile->isChecked() && isExistingFile(path)) takeSourceFile(path);

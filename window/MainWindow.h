@@ -122,6 +122,8 @@ private:
     // pickers' start folders and the settings.
     void addConveniences();
     void setPreviewShown(bool shown);
+    // The preview pane asks at once for what the four fields name now.
+    void paneFollowsFields();
     void keepOnScreen();
     // The folder a picker opens in: the one its field names (for the file
     // field, that file's folder), else the last folder used, else home.

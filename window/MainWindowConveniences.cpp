@@ -66,6 +66,18 @@ void MainWindow::addConveniences() {
             pnlPreview->refresh();
         });
     });
+    // The target field, and the folder mode's two: the preview checks the
+    // sheet against the target folder, the plan follows both folders.
+    connect(txtSave, &QLineEdit::textChanged, this,
+            [this] { guarded([this] { pnlPreview->targetTyped(fieldPath(txtSave)); }); });
+    connect(txtSave, &QLineEdit::editingFinished, this,
+            [this] { guarded([this] { pnlPreview->setTarget(fieldPath(txtSave)); }); });
+    for (QLineEdit* field : {txtFLoad, txtFSave}) {
+        connect(field, &QLineEdit::textChanged, this, [this] {
+            guarded([this] { pnlPreview->foldersTyped(fieldPath(txtFLoad), fieldPath(txtFSave)); });
+        });
+        connect(field, &QLineEdit::editingFinished, this, [this] { guarded([this] { paneFollowsFields(); }); });
+    }
     for (QLineEdit* field : {txtLoad, txtSave, txtFLoad, txtFSave})
         connect(field, &QLineEdit::textChanged, this, [this] { guarded([this] { remember(); }); });
     connect(pnlPreview, &PreviewPane::zoomChanged, this, [this] { guarded([this] { remember(); }); });
@@ -101,10 +113,14 @@ void MainWindow::setPreviewShown(bool shown) {
     } else {
         resize(width(), std::max(kClientHeight, height() + extra));
     }
-    if (shown) pnlPreview->setSource(fieldPath(txtLoad));
+    if (shown) paneFollowsFields();
     pnlPreview->setVisible(shown);
     keepOnScreen();
     remember();
+}
+
+void MainWindow::paneFollowsFields() {
+    pnlPreview->setFields({fieldPath(txtLoad), fieldPath(txtSave), fieldPath(txtFLoad), fieldPath(txtFSave)});
 }
 
 void MainWindow::keepOnScreen() {
@@ -122,7 +138,7 @@ void MainWindow::openSheet(const std::string& path) {
     switchMode(Mode::File);
     setFieldPath(txtLoad, path);
     setPreviewShown(true);
-    pnlPreview->setSource(path);
+    paneFollowsFields();
 }
 
 std::string MainWindow::pickerStart(const QLineEdit* field) const {

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QListWidget>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -28,6 +29,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 namespace chipshift {
 
@@ -69,6 +72,16 @@ QString writtenFormatText(const PreviewResult::Picture& picture) {
 
 QString fileNameText(const std::string& path) { return pathText(fileNameOf(path)); }
 
+QString sizeText(int width, int height, int expectedWidth, int expectedHeight) {
+    const bool tooLarge = width > kMaxImageSide || height > kMaxImageSide;
+    return (tooLarge ? PreviewPane::tr("画像が大きすぎます: %1 x %2 (%3 x %4 の画像が必要です)")
+                     : PreviewPane::tr("サイズが違います: %1 x %2 (%3 x %4 の画像が必要です)"))
+        .arg(width)
+        .arg(height)
+        .arg(expectedWidth)
+        .arg(expectedHeight);
+}
+
 QString statusText(const PreviewResult& r) {
     using Status = SheetPreview::Status;
     const QString name = fileNameText(r.sourcePath);
@@ -83,22 +96,96 @@ QString statusText(const PreviewResult& r) {
         // The error already says that the file cannot be read, naming it.
         case Status::Unreadable: return QString::fromStdString(translatedWording().words(r.error));
         case Status::WrongSize:
-            return PreviewPane::tr("サイズが違います: %1 x %2 (%3 x %4 の画像が必要です)")
-                .arg(r.width)
-                .arg(r.height)
-                .arg(r.expectedWidth)
-                .arg(r.expectedHeight);
-        case Status::TooLarge:
-            return PreviewPane::tr("画像が大きすぎます: %1 x %2 (%3 x %4 の画像が必要です)")
-                .arg(r.width)
-                .arg(r.height)
-                .arg(r.expectedWidth)
-                .arg(r.expectedHeight);
+        case Status::TooLarge: return sizeText(r.width, r.height, r.expectedWidth, r.expectedHeight);
+        // The run's own message or error, which names the file.
+        case Status::Refused: return QString::fromStdString(translatedWording().words(r.error));
         case Status::Failed:
             return PreviewPane::tr("変換できません: %1").arg(QString::fromStdString(translatedWording().words(r.error)));
         // The run's own message, which names the file and says what to do.
         case Status::KeyRefused: return QString::fromStdString(translatedWording().words(r.error));
         case Status::Cancelled: break;
+    }
+    return {};
+}
+
+// The path as shown in the folder's plan: inside the source folder, from it.
+std::string fromFolder(const std::string& folder, const std::string& path) {
+    if (folder.empty() || !path.starts_with(folder)) return path;
+    std::string rest = path.substr(folder.size());
+    if (folder.back() != '/') {
+        if (!rest.starts_with('/')) return path;
+        rest.erase(0, 1);
+    }
+    return rest.empty() ? path : rest;
+}
+
+// One line of the plan: the entry, inside the source folder, and why the
+// run would pass it over, in the window's own words.
+QString planEntryText(const std::string& folder, const PassedOverEntry& entry) {
+    const auto words = [](const Report& report) { return QString::fromStdString(translatedWording().words(report)); };
+    const std::string path = fromFolder(folder, entry.path);
+    QString why;
+    switch (entry.reason) {
+        case PassedOverEntry::Reason::WrongSize:
+            why = sizeText(entry.width, entry.height, entry.expectedWidth, entry.expectedHeight);
+            break;
+        case PassedOverEntry::Reason::NotRead:
+            why = path.ends_with('/') ? PreviewPane::tr("フォルダです")
+                                      : PreviewPane::tr("bmp・png・xyzのファイルではありません");
+            break;
+        case PassedOverEntry::Reason::WouldReplaceSource:
+            why = words({Phrase::WouldReplaceSource, {fromFolder(folder, entry.replacedSource)}});
+            break;
+        case PassedOverEntry::Reason::WouldReplaceOutputs:
+            // The message names the entry itself.
+            return words({Phrase::WouldReplaceEarlierOutputs, {path, fromFolder(folder, entry.earlierEntry)}});
+        case PassedOverEntry::Reason::NoKeyPalette:
+            why = words({Phrase::PassedOverKeyNeedsColour});
+            break;
+        case PassedOverEntry::Reason::KeyEntryClash:
+            why = words({Phrase::PassedOverKeyEntryClash, {entry.clashOutput, std::to_string(entry.clashEntry)}});
+            break;
+    }
+    return pathText(path) + QStringLiteral(": ") + why;
+}
+
+QString planStatusText(const PlanResult& result) {
+    const BatchPlan& plan = result.plan;
+    const auto words = [](const Report& report) { return QString::fromStdString(translatedWording().words(report)); };
+    switch (plan.status) {
+        case BatchPlan::Status::NoSourceFolder: return words({Phrase::NoSourceFolder});
+        case BatchPlan::Status::NoTargetFolder: return words({Phrase::NoTargetFolder});
+        case BatchPlan::Status::Cancelled: return {};
+        case BatchPlan::Status::Ready: break;
+    }
+    const BatchSummary& s = plan.summary;
+    switch (s.ending) {
+        case BatchSummary::Ending::NoTargetFolder: return words({Phrase::NoTargetFolder});
+        case BatchSummary::Ending::Error:
+            //: %1 the entries of the folder, %2 those converted, %3 those passed over, %4 those left
+            return PreviewPane::tr("%1 個のうち %2 個を変換し %3 個を飛ばしたあと、エラーで止まります (残り %4 個)")
+                .arg(s.entries)
+                .arg(s.converted)
+                .arg(s.passedOver)
+                .arg(s.entries - s.converted - s.passedOver);
+        case BatchSummary::Ending::Completed:
+        case BatchSummary::Ending::Cancelled: break;
+    }
+    //: %1 the entries of the folder, %2 those converted, %3 those passed over
+    return PreviewPane::tr("%1 個のうち %2 個を変換し %3 個を飛ばします (変換開始を押すまで何も書き出しません)")
+        .arg(s.entries)
+        .arg(s.converted)
+        .arg(s.passedOver);
+}
+
+// The nearest folder that exists on the way up from path (a place of the
+// lookup whose folders are still to be made), or empty.
+std::string nearestExistingFolder(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::path folder = fs::path(path).parent_path(); !folder.empty(); folder = folder.parent_path()) {
+        if (fs::is_directory(folder, error)) return folder.string();
+        if (folder == folder.parent_path()) break;
     }
     return {};
 }
@@ -173,8 +260,10 @@ PreviewPane::PreviewPane(const Program& program, const Template& templ, QWidget*
     lblPreviewStatus = new QLabel(this);
     lblPreviewStatus->setObjectName(QStringLiteral("lblPreviewStatus"));
     lblPreviewStatus->setTextFormat(Qt::PlainText);
-    // A long path is cut at the pane's edge rather than widening the pane.
+    // A long line wraps at the pane's edge rather than widening the pane or
+    // running under the zoom check box.
     lblPreviewStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblPreviewStatus->setWordWrap(true);
     chkPreviewZoom = new QCheckBox(tr("2倍で表示(&Z)"), this);
     chkPreviewZoom->setObjectName(QStringLiteral("chkPreviewZoom"));
     lblPreviewTemplate = new QLabel(this);
@@ -204,6 +293,15 @@ PreviewPane::PreviewPane(const Program& program, const Template& templ, QWidget*
     board_->setObjectName(QStringLiteral("wgtPreviewBoard"));
     scrPreview->setWidget(board_);
     scrPreview->viewport()->installEventFilter(this);
+    lstPreviewPlan = new QListWidget(this);
+    lstPreviewPlan->setObjectName(QStringLiteral("lstPreviewPlan"));
+    lstPreviewPlan->setAccessibleName(tr("変換の予定"));
+    lstPreviewPlan->setSelectionMode(QAbstractItemView::NoSelection);
+    // A long line wraps rather than hiding its end past the pane's edge.
+    lstPreviewPlan->setWordWrap(true);
+    lstPreviewPlan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstPreviewPlan->setLayoutMode(QListView::Batched);
+    lstPreviewPlan->hide();
 
     auto* header = new QHBoxLayout;
     header->addWidget(lblPreviewStatus, 1);
@@ -219,6 +317,7 @@ PreviewPane::PreviewPane(const Program& program, const Template& templ, QWidget*
     templateLine->addWidget(txtPreviewKeyColour);
     column->addLayout(templateLine);
     column->addWidget(scrPreview, 1);
+    column->addWidget(lstPreviewPlan, 1);
 
     typingPause_ = new QTimer(this);
     typingPause_->setSingleShot(true);
@@ -226,6 +325,7 @@ PreviewPane::PreviewPane(const Program& program, const Template& templ, QWidget*
     connect(typingPause_, &QTimer::timeout, this, [this] { ask(false); });
     watcher_ = new QFileSystemWatcher(this);
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this] { refresh(); });
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { lookupChanged(); });
     connect(chkPreviewZoom, &QCheckBox::toggled, this, [this](bool twice) { setZoom(twice ? 2 : 1); });
     // Either changes every output: the preview is made again at once.
     const auto transparencyEdited = [this] {
@@ -236,6 +336,8 @@ PreviewPane::PreviewPane(const Program& program, const Template& templ, QWidget*
     connect(txtPreviewKeyColour, &QLineEdit::textChanged, this, transparencyEdited);
     connect(&worker_, &PreviewWorker::ready, this,
             [this](const std::shared_ptr<const PreviewResult>& result) { present(result); });
+    connect(&worker_, &PreviewWorker::planReady, this,
+            [this](const std::shared_ptr<const PlanResult>& result) { presentPlan(result); });
 
     window->installEventFilter(this);
     followWindow();
@@ -261,6 +363,44 @@ void PreviewPane::setSource(const std::string& path) {
 void PreviewPane::sourceTyped(const std::string& path) {
     source_ = path;
     typingPause_->start();
+}
+
+void PreviewPane::setTarget(const std::string& folder) {
+    typingPause_->stop();
+    target_ = folder;
+    ask(false);
+}
+
+void PreviewPane::targetTyped(const std::string& folder) {
+    target_ = folder;
+    typingPause_->start();
+}
+
+void PreviewPane::setFolders(const std::string& sourceFolder, const std::string& targetFolder) {
+    typingPause_->stop();
+    folderSource_ = sourceFolder;
+    folderTarget_ = targetFolder;
+    ask(false);
+}
+
+void PreviewPane::foldersTyped(const std::string& sourceFolder, const std::string& targetFolder) {
+    folderSource_ = sourceFolder;
+    folderTarget_ = targetFolder;
+    // The plan in work is for fields that are no longer there.
+    if (!fileMode_ && !isHidden()) {
+        worker_.cancel();
+        asked_.reset();
+    }
+    typingPause_->start();
+}
+
+void PreviewPane::setFields(const Fields& fields) {
+    typingPause_->stop();
+    source_ = fields.source;
+    target_ = fields.target;
+    folderSource_ = fields.folderSource;
+    folderTarget_ = fields.folderTarget;
+    ask(false);
 }
 
 void PreviewPane::refresh() {
@@ -319,13 +459,27 @@ void PreviewPane::showTemplateInUse() {
     lblPreviewTemplate->setToolTip(lblPreviewTemplate->text());
 }
 
+PreviewPane::Request PreviewPane::current() const {
+    return fileMode_ ? Request{true, source_, target_} : Request{false, folderSource_, folderTarget_};
+}
+
 void PreviewPane::ask(bool evenIfAsked) {
     if (isHidden()) return;
     showTemplateInUse();
+    const Request request = current();
+    if (!evenIfAsked && asked_ == request) return;
+    asked_ = request;
+    watch(fileMode_ ? source_ : std::string());
+    showPlanList(!fileMode_);
     if (!fileMode_) {
-        worker_.cancel();
-        asked_.reset();
-        showLine(tr("プレビューは「一つのファイルを処理する」で表示されます"));
+        clearPictures();
+        if (folderSource_.empty()) {
+            worker_.cancel();
+            showLine(tr("変換元のフォルダを選ぶと、変換の予定をここに表示します"));
+            return;
+        }
+        lblPreviewStatus->setText(tr("変換の予定を作成中: %1").arg(pathText(folderSource_)));
+        worker_.requestPlan(program_, templ_, folderSource_, folderTarget_);
         return;
     }
     const std::optional<RunOptions> options = runOptions();
@@ -335,22 +489,59 @@ void PreviewPane::ask(bool evenIfAsked) {
         showLine(badKeyColourText());
         return;
     }
-    if (!evenIfAsked && asked_ == source_) return;
     if (shownSource_ != source_) clearPictures();
-    asked_ = source_;
-    watch(source_);
     lblPreviewStatus->setText(source_.empty() ? QString() : tr("プレビューを作成中: %1").arg(fileNameText(source_)));
-    worker_.request(program_, templ_, source_, *options);
+    worker_.request(program_, templ_, source_, target_, *options);
 }
 
 void PreviewPane::watch(const std::string& sourcePath) {
     if (!watcher_->files().isEmpty()) watcher_->removePaths(watcher_->files());
+    if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
     // Only files that exist can be watched; a replaced file (written under
     // another name and renamed over) is watched again at the next request.
+    templateSeen_ = templ_.inUse();
     QStringList files;
-    for (const std::string& path : {sourcePath, templ_.inUse().value_or("")})
+    for (const std::string& path : {sourcePath, templateSeen_.value_or("")})
         if (!path.empty() && QFileInfo(pathText(path)).isFile()) files << pathText(path);
     if (!files.isEmpty()) watcher_->addPaths(files);
+    // A template can appear at a place before the one in use (a user copies
+    // one into ~/.config/chipshift/): the folders of those places are
+    // watched, each the nearest one that exists, made or not yet.
+    QStringList folders;
+    for (const std::string& place : templ_.places()) {
+        if (templateSeen_ && place == *templateSeen_) break;
+        const QString folder = pathText(nearestExistingFolder(place));
+        if (!folder.isEmpty() && !folders.contains(folder)) folders << folder;
+    }
+    if (!folders.isEmpty()) watcher_->addPaths(folders);
+}
+
+void PreviewPane::lookupChanged() {
+    // The settings file and anything else in those folders change them too:
+    // only a change of the template in use asks again.
+    if (templ_.inUse() != templateSeen_) return refresh();
+    watch(fileMode_ ? source_ : std::string());
+}
+
+void PreviewPane::showPlanList(bool shown) {
+    lstPreviewPlan->setVisible(shown);
+    scrPreview->setVisible(!shown);
+    chkPreviewZoom->setVisible(!shown);
+    if (!shown) lstPreviewPlan->clear();
+}
+
+void PreviewPane::presentPlan(const std::shared_ptr<const PlanResult>& result) {
+    if (result->plan.status == BatchPlan::Status::Cancelled) return;
+    const BatchPlan& plan = result->plan;
+    QStringList lines;
+    for (const PassedOverEntry& entry : plan.passedOver) lines << planEntryText(result->sourceFolder, entry);
+    if (plan.status == BatchPlan::Status::Ready && plan.summary.ending == BatchSummary::Ending::Error)
+        lines << tr("ここで変換が止まります: %1").arg(QString::fromStdString(translatedWording().words(plan.error)));
+    lstPreviewPlan->clear();
+    lstPreviewPlan->addItems(lines);
+    lblPreviewStatus->setText(planStatusText(*result));
+    lblPreviewStatus->setToolTip(lblPreviewStatus->text());
+    emit planShown(pathText(result->sourceFolder));
 }
 
 void PreviewPane::present(const std::shared_ptr<const PreviewResult>& result) {
@@ -445,6 +636,7 @@ void PreviewPane::hideEvent(QHideEvent* event) {
     worker_.cancel();
     asked_.reset();
     clearPictures();
+    lstPreviewPlan->clear();
 }
 
 }  // namespace chipshift

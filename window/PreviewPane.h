@@ -1,10 +1,13 @@
 #pragma once
-// The preview pane below the window's controls: the source sheet and every
-// output a single-file run would write for it now, computed in memory off the
-// window's thread, each picture labelled with its file name, size and pixel
-// format and drawn with crisp pixels at 1x or 2x. A source that a run would
-// refuse gives one line that says why. The pane follows the window's width
-// and fills it from its top edge down.
+// The preview pane below the window's controls. In file mode: the source
+// sheet and every output a single-file run would write for it now, computed
+// in memory off the window's thread, each picture labelled with its file
+// name, size and pixel format and drawn with crisp pixels at 1x or 2x; a
+// source that a run (into the target folder, where the field names one)
+// would refuse gives one line that says why. In folder mode: the batch's
+// plan, what it would do with the folder now. Both follow the template the
+// next run would use. The pane follows the window's width and fills it from
+// its top edge down.
 
 #include "codec/Template.h"
 #include "shell/Program.h"
@@ -23,6 +26,7 @@ class QCheckBox;
 class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QScrollArea;
 class QTimer;
 
@@ -66,14 +70,24 @@ public:
     // The pane's top edge lies at top in the window, which it is a child of.
     PreviewPane(const Program& program, const Template& templ, QWidget* window, int top);
 
-    // What the pane shows while visible: the preview of a source path (file
-    // mode) or a note that folder mode has none. A new path is asked for at
-    // once, except while the user is typing it (sourceTyped), which waits
-    // for a short pause. refresh asks again even for the same path (the
-    // sheet or the template may have changed on disk).
+    // What the pane shows while visible: the preview of a source path and
+    // its target folder (file mode) or the plan of a folder batch (folder
+    // mode). A new path is asked for at once, except while the user is
+    // typing it (the ...Typed calls), which waits for a short pause. refresh
+    // asks again even for the same paths (the sheet, the folder or the
+    // template may have changed on disk).
     void setFileMode(bool fileMode);
     void setSource(const std::string& path);
     void sourceTyped(const std::string& path);
+    void setTarget(const std::string& folder);
+    void targetTyped(const std::string& folder);
+    void setFolders(const std::string& sourceFolder, const std::string& targetFolder);
+    void foldersTyped(const std::string& sourceFolder, const std::string& targetFolder);
+    // The window's four fields at once, asked for at once.
+    struct Fields {
+        std::string source, target, folderSource, folderTarget;
+    };
+    void setFields(const Fields& fields);
     void refresh();
 
     int zoom() const { return zoom_; }
@@ -106,6 +120,8 @@ signals:
     void transparencyChanged();
     // Each preview put on show, by its source path as text.
     void previewShown(const QString& sourcePath);
+    // Each folder plan put on show, by its source folder as text.
+    void planShown(const QString& sourceFolder);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -113,20 +129,35 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // What a request asks for: the mode and its two paths.
+    struct Request {
+        bool fileMode;
+        std::string source, target;
+        bool operator==(const Request&) const = default;
+    };
+    Request current() const;
+    void typed();
     void ask(bool evenIfAsked);
     void present(const std::shared_ptr<const PreviewResult>& result);
+    void presentPlan(const std::shared_ptr<const PlanResult>& result);
+    void showPlanList(bool shown);
     void showLine(const QString& text);
     void clearPictures();
     void arrangePictures();
     void followWindow();
     void watch(const std::string& sourcePath);
+    // A folder of the template's lookup changed: a template may have come
+    // to (or gone from) a place before the one in use.
+    void lookupChanged();
 
     const Program& program_;
     const Template& templ_;
     const int top_;
     bool fileMode_ = true;
-    std::string source_;
-    std::optional<std::string> asked_;  // the path of the latest request while on show
+    std::string source_, target_;              // file mode's fields
+    std::string folderSource_, folderTarget_;  // folder mode's fields
+    std::optional<Request> asked_;  // the latest request while on show
+    std::optional<std::string> templateSeen_;  // the template in use at the latest request
     std::optional<std::string> shownSource_;
     int zoom_ = 1;
 
@@ -139,6 +170,7 @@ private:
     QCheckBox* chkPreviewTransparent = nullptr;
     QLineEdit* txtPreviewKeyColour = nullptr;
     QScrollArea* scrPreview = nullptr;
+    QListWidget* lstPreviewPlan = nullptr;
     QWidget* board_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "window/PathText.h"
 
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 namespace chipshift {
@@ -56,10 +57,20 @@ PreviewWorker::~PreviewWorker() {
 }
 
 void PreviewWorker::request(const Program& program, const Template& templ, const std::string& sourcePath,
-                            const RunOptions& options) {
+                            const std::string& targetFolder, const RunOptions& options) {
+    enqueue(Job{0, program, templ, false, sourcePath, targetFolder, options});
+}
+
+void PreviewWorker::requestPlan(const Program& program, const Template& templ, const std::string& sourceFolder,
+                                const std::string& targetFolder) {
+    enqueue(Job{0, program, templ, true, sourceFolder, targetFolder, RunOptions{}});
+}
+
+void PreviewWorker::enqueue(Job job) {
     {
         const std::lock_guard lock(mutex_);
-        pending_ = Job{++generation_, program, templ, sourcePath, options};
+        job.generation = ++generation_;
+        pending_ = std::move(job);
     }
     wake_.notify_one();
 }
@@ -79,32 +90,52 @@ void PreviewWorker::work() {
         pending_.reset();
         lock.unlock();
 
-        const auto stale = [this, generation = job.generation] { return generation_ != generation; };
-        std::shared_ptr<const PreviewResult> result;
-        try {
-            result = std::make_shared<const PreviewResult>(
-                shownForm(previewSheet(job.program, job.templ, job.sourcePath, stale, job.options)));
-        } catch (const std::exception& e) {
-            // Out of memory while making the shown form: said like a
-            // conversion that failed.
-            auto failed = std::make_shared<PreviewResult>();
-            failed->status = SheetPreview::Status::Failed;
-            failed->sourcePath = job.sourcePath;
-            failed->error = reportOf(e);
-            result = std::move(failed);
-        }
-        if (stale()) continue;
-        if (beforeHandOver) beforeHandOver(job.sourcePath);
-        // Queued to the window's thread; dropped there if a newer request
-        // came in the meantime, and with this object if it is gone by then.
-        QMetaObject::invokeMethod(
-            this, [this, generation = job.generation, result] { handOver(generation, result); },
-            Qt::QueuedConnection);
+        const std::function<bool()> stale = [this, generation = job.generation] { return generation_ != generation; };
+        if (job.plan) deliver(job, plan(job, stale), stale);
+        else deliver(job, preview(job, stale), stale);
     }
 }
 
-void PreviewWorker::handOver(std::uint64_t generation, std::shared_ptr<const PreviewResult> result) {
-    if (generation == generation_) emit ready(std::move(result));
+template <class Result>
+void PreviewWorker::deliver(const Job& job, std::shared_ptr<const Result> result, const std::function<bool()>& stale) {
+    if (!result || stale()) return;
+    if (beforeHandOver) beforeHandOver(job.sourcePath);
+    // Queued to the window's thread; dropped there if a newer request came
+    // in the meantime, and with this object if it is gone by then.
+    QMetaObject::invokeMethod(
+        this, [this, generation = job.generation, result] { handOver(generation, result); }, Qt::QueuedConnection);
+}
+
+std::shared_ptr<const PlanResult> PreviewWorker::plan(const Job& job, const std::function<bool()>& stale) {
+    try {
+        return std::make_shared<const PlanResult>(PlanResult{
+            job.sourcePath, job.targetFolder, planBatch(job.program, job.templ, job.sourcePath, job.targetFolder, stale)});
+    } catch (const std::exception&) {
+        // Out of memory while listing the folder: no plan to show.
+        return nullptr;
+    }
+}
+
+std::shared_ptr<const PreviewResult> PreviewWorker::preview(const Job& job, const std::function<bool()>& stale) {
+    try {
+        return std::make_shared<const PreviewResult>(
+            shownForm(previewSheet(job.program, job.templ, job.sourcePath, job.targetFolder, stale, job.options)));
+    } catch (const std::exception& e) {
+        // Out of memory while making the shown form: said like a
+        // conversion that failed.
+        auto failed = std::make_shared<PreviewResult>();
+        failed->status = SheetPreview::Status::Failed;
+        failed->sourcePath = job.sourcePath;
+        failed->error = reportOf(e);
+        return failed;
+    }
+}
+
+template <class Result>
+void PreviewWorker::handOver(std::uint64_t generation, std::shared_ptr<const Result> result) {
+    if (generation != generation_) return;
+    if constexpr (std::is_same_v<Result, PlanResult>) emit planReady(std::move(result));
+    else emit ready(std::move(result));
 }
 
 }  // namespace chipshift

@@ -6,6 +6,7 @@
 // arrival, so the window only ever sees the preview of its latest request.
 
 #include "codec/Template.h"
+#include "shell/BatchPlan.h"
 #include "shell/Program.h"
 #include "shell/RunOptions.h"
 #include "shell/SheetPreview.h"
@@ -43,6 +44,12 @@ struct PreviewResult {
     std::vector<Picture> pictures;  // the source first, then the outputs in order
 };
 
+// A folder batch's plan as the pane shows it, with the folders it is for.
+struct PlanResult {
+    std::string sourceFolder, targetFolder;
+    BatchPlan plan;
+};
+
 // The colours an image shows, pixel by pixel: palette entries for the
 // indexed formats, the widened channels for 16-bit colour. An image with key
 // pixels becomes ARGB32, those pixels with alpha 0 and their colour kept.
@@ -56,9 +63,14 @@ public:
     // Stops the work in hand where it is and waits for the thread.
     ~PreviewWorker() override;
 
-    // Asks for the preview of sourcePath; earlier requests become stale.
+    // Asks for the preview of sourcePath, checked against targetFolder where
+    // it names a folder; earlier requests become stale.
     void request(const Program& program, const Template& templ, const std::string& sourcePath,
-                 const RunOptions& options = {});
+                 const std::string& targetFolder = {}, const RunOptions& options = {});
+    // Asks for the plan of the folder batch of sourceFolder into
+    // targetFolder; earlier requests become stale.
+    void requestPlan(const Program& program, const Template& templ, const std::string& sourceFolder,
+                     const std::string& targetFolder);
     // Makes every request stale without a new one (the pane was hidden).
     void cancel();
 
@@ -70,17 +82,28 @@ public:
 signals:
     // The preview of the latest request, on the window's thread.
     void ready(std::shared_ptr<const PreviewResult> result);
+    // The plan of the latest request, on the window's thread.
+    void planReady(std::shared_ptr<const PlanResult> result);
 
 private:
     struct Job {
         std::uint64_t generation;
         Program program;
         Template templ;
-        std::string sourcePath;
+        bool plan;                 // a folder's plan rather than a sheet's preview
+        std::string sourcePath;    // the sheet, or the source folder of a plan
+        std::string targetFolder;
         RunOptions options;
     };
     void work();
-    void handOver(std::uint64_t generation, std::shared_ptr<const PreviewResult> result);
+    void enqueue(Job job);
+    std::shared_ptr<const PreviewResult> preview(const Job& job, const std::function<bool()>& stale);
+    std::shared_ptr<const PlanResult> plan(const Job& job, const std::function<bool()>& stale);
+    // Hands a result that is not stale to the window's thread.
+    template <class Result>
+    void deliver(const Job& job, std::shared_ptr<const Result> result, const std::function<bool()>& stale);
+    template <class Result>
+    void handOver(std::uint64_t generation, std::shared_ptr<const Result> result);
 
     std::atomic<std::uint64_t> generation_{0};
     std::mutex mutex_;

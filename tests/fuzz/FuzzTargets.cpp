@@ -133,6 +133,27 @@ void expectDecodableByLibpng(const std::string& path) {
     png_image_free(&image);
 }
 
+// Read as a sheet of 480 x 256, the file must end as it did read plainly:
+// the same error, the same picture, or, for a sound picture of another
+// size, that size with nothing kept.
+void expectSameOutcomeAsASheet(const std::string& path, const Image& plain, const std::string& plainFailure) {
+    constexpr ImageSize kSheet{480, 256};
+    Image sheet;
+    try {
+        loadByExtension(sheet, path, kSheet);
+    } catch (const ImageError& e) {
+        if (plainFailure != e.what() || !sheet.empty()) std::abort();
+        return;
+    } catch (const ImageOfOtherSize& other) {
+        if (!plainFailure.empty() || !sheet.empty()) std::abort();
+        if (other.width != plain.width() || other.height != plain.height()) std::abort();
+        if (ImageSize{other.width, other.height} == kSheet) std::abort();
+        return;
+    }
+    if (!plainFailure.empty() || sheet.width() != kSheet.width || sheet.height() != kSheet.height) std::abort();
+    if (sheet.format() != plain.format() || sheet.pixels() != plain.pixels()) std::abort();
+}
+
 }  // namespace
 
 void loadByExtensionInput(const std::uint8_t* data, std::size_t size) {
@@ -141,11 +162,14 @@ void loadByExtensionInput(const std::uint8_t* data, std::size_t size) {
     const std::string path = workFolder() + name;
     writeBytes(path, data + 1, size - 1);
     Image image;
+    std::string failure;
     try {
         loadByExtension(image, path);
-    } catch (const ImageError&) {
+    } catch (const ImageError& e) {
         if (!image.empty()) std::abort();  // a failed load must leave the image as it was
+        failure = e.what();
     }
+    expectSameOutcomeAsASheet(path, image, failure);
     // Whatever was read must survive the writer: written and read back, the
     // same pixels in the same format (16-bit and 32-bit pictures come back as
     // 24-bit, so compare colours). Only pictures of a sheet's or template's
@@ -241,10 +265,13 @@ void deflateInput(const std::uint8_t* data, std::size_t size) {
     Reader in(data, size);
     PixelArtLayout layout;
     layout.rowBytes = 1 + in.u16() % 2048;
-    layout.bytesPerPixel = in.byte() % 4 + 1;
+    // Bits 0-1: bytes per pixel; bit 2: repeats of the row above left out
+    // of the chains.
+    const std::uint8_t pixel = in.byte();
+    layout.bytesPerPixel = pixel % 4 + 1;
     // One byte: how deep each of the two hash chains is searched.
     const std::uint8_t depths = in.byte();
-    const PixelArtTuning tuning{1 + (depths >> 4) * 8, 1 + (depths & 15) * 4};
+    const PixelArtTuning tuning{1 + (depths >> 4) * 8, 1 + (depths & 15) * 4, (pixel & 4) != 0};
     const std::vector<std::uint8_t> input = in.rest();
     layout.totalBytes = input.size();
     const std::vector<std::uint8_t> packed = pixelArtCompress(input.data(), input.size(), layout, tuning);

@@ -10,8 +10,11 @@
 // -2-folder-mode.png, -3-batch-running.png, -4-batch-done.png, and the
 // preview pane in file mode with a sample sheet (a chipset for mapforge, a
 // character sheet for actorforge) at 1x and 2x, -5-preview-1x.png and
-// -6-preview-2x.png, into FOLDER, converting three sample sheets that it
-// writes into FOLDER/<program>-samples into FOLDER/<program>-outputs. Any
+// -6-preview-2x.png, and the pane in folder mode with the plan of a folder
+// of good sheets, one of the wrong size, two sources of one name and a
+// damaged file (FOLDER/<program>-plan), -7-folder-plan.png, into FOLDER,
+// converting three sample sheets that it writes into
+// FOLDER/<program>-samples into FOLDER/<program>-outputs. Any
 // failure is a message on standard error naming what failed, and exit
 // status 1. With a LANGUAGE ("en", "ja") the window speaks it, and every
 // name takes it after the program's: mapforge-en-1-file-mode.png.
@@ -27,6 +30,7 @@
 #include "window/PathText.h"
 #include "window/PreviewPane.h"
 #include "window/Window.h"
+#include "tests/support/TestSupport.h"
 #include "tests/window/WindowTestSupport.h"
 #include "translations/Translators.h"
 #include "translations/wording/TranslatedWording.h"
@@ -273,10 +277,42 @@ public:
         scroller->verticalScrollBar()->setValue(pane->findChildren<PreviewPicture*>().value(1)->y() - 24);
         settle(100);
         save(window, "7-preview-transparent");
+        // The pane in folder mode: the plan of a folder with a bit of
+        // everything a batch meets.
+        const QString plan = folder_ + QLatin1Char('/') + prefix_ + QStringLiteral("-plan");
+        writePlanFolder(plan);
+        bool planned = false;
+        const QMetaObject::Connection planning =
+            QObject::connect(pane, &PreviewPane::planShown, [&planned] { planned = true; });
+        ui.rbFolder->click();
+        ui.txtFLoad->setText(plan);
+        ui.txtFSave->setText(outputs);
+        clock.restart();
+        while (!planned) {
+            if (clock.elapsed() > 30000) throw std::runtime_error("the folder's plan never appeared");
+            settle(10);
+        }
+        QObject::disconnect(planning);
+        settle(100);
+        save(window, "7-folder-plan");
         window.close();
     }
 
 private:
+    void writePlanFolder(const QString& plan) const {
+        makeFolder(plan);
+        writeSampleSheet(program_, plan + QStringLiteral("/forest.png"), 30);
+        writeSampleSheet(program_, plan + QStringLiteral("/town.png"), 90);
+        test::writeBmp(test::makeImage(program_.sheetWidth, program_.sheetHeight, PixelFormat::Rgb24, {},
+                                       [](int x, int y) { return test::distinctRgb(x, y, 4); }),
+                       pathBytes(plan + QStringLiteral("/town.bmp")));
+        writePng(test::makeImage(program_.sheetWidth / 2, program_.sheetHeight / 2, PixelFormat::Rgb24, {},
+                                 [](int x, int y) { return test::distinctRgb(x, y, 5); }),
+                 pathBytes(plan + QStringLiteral("/small.png")));
+        // An .xyz picture whose compressed data ends at once.
+        test::writeFile(pathBytes(plan + QStringLiteral("/worn.xyz")), {'X', 'Y', 'Z', '1', 16, 0, 16, 0, 0x78});
+    }
+
     QString pathOf(const char* step) const {
         return folder_ + QLatin1Char('/') + prefix_ + QLatin1Char('-') + QString::fromLatin1(step) +
                QStringLiteral(".png");

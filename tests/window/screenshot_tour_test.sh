@@ -18,7 +18,7 @@ for run in "mapforge" "actorforge" "mapforge en" "actorforge en"; do
     echo "FAIL: $program tour: $(cat "$out/stderr")"; status=1
   fi
   for step in 0-screen 1-file-mode 1b-message 2-folder-mode 3-batch-running 4-batch-done \
-              5-preview-1x 6-preview-2x 7-preview-transparent; do
+              5-preview-1x 6-preview-2x 7-preview-transparent 7-folder-plan; do
     picture="$out/$program-$step.png"
     if [ "$(head -c 8 "$picture" 2>/dev/null | od -An -tx1 | tr -d ' ')" != 89504e470d0a1a0a ]; then
       echo "FAIL: no picture $picture"; status=1

@@ -9,6 +9,7 @@
 #include "apps/actorforge/Program.h"
 #include "apps/mapforge/Program.h"
 #include "codec/FormatRegistry.h"
+#include "codec/PngWriter.h"
 #include "shell/OutputName.h"
 #include "window/PreviewPane.h"
 #include "tests/support/TestSupport.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -354,6 +356,161 @@ private slots:
         QVERIFY2(f.captions().value(1).endsWith(QStringLiteral("8ビット パレット")), qPrintable(f.status()));
     }
 
+    // A template put at a place of the lookup before the one in use, in
+    // folders that did not exist yet (mkdir -p ~/.config/chipshift, then
+    // cp): the preview follows it, as the next run would.
+    void aTemplateMadeAtAnEarlierPlaceIsFollowed() {
+        TempDir dir;
+        const Program program = mapForgeProgram();
+        writeBmp(templateImage(PixelFormat::Rgb24), dir / "moto.bmp");
+        const std::string early = dir / "config/chipshift/moto.bmp";
+        FakeDialogs dialogs;
+        MainWindow window(program, variantOf(program), Template(std::vector<std::string>{early, dir / "moto.bmp"}),
+                          dialogs);
+        auto* pane = control<PreviewPane>(window, "pnlPreview");
+        writeSourceSheet(program, dir / "town.bmp", 3);
+        control<QPushButton>(window, "btnPreview")->click();
+        QSignalSpy shown(pane, &PreviewPane::previewShown);
+        window.openSheet(dir / "town.bmp");
+        QVERIFY(shown.wait(kPatience));
+        const auto outputCaption = [&] { return pane->findChildren<QLabel*>("lblPreviewCaption").value(1)->text(); };
+        QVERIFY(outputCaption().endsWith(QStringLiteral("24ビット")));
+
+        std::filesystem::create_directories(dir / "config/chipshift");
+        writeBmp(templateImage(PixelFormat::Indexed8), early);
+        QVERIFY(shown.wait(kPatience));
+        QVERIFY2(outputCaption().endsWith(QStringLiteral("8ビット パレット")), qPrintable(outputCaption()));
+        QCOMPARE(control<QLabel>(*pane, "lblPreviewTemplate")->text(),
+                 QStringLiteral("テンプレート: %1").arg(pathText(early)));
+    }
+
+    // Where the target field names a folder, the pane says what a run into
+    // it would say instead of promising files it would not write.
+    void thePreviewRefusesWhereTheRunWould() {
+        PreviewFixture f(true);
+        const Controls ui(*f.window);
+        const std::string source = f.dir / "town.png";
+        writePng(makeImage(480, 256, PixelFormat::Rgb24, {}, [](int x, int y) { return distinctRgb(x, y, 2); }),
+                 source);
+        std::filesystem::create_directory(f.dir / "out");
+        ui.txtSave->setText(pathText(f.dir.path()));
+        f.btnPreview->click();
+        f.pickAndWait(source);
+        const QString refusal = originalWords({Phrase::WouldReplaceSource, {source}});
+        QCOMPARE(f.status(), refusal);
+        QVERIFY(f.pictures().isEmpty());
+        ui.btnStart->click();
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(f.dialogs.messages[0].text, refusal);
+
+        // Another target folder: the outputs.
+        QSignalSpy shown(f.pane, &PreviewPane::previewShown);
+        typePath(ui.txtSave, f.dir / "out");
+        QVERIFY(shown.wait(kPatience));
+        QCOMPARE(f.pictures().size(), qsizetype(f.program.outputSuffixes.size() + 1));
+    }
+
+    // A line longer than the pane is wide wraps, clear of the zoom box.
+    void aLongLineWraps() {
+        PreviewFixture f(true);
+        const Controls ui(*f.window);
+        std::string missing = f.dir.path();
+        for (int i = 0; i < 6; ++i) missing += "/" + std::string(30, char('a' + i));
+        missing += "/town.png";
+        f.window->show();
+        f.btnPreview->click();
+        QSignalSpy shown(f.pane, &PreviewPane::previewShown);
+        typePath(ui.txtLoad, missing);
+        QTest::keyClick(ui.txtLoad, Qt::Key_Return);
+        QVERIFY(shown.wait(kPatience));
+        auto* status = control<QLabel>(*f.pane, "lblPreviewStatus");
+        auto* zoom = control<QCheckBox>(*f.pane, "chkPreviewZoom");
+        QCOMPARE(status->text(), QStringLiteral("ファイルがありません: %1").arg(pathText(missing)));
+        QVERIFY(status->wordWrap());
+        const int lineHeight = status->fontMetrics().height();
+        QTRY_VERIFY_WITH_TIMEOUT(status->height() >= 2 * lineHeight, kPatience);
+        QVERIFY(status->height() >= status->heightForWidth(status->width()));
+        QVERIFY(!status->geometry().intersects(zoom->geometry()));
+        QVERIFY(status->fontMetrics().horizontalAdvance(status->text()) > status->width());
+    }
+
+    // Folder mode: what the batch would do with the folder now, and then
+    // does. Nothing is written by the plan.
+    void theFolderPlanIsWhatTheRunDoes() {
+        PreviewFixture f(true);
+        const Controls ui(*f.window);
+        const std::string in = f.dir / "in", out = f.dir / "out";
+        std::filesystem::create_directory(in);
+        std::filesystem::create_directory(out);
+        const auto chipset = [](int width) {
+            return makeImage(width, 256, PixelFormat::Rgb24, {}, [](int x, int y) { return distinctRgb(x, y, 8); });
+        };
+        writePng(chipset(480), in + "/field.png");
+        writePng(chipset(480), in + "/town.png");
+        writeBmp(chipset(480), in + "/town.bmp");
+        writeBmp(chipset(300), in + "/narrow.bmp");
+        writeFile(in + "/worn.xyz", {'X', 'Y', 'Z', '1', 1, 0, 1, 0, 0x78});
+        ui.rbFolder->click();
+        f.btnPreview->click();
+        QSignalSpy planned(f.pane, &PreviewPane::planShown);
+        typePath(ui.txtFLoad, in);
+        typePath(ui.txtFSave, out);
+        QVERIFY(planned.wait(kPatience));
+        QCOMPARE(planned.last().at(0).toString(), pathText(in));
+
+        QVERIFY(std::filesystem::is_empty(out));
+        QCOMPARE(f.status(), QStringLiteral("5 個のうち 2 個を変換し 2 個を飛ばしたあと、エラーで止まります (残り 1 個)"));
+        auto* list = control<QListWidget>(*f.pane, "lstPreviewPlan");
+        QVERIFY(!list->isHidden());
+        QStringList lines;
+        for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QStringLiteral("narrow.bmp: サイズが違います: 300 x 256 (480 x 256 の画像が必要です)"));
+        QCOMPARE(lines[1], originalWords({Phrase::WouldReplaceEarlierOutputs, {"town.bmp", "town.png"}}));
+        QVERIFY2(lines[2].startsWith(QStringLiteral("ここで変換が止まります: ")), qPrintable(lines[2]));
+
+        // The run: the same entry passed over, the same error at the end.
+        ui.btnFolStart->click();
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(f.dialogs.messages[0].text,
+                 originalWords({Phrase::WouldReplaceEarlierOutputs, {in + "/town.bmp", in + "/town.png"}}));
+        QCOMPARE(f.dialogs.errors.size(), std::size_t(1));
+        QCOMPARE(QStringLiteral("ここで変換が止まります: ") + f.dialogs.errors[0].text, lines[2]);
+        std::size_t written = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(out)) ++written;
+        QCOMPARE(written, 2 * f.program.outputSuffixes.size());
+    }
+
+    // A plan made stale by an edit of the folder fields is never shown.
+    void aPlanForFieldsNoLongerThereIsDropped() {
+        PreviewFixture f(false);
+        const Controls ui(*f.window);
+        const std::string first = f.dir / "first", second = f.dir / "second";
+        std::filesystem::create_directory(first);
+        std::filesystem::create_directory(second);
+        writeSourceSheet(f.program, second + "/hero.bmp", 1);
+        std::promise<void> held, release;
+        std::shared_future<void> released = release.get_future().share();
+        f.pane->worker().beforeHandOver = [&, released](const std::string& path) {
+            if (path != first) return;
+            held.set_value();
+            released.wait();
+        };
+        ui.rbFolder->click();
+        typePath(ui.txtFSave, f.dir.path());
+        f.btnPreview->click();
+        QSignalSpy planned(f.pane, &PreviewPane::planShown);
+        typePath(ui.txtFLoad, first);
+        QTest::keyClick(ui.txtFLoad, Qt::Key_Return);
+        held.get_future().wait();
+        typePath(ui.txtFLoad, second);
+        release.set_value();
+        QVERIFY(planned.wait(kPatience));
+        QCOMPARE(planned.size(), 1);
+        QCOMPARE(planned[0].at(0).toString(), pathText(second));
+        QCOMPARE(f.status(), QStringLiteral("1 個のうち 1 個を変換し 0 個を飛ばします (変換開始を押すまで何も書き出しません)"));
+    }
+
     void picturesAreDrawnWithCrispPixels() {
         PreviewFixture f(false);
         const std::string sheet = f.dir / "hero.bmp";
@@ -409,9 +566,9 @@ private slots:
         if (variant == WindowVariant::MapForge) QCOMPARE(w.maximumSize(), w.size());
         // Empty source field: the pane says what it is for.
         QTRY_VERIFY_WITH_TIMEOUT(!f.status().isEmpty(), kPatience);
-        // Folder mode has no preview, only a note.
+        // Folder mode with an empty source folder: the pane says what it is for.
         ui.rbFolder->click();
-        QCOMPARE(f.status(), QStringLiteral("プレビューは「一つのファイルを処理する」で表示されます"));
+        QCOMPARE(f.status(), QStringLiteral("変換元のフォルダを選ぶと、変換の予定をここに表示します"));
 
         f.btnPreview->click();
         QVERIFY(!f.btnPreview->isChecked());

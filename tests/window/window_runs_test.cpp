@@ -4,6 +4,7 @@
 
 #include "tests/window/WindowTestSupport.h"
 
+#include "codec/PngWriter.h"
 #include "window/Window.h"
 #include "tests/support/TestSupport.h"
 
@@ -108,6 +109,54 @@ private slots:
         QCOMPARE(ui.lblNow->text(), originalWords({Phrase::BatchDone}));
         QVERIFY(f.dialogs.messages.empty());
         QVERIFY(f.dialogs.errors.empty());
+    }
+
+    // A folder of sheets of the wrong size: the window serves its events
+    // after every entry, not only after converted ones, so it never stops
+    // answering; the cancel button is still acted on only after a sheet.
+    void eventsAreServedAfterEveryEntryPassedOver() {
+        TempDir in, out;
+        for (const char* name : {"a.bmp", "b.bmp", "c.bmp", "d.bmp"}) writeSheet(in / name, 7, 256);
+        WindowFixture f(WindowVariant::MapForge);
+        MainWindow& w = *f.window;
+        const Controls& ui = f.ui;
+        w.show();
+        prepareBatch(ui, in.path(), out.path());
+        int pumps = 0;
+        QStringList servedDuring;  // the caption each posted event was served under
+        w.onPump = [&] {
+            ++pumps;
+            QTimer::singleShot(0, &w, [&] { servedDuring << ui.lblNow->text(); });
+        };
+        ui.btnFolStart->click();
+        QCOMPARE(pumps, 5);  // once before the first entry, then after each
+        QCOMPARE(servedDuring.mid(0, 4), (QStringList{originalWords({Phrase::BatchRunning, {"0", "4"}}),
+                                                      originalWords({Phrase::BatchRunning, {"1", "4"}}),
+                                                      originalWords({Phrase::BatchRunning, {"2", "4"}}),
+                                                      originalWords({Phrase::BatchRunning, {"3", "4"}})}));
+        QCOMPARE(ui.lblNow->text(), originalWords({Phrase::BatchDone}));
+        QVERIFY(f.dialogs.messages.empty());
+    }
+
+    // town.png and town.bmp convert to the same names: the second is passed
+    // over with a message naming the first, whose outputs stay.
+    void twoSourcesOfOneNameConvertOnce() {
+        TempDir in, out;
+        writeSheet(in / "town.bmp", 8, 256);
+        writePng(makeImage(8, 256, PixelFormat::Rgb24, {}, [](int x, int y) { return distinctRgb(x, y, 1); }),
+                 in / "town.png");
+        WindowFixture f(WindowVariant::MapForge);
+        f.program.outputSuffixes = {".png", "_Auto00.png"};
+        std::vector<std::string> converted;
+        convertHook = [&](const std::string& source) { converted.push_back(source); };
+        prepareBatch(f.ui, in.path(), out.path());
+        f.ui.btnFolStart->click();
+        QCOMPARE(converted, std::vector<std::string>{in / "town.png"});
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(f.dialogs.messages[0].text,
+                 originalWords({Phrase::WouldReplaceEarlierOutputs, {in / "town.bmp", in / "town.png"}}));
+        QVERIFY(f.dialogs.errors.empty());
+        QCOMPARE(f.ui.lblNow->text(), originalWords({Phrase::BatchDone}));
     }
 
     void noRunStartsInsideABatch() {

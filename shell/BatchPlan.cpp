@@ -1,0 +1,84 @@
+#include "shell/BatchPlan.h"
+
+#include "codec/ReadingStop.h"
+#include "image/Image.h"
+#include "shell/BatchDecisions.h"
+#include "shell/BatchRun.h"
+#include "shell/FileSystem.h"
+
+#include <exception>
+#include <optional>
+
+namespace chipshift {
+
+namespace {
+
+void endsWithError(BatchPlan& plan, const std::string& entry, Report error) {
+    plan.summary.ending = BatchSummary::Ending::Error;
+    plan.failedEntry = entry;
+    plan.error = std::move(error);
+}
+
+}  // namespace
+
+BatchPlan planBatch(const Program& program, const Template& templ, const std::string& sourceFolder,
+                    const std::string& targetFolder, const std::function<bool()>& stale) {
+    BatchPlan plan;
+    if (!isExistingFolder(sourceFolder)) {
+        plan.status = BatchPlan::Status::NoSourceFolder;
+        return plan;
+    }
+    if (!isExistingFolder(targetFolder)) {
+        plan.status = BatchPlan::Status::NoTargetFolder;
+        return plan;
+    }
+    // The readers ask stale too, so a large file stops within a row once
+    // the plan is not wanted.
+    std::optional<ReadingStopScope> stopWhenStale;
+    if (stale) stopWhenStale.emplace(stale);
+    const std::vector<std::string> list = listSources(sourceFolder);
+    BatchDecisions decisions(program, list);
+    plan.summary.entries = list.size();
+    bool templateChecked = false;
+    for (const std::string& entry : list) {
+        if (stale && stale()) {
+            plan.status = BatchPlan::Status::Cancelled;
+            return plan;
+        }
+        try {
+            Image source;
+            const EntryDecision decision = decisions.decide(source, entry, [&] { return targetFolder; });
+            if (decision.kind == EntryDecision::Kind::NoTargetFolder) {
+                plan.summary.ending = BatchSummary::Ending::NoTargetFolder;
+                return plan;
+            }
+            if (decision.kind == EntryDecision::Kind::PassOver) {
+                plan.passedOver.push_back(decision.passedOver);
+                ++plan.summary.passedOver;
+                continue;
+            }
+            // The run's first conversion would load the template: one that
+            // cannot be loaded ends the run there.
+            if (!templateChecked) {
+                source = Image();
+                Image image;
+                templ.loadInto(image);
+                templateChecked = true;
+            }
+            decisions.converted(targetFolder, entry);
+            ++plan.summary.converted;
+        } catch (const ReadingStopped&) {
+            plan.status = BatchPlan::Status::Cancelled;
+            return plan;
+        } catch (const std::exception& e) {
+            endsWithError(plan, entry, reportOf(e));
+            return plan;
+        } catch (...) {
+            endsWithError(plan, entry, {Phrase::UnexpectedReadingError, {entry}});
+            return plan;
+        }
+    }
+    return plan;
+}
+
+}  // namespace chipshift
