@@ -130,4 +130,12 @@ Palette rampPalette(int n, int seed) {
     return Palette(std::move(entries));
 }
 
+void writeNoiseSheets(const std::string& folder, int count, const std::string& chipset, std::uint32_t seed) {
+    std::uint32_t state = seed;
+    const auto noise = [&](int, int) { return (state = state * 1664525u + 1013904223u) >> 8; };
+    for (int i = 0; i < count; ++i)
+        writeBmp(makeImage(288, 256, PixelFormat::Rgb24, {}, noise), folder + "/s" + std::to_string(i) + ".bmp");
+    writeBmp(makeImage(480, 256, PixelFormat::Rgb24, {}, noise), chipset);
+}
+
 }  // namespace chipshift::test

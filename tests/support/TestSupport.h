@@ -55,4 +55,9 @@ inline std::uint32_t distinctRgb(int x, int y, int tag) {
 // A palette of n entries that are all different and none white.
 Palette rampPalette(int n, int seed = 0);
 
+// Sheets of noise, so that every output takes its time to compress (the
+// signal tests need a sheet in work to last): count 288 x 256 character
+// sheets s0.bmp, s1.bmp, ... in folder, and a 480 x 256 chipset at chipset.
+void writeNoiseSheets(const std::string& folder, int count, const std::string& chipset, std::uint32_t seed);
+
 }  // namespace chipshift::test

@@ -53,13 +53,7 @@ class WindowProcessSignals : public testing::Test {
 public:
     void SetUp() override {
         fs::create_directory(src);
-        // Noise, so that every output takes its time to compress.
-        std::uint32_t state = 11;
-        const auto noise = [&](int, int) { return (state = state * 1664525u + 1013904223u) >> 8; };
-        for (int i = 0; i < kSheets; ++i)
-            test::writeBmp(test::makeImage(288, 256, PixelFormat::Rgb24, {}, noise),
-                           src + "/s" + std::to_string(i) + ".bmp");
-        test::writeBmp(test::makeImage(480, 256, PixelFormat::Rgb24, {}, noise), dir / "chips.bmp");
+        test::writeNoiseSheets(src, kSheets, dir / "chips.bmp", 11);
     }
 
     std::string target() {
