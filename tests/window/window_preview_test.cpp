@@ -86,6 +86,26 @@ struct PreviewFixture {
     QPushButton* btnPreview;
 };
 
+// Holds the worker's result for path back on the worker's thread until
+// released, so that a newer request can be made while it is finished but not
+// yet handed over.
+class HeldHandOver {
+public:
+    HeldHandOver(PreviewPane& pane, const std::string& path) {
+        std::shared_future<void> released = release_.get_future().share();
+        pane.worker().beforeHandOver = [this, path, released](const std::string& handedOver) {
+            if (handedOver != path) return;
+            held_.set_value();
+            released.wait();
+        };
+    }
+    void waitUntilHeld() { held_.get_future().wait(); }
+    void release() { release_.set_value(); }
+
+private:
+    std::promise<void> held_, release_;
+};
+
 }  // namespace
 
 class WindowPreviewTest : public QObject {
@@ -294,21 +314,15 @@ private slots:
         writeSourceSheet(f.program, second, 4);
         // The first preview is finished but held back on the worker's thread
         // until the second has been asked for.
-        std::promise<void> held, release;
-        std::shared_future<void> released = release.get_future().share();
-        f.pane->worker().beforeHandOver = [&, released](const std::string& path) {
-            if (path != first) return;
-            held.set_value();
-            released.wait();
-        };
+        HeldHandOver hold(*f.pane, first);
         f.btnPreview->click();
         QSignalSpy shown(f.pane, &PreviewPane::previewShown);
         typePath(ui.txtLoad, first);
         QTest::keyClick(ui.txtLoad, Qt::Key_Return);
-        held.get_future().wait();
+        hold.waitUntilHeld();
         typePath(ui.txtLoad, second);
         QTest::keyClick(ui.txtLoad, Qt::Key_Return);
-        release.set_value();
+        hold.release();
 
         QVERIFY(shown.wait(kPatience));
         // The first result reached the window's thread before the second
@@ -489,22 +503,16 @@ private slots:
         std::filesystem::create_directory(first);
         std::filesystem::create_directory(second);
         writeSourceSheet(f.program, second + "/hero.bmp", 1);
-        std::promise<void> held, release;
-        std::shared_future<void> released = release.get_future().share();
-        f.pane->worker().beforeHandOver = [&, released](const std::string& path) {
-            if (path != first) return;
-            held.set_value();
-            released.wait();
-        };
+        HeldHandOver hold(*f.pane, first);
         ui.rbFolder->click();
         typePath(ui.txtFSave, f.dir.path());
         f.btnPreview->click();
         QSignalSpy planned(f.pane, &PreviewPane::planShown);
         typePath(ui.txtFLoad, first);
         QTest::keyClick(ui.txtFLoad, Qt::Key_Return);
-        held.get_future().wait();
+        hold.waitUntilHeld();
         typePath(ui.txtFLoad, second);
-        release.set_value();
+        hold.release();
         QVERIFY(planned.wait(kPatience));
         QCOMPARE(planned.size(), 1);
         QCOMPARE(planned[0].at(0).toString(), pathText(second));
