@@ -4,6 +4,7 @@
 
 #include "codec/ByteOrder.h"
 #include "codec/ImageError.h"
+#include "image/Image.h"
 #include "image/Palette.h"
 #include "image/PixelFormat.h"
 
@@ -34,13 +35,14 @@ struct Layout {
 // kMaxImageSide a side throw ImageTooLarge.
 Layout parseHeaders(const std::uint8_t* data, std::size_t size, const std::string& path);
 
-// Fails as decodePixels would, without decoding: for a file that is read
+// Fails as decodeInto would, without decoding: for a file that is read
 // only to be checked.
 void checkPixels(const Layout& layout, std::size_t size, const std::string& path);
 
-// One value a pixel, top row first, in the image model's form.
-std::vector<std::uint32_t> decodePixels(const Layout& layout, const std::uint8_t* data, std::size_t size,
-                                        const std::string& path);
+// Decodes the pixels into image, one value a pixel in the image model's
+// form, and gives it the layout's size, format and palette. A failure leaves
+// image as it was.
+void decodeInto(Image& image, Layout layout, const std::uint8_t* data, std::size_t size, const std::string& path);
 
 using bytes::le16;
 using bytes::le32;

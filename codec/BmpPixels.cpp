@@ -25,26 +25,21 @@ void checkRowsPresent(const Layout& l, std::size_t size, const std::string& path
     if (needed > size - l.pixelOffset) throwImageError(ImageFault::BmpPixelsCutShort, path);
 }
 
-std::vector<std::uint32_t> decodeRows(const Layout& l, const std::uint8_t* data, std::size_t size,
-                                      const std::string& path) {
-    const std::uint64_t w = static_cast<std::uint64_t>(l.width);
+// Rows without compression, decoded straight into the image: the template
+// is read from disk at every load, so this runs for every output a converter
+// writes, and a work image loaded again needs no new memory.
+void decodeRowsInto(Image& image, Layout& l, const std::uint8_t* data, std::size_t size, const std::string& path) {
     const std::uint64_t h = static_cast<std::uint64_t>(l.height);
     const std::uint64_t rowBytes = storedRowBytes(l);
     checkRowsPresent(l, size, path);
-
-    std::vector<std::uint32_t> pixels(w * h);
     // A stored row is the format's packed row plus padding; the format is
     // dispatched once, so the row loop runs on the format's own unpacking.
-    // A template is read from disk at every load, so this loop runs for
-    // every output a converter writes.
     visitFormat(l.format, [&]<class T>(T) {
-        for (std::uint64_t stored = 0; stored < h; ++stored) {
-            const std::uint8_t* row = data + l.pixelOffset + stored * rowBytes;
-            const std::uint64_t y = l.topDown ? stored : h - 1 - stored;
-            T::unpackRow(row, l.width, pixels.data() + y * w);
-        }
+        image.assignRows(l.width, l.height, l.format, std::move(l.palette), [&](int y, std::uint32_t* out) {
+            const std::uint64_t stored = l.topDown ? static_cast<std::uint64_t>(y) : h - 1 - static_cast<std::uint64_t>(y);
+            T::unpackRow(data + l.pixelOffset + stored * rowBytes, l.width, out);
+        });
     });
-    return pixels;
 }
 
 // A run-length stream is a sequence of two-byte records: a count and a value
@@ -125,10 +120,13 @@ void checkPixels(const Layout& layout, std::size_t size, const std::string& path
     if (layout.encoding == Encoding::Rows) checkRowsPresent(layout, size, path);
 }
 
-std::vector<std::uint32_t> decodePixels(const Layout& layout, const std::uint8_t* data, std::size_t size,
-                                        const std::string& path) {
-    if (layout.encoding == Encoding::Rows) return decodeRows(layout, data, size, path);
-    return decodeRle(layout, data, size);
+void decodeInto(Image& image, Layout layout, const std::uint8_t* data, std::size_t size, const std::string& path) {
+    if (layout.encoding == Encoding::Rows) {
+        decodeRowsInto(image, layout, data, size, path);
+        return;
+    }
+    std::vector<std::uint32_t> pixels = decodeRle(layout, data, size);
+    image.assign(layout.width, layout.height, layout.format, std::move(layout.palette), std::move(pixels));
 }
 
 }  // namespace chipshift::bmp

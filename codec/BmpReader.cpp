@@ -9,11 +9,38 @@
 #include "codec/ImageFile.h"
 
 #include <new>
+#include <vector>
 
 namespace chipshift {
 
+namespace {
+
+// The largest file buffer kept for the next read on the same thread. A
+// template (a few hundred KB at most) is read at every load; a larger file's
+// memory is given back at once.
+constexpr std::size_t kKeptBufferBytes = 1 << 20;
+
+// The thread's file buffer, emptied of a large file on every way out.
+class ReadBuffer {
+public:
+    ReadBuffer() = default;
+    ~ReadBuffer() {
+        if (bytes().capacity() > kKeptBufferBytes) std::vector<std::uint8_t>().swap(bytes());
+    }
+    ReadBuffer(const ReadBuffer&) = delete;
+    ReadBuffer& operator=(const ReadBuffer&) = delete;
+    std::vector<std::uint8_t>& bytes() {
+        thread_local std::vector<std::uint8_t> kept;
+        return kept;
+    }
+};
+
+}  // namespace
+
 void readBmp(Image& image, const std::string& path, const ExpectedSize& expected) {
-    const std::vector<std::uint8_t> bytes = readImageFile(path);
+    ReadBuffer buffer;
+    std::vector<std::uint8_t>& bytes = buffer.bytes();
+    readImageFileInto(path, bytes);
     readBmpBytes(image, bytes.data(), bytes.size(), path, expected);
 }
 
@@ -27,8 +54,7 @@ void readBmpBytes(Image& image, const std::uint8_t* data, std::size_t size, cons
             bmp::checkPixels(layout, size, path);
             throw ImageOfOtherSize{layout.width, layout.height};
         }
-        std::vector<std::uint32_t> pixels = bmp::decodePixels(layout, data, size, path);
-        image.assign(layout.width, layout.height, layout.format, std::move(layout.palette), std::move(pixels));
+        bmp::decodeInto(image, std::move(layout), data, size, path);
     } catch (const std::bad_alloc&) {
         throw outOfMemory(path);
     }

@@ -44,7 +44,7 @@ ImageFault notRegularFault(mode_t mode) {
     throw ImageError(notRegularFault(mode), {path});
 }
 
-std::vector<std::uint8_t> readAll(const std::string& path) {
+void readAll(const std::string& path, std::vector<std::uint8_t>& bytes) {
     // O_NONBLOCK: opening a FIFO with no writer returns at once instead of
     // waiting for one; O_NOCTTY: a terminal never becomes the program's.
     OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
@@ -67,7 +67,9 @@ std::vector<std::uint8_t> readAll(const std::string& path) {
 
     // Never more than the size found: a file that grows meanwhile is read
     // as far as it was, one that shrinks as far as it goes.
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    // A buffer of the same size again (a template read at every load) is
+    // neither allocated nor cleared anew.
+    bytes.resize(static_cast<std::size_t>(size));
     std::size_t got = 0;
     while (got < bytes.size()) {
         const ssize_t n = ::read(file.fd(), bytes.data() + got, bytes.size() - got);
@@ -77,7 +79,6 @@ std::vector<std::uint8_t> readAll(const std::string& path) {
         got += static_cast<std::size_t>(n);
     }
     bytes.resize(got);
-    return bytes;
 }
 
 }  // namespace
@@ -85,8 +86,14 @@ std::vector<std::uint8_t> readAll(const std::string& path) {
 ImageError outOfMemory(const std::string& path) { return ImageError(ImageFault::OutOfMemory, {path}); }
 
 std::vector<std::uint8_t> readImageFile(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    readImageFileInto(path, bytes);
+    return bytes;
+}
+
+void readImageFileInto(const std::string& path, std::vector<std::uint8_t>& bytes) {
     try {
-        return readAll(path);
+        readAll(path, bytes);
     } catch (const std::bad_alloc&) {
         throw outOfMemory(path);
     }

@@ -24,6 +24,10 @@ constexpr std::uint64_t kMaxImageFileBytes = (std::uint64_t{128} << 20) + (std::
 // Every failure, running out of memory included, throws ImageError naming
 // path ("cannot open PATH: …", "cannot read PATH: …").
 std::vector<std::uint8_t> readImageFile(const std::string& path);
+// The same into bytes, whose memory is kept: read into the same buffer again,
+// a file of the same size allocates and clears nothing. On failure bytes
+// holds no file.
+void readImageFileInto(const std::string& path, std::vector<std::uint8_t>& bytes);
 
 // The error of an image read that ran out of memory.
 class ImageError;

@@ -73,10 +73,17 @@ PngLayout layoutOf(const Image& image, const std::string& path) {
     layout.colorType = kColourTypePalette;
     layout.bytesPerPixel = 1;
     layout.rowBytes = visitFormat(f, [&]<class T>(T) { return T::rowBytes(image.width()); });
-    const std::uint32_t highest = *std::max_element(image.pixels().begin(), image.pixels().end());
-    if (highest > t.allBits || image.palette().size() > t.maxPaletteEntries)
+    // Every index ORed together has a bit above allBits exactly when the
+    // highest index does, and is at least the highest index: one pass the
+    // compiler does many pixels at a time. Only an index beyond the palette
+    // needs the highest index itself.
+    const std::vector<std::uint32_t>& pixels = image.pixels();
+    std::uint32_t anyBits = 0;
+    for (const std::uint32_t v : pixels) anyBits |= v;
+    if (anyBits > t.allBits || image.palette().size() > t.maxPaletteEntries)
         throw ImageError(ImageFault::PngTooManyColours, {path});
-    const std::size_t entries = std::max<std::size_t>(image.palette().entries().size(), highest + 1);
+    std::size_t entries = image.palette().entries().size();
+    if (anyBits >= entries) entries = std::max<std::size_t>(entries, *std::max_element(pixels.begin(), pixels.end()) + 1);
     layout.plte.reserve(3 * entries);
     for (std::size_t i = 0; i < entries; ++i) {
         const Color c = image.palette().colorAt(static_cast<std::uint32_t>(i));

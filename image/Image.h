@@ -65,6 +65,15 @@ public:
     void assign(int width, int height, PixelFormat format, Palette palette,
                 std::vector<std::uint32_t> pixels);
 
+    // The same, decoding straight into the image's own memory: row(y, out)
+    // writes the width values of row y (top row first) into out, and must
+    // not throw. The pixel array keeps its memory from one load to the next,
+    // so a work image loaded over and over allocates nothing and clears
+    // nothing once it has been as large (a template is read at every load).
+    // Running out of memory (std::bad_alloc) leaves the image as it was.
+    template <class RowFn>
+    void assignRows(int width, int height, PixelFormat format, Palette palette, RowFn row);
+
     // The resize rule: an unchanged value changes nothing; otherwise a new
     // array in the same format, filled (white with a surface, every bit set
     // without one), with the old pixels put back at the top left. A key
@@ -88,5 +97,24 @@ private:
     std::vector<std::uint8_t> keys_;  // empty, or one byte a pixel
     mutable bool surface_ = false;
 };
+
+template <class RowFn>
+void Image::assignRows(int width, int height, PixelFormat format, Palette palette, RowFn row) {
+    const auto w = static_cast<std::size_t>(width);
+    pixels_.reserve(w * static_cast<std::size_t>(height));  // the one step that may fail
+    // Each row is made in a buffer and appended: growing the array by
+    // resize() would clear every new value before the row overwrites it.
+    std::uint32_t buffer[kMaxImageSide];
+    pixels_.clear();
+    for (int y = 0; y < height; ++y) {
+        row(y, buffer);
+        pixels_.insert(pixels_.end(), buffer, buffer + w);
+    }
+    width_ = width;
+    height_ = height;
+    format_ = format;
+    palette_ = std::move(palette);
+    keys_.clear();
+}
 
 }  // namespace chipshift

@@ -1,6 +1,15 @@
 #include "image/Palette.h"
 
+#include <cstring>
+#include <type_traits>
+
 namespace chipshift {
+
+static_assert(std::has_unique_object_representations_v<Color>, "colours are compared byte by byte");
+
+bool sameColours(const std::vector<Color>& a, const std::vector<Color>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Color)) == 0);
+}
 
 std::uint8_t Palette::nearest(Color c) const {
     int best = 0;

@@ -8,6 +8,10 @@
 
 namespace chipshift {
 
+// Whether two colour lists are equal, compared as one block of bytes: every
+// region copy compares its two images' palettes, 256 entries each.
+bool sameColours(const std::vector<Color>& a, const std::vector<Color>& b);
+
 class Palette {
 public:
     Palette() = default;
@@ -27,7 +31,7 @@ public:
     // has distance 0 and so always wins. An empty palette gives 0.
     std::uint8_t nearest(Color c) const;
 
-    friend bool operator==(const Palette&, const Palette&) = default;
+    friend bool operator==(const Palette& a, const Palette& b) { return sameColours(a.entries_, b.entries_); }
 
 private:
     std::vector<Color> entries_;

@@ -24,7 +24,7 @@ struct PalettePairTable {
 
 std::array<std::uint32_t, 256>& tableFor(const Palette& from, const Palette& to) {
     thread_local PalettePairTable last;
-    if (last.from != from.entries() || last.to != to.entries()) {
+    if (!sameColours(last.from, from.entries()) || !sameColours(last.to, to.entries())) {
         last.from = from.entries();
         last.to = to.entries();
         last.values.fill(kUnknown);
@@ -149,7 +149,6 @@ void copyRect(const Image& src, Rect s, Image& dst, Rect d) {
     if (x0 >= x1 || y0 >= y1) return;
 
     ValueConverter convert(src, dst);
-    const std::uint32_t outside = convert.fromColor(kWhite);
     const int w = x1 - x0;
 
     // Every needed source row is read before anything is written, so that a
@@ -164,6 +163,13 @@ void copyRect(const Image& src, Rect s, Image& dst, Rect d) {
     const int scale = 1 << shift;
     const int xa = std::clamp(d.left + std::max(0, -s.left) * scale, x0, x1);
     const int xb = std::clamp(d.left + (src.width() - s.left) * scale, xa, x1);
+
+    // White in dst's format, for the pixels read from outside src. Into an
+    // indexed image that is a search of its whole palette, so it is made
+    // only for a copy that reaches outside its source: most copies do not.
+    const bool reachesOutside = xa > x0 || xb < x1 || s.top + ((y0 - d.top) >> shift) < 0 ||
+                                s.top + ((y1 - 1 - d.top) >> shift) >= src.height();
+    const std::uint32_t outside = reachesOutside ? convert.fromColor(kWhite) : 0;
 
     int lineRow = -1;  // the source row `line` holds, or -1
     for (int y = y0; y < y1; ++y) {

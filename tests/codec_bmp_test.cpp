@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -424,6 +425,46 @@ TEST(BmpFile, ReadsAFileAndClosesItOnEveryWayOut) {
         expectSameImage(kept, sentinel());
     }
     EXPECT_EQ(openDescriptors(), before);
+}
+
+// A work image is loaded from the template again and again, and the reader
+// reuses both its file buffer and the image's memory: each load into a used
+// image, after larger and smaller files and a failed read, must equal a load
+// into a new one, with nothing left of the picture before.
+TEST(BmpFile, LoadsIntoAUsedImageAsIntoANewOne) {
+    TempDir dir;
+    const auto file = [&](const std::string& name, int width, int height, int bpp) {
+        const std::vector<std::uint32_t> px = pattern(width, std::abs(height), [&](int x, int y) {
+            return bpp == 8 ? std::uint32_t(x * 7 + y * 3 + width) % 256u : distinctRgb(x, y, width);
+        });
+        BmpBuilder b;
+        b.width = width;
+        b.height = height;
+        b.bitsPerPixel = static_cast<std::uint16_t>(bpp);
+        if (bpp == 8) b.table = rampPalette(256).entries();
+        b.pixelData = packRows(px, width, std::abs(height), bpp, height < 0);
+        writeFile(dir / name, b.bytes());
+        return dir / name;
+    };
+    const std::vector<std::string> order{file("large.bmp", 40, 30, 24), file("small.bmp", 9, 5, 8),
+                                         file("top-down.bmp", 17, -12, 24), dir / "missing.bmp",
+                                         file("large8.bmp", 33, 31, 8), file("small24.bmp", 3, 2, 24)};
+    Image used = sentinel();
+    used.makeKeyPlane();
+    for (const std::string& path : order) {
+        Image fresh;
+        try {
+            readBmp(fresh, path);
+        } catch (const ImageError&) {
+            const Image before = used;
+            EXPECT_THROW(readBmp(used, path), ImageError);
+            expectSameImage(used, before);
+            continue;
+        }
+        readBmp(used, path);
+        expectSameImage(used, fresh);
+        EXPECT_FALSE(used.hasKeyPlane()) << path;
+    }
 }
 
 TEST(BmpFile, MissingFileMessageSaysItCannotBeOpened) {
