@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace chipshift {
@@ -24,17 +25,6 @@ constexpr std::uint8_t kFilterNone = 0;
 constexpr std::uint8_t kFilterUp = 2;
 // Compressed data goes out in IDAT chunks of at most this size.
 constexpr std::size_t kIdatChunkBytes = 64 * 1024;
-
-// The PNG layout of one image: bit depth, colour type, the PLTE entries, the
-// tRNS alphas and the bytes of one packed row.
-struct PngLayout {
-    int bitDepth = 8;
-    int colorType = kColourTypeRgb;
-    std::vector<std::uint8_t> plte;  // red, green, blue of each entry
-    std::vector<std::uint8_t> trns;  // alpha of the entries up to the last transparent one
-    std::size_t rowBytes = 0;
-    std::size_t bytesPerPixel = 3;
-};
 
 // An indexed image with key pixels: their palette entries get alpha 0, every
 // entry before the last of them 255 (the entries after it are opaque without
@@ -55,8 +45,10 @@ std::vector<std::uint8_t> transparencyOf(const Image& image, const std::string& 
 // An indexed image may hold an index beyond its palette (a bitmap may); the
 // PLTE is then padded with black entries up to the highest index used, so
 // the file stays valid and shows those pixels black, as the image does.
-PngLayout layoutOf(const Image& image, const std::string& path) {
-    PngLayout layout;
+PngRows layoutOf(const Image& image, const std::string& path) {
+    PngRows layout;
+    layout.width = image.width();
+    layout.height = image.height();
     const PixelFormat f = image.format();
     const auto width = static_cast<std::size_t>(image.width());
     if (!isIndexed(f)) {
@@ -69,6 +61,7 @@ PngLayout layoutOf(const Image& image, const std::string& path) {
         return layout;
     }
     const PixelFormatTraits t = traitsOf(f);
+    layout.indexed = true;
     layout.bitDepth = t.bitsPerPixel;
     layout.colorType = kColourTypePalette;
     layout.bytesPerPixel = 1;
@@ -97,7 +90,7 @@ PngLayout layoutOf(const Image& image, const std::string& path) {
 // highest bit down), or red, green and blue bytes (16-bit channels widened,
 // a 32-bit pixel's fourth byte dropped), with an alpha byte after each pixel
 // in an RGBA layout (0 for a key pixel, 255 for every other).
-void packRow(const Image& image, const PngLayout& layout, int y, std::uint8_t* out) {
+void packRow(const Image& image, const PngRows& layout, int y, std::uint8_t* out) {
     visitFormat(image.format(), [&]<class T>(T) {
         if constexpr (T::indexed) {
             T::packRow(image.row(y), image.width(), out);
@@ -144,81 +137,86 @@ private:
     std::vector<std::uint8_t> buffer_;
 };
 
-void writeHeader(PngChunkWriter& out, const Image& image, const PngLayout& layout) {
+void writeHeader(PngChunkWriter& out, const PngRows& png) {
     std::uint8_t ihdr[13] = {};
-    bytes::putBe32(static_cast<std::uint32_t>(image.width()), ihdr);
-    bytes::putBe32(static_cast<std::uint32_t>(image.height()), ihdr + 4);
-    ihdr[8] = static_cast<std::uint8_t>(layout.bitDepth);
-    ihdr[9] = static_cast<std::uint8_t>(layout.colorType);
+    bytes::putBe32(static_cast<std::uint32_t>(png.width), ihdr);
+    bytes::putBe32(static_cast<std::uint32_t>(png.height), ihdr + 4);
+    ihdr[8] = static_cast<std::uint8_t>(png.bitDepth);
+    ihdr[9] = static_cast<std::uint8_t>(png.colorType);
     // compression 0 (deflate), filter method 0, interlace 0 (none)
     out.signature();
     out.chunk("IHDR", ihdr, sizeof ihdr);
-    if (!layout.plte.empty()) out.chunk("PLTE", layout.plte.data(), layout.plte.size());
-    if (!layout.trns.empty()) out.chunk("tRNS", layout.trns.data(), layout.trns.size());
+    if (!png.plte.empty()) out.chunk("PLTE", png.plte.data(), png.plte.size());
+    if (!png.trns.empty()) out.chunk("tRNS", png.trns.data(), png.trns.size());
 }
 
-// The rows, each with its filter type byte in front. Two row buffers take
-// turns; a row equal to the one above goes out as a ready row of zeros with
-// filter Up, and the row above stays the one to compare with.
-void writeRows(PixelArtDeflate& idat, const Image& image, const PngLayout& layout, RowFilterRule rule) {
-    const std::size_t n = layout.rowBytes;
-    std::vector<std::uint8_t> current(n + 1), previous(n + 1), repeat(n + 1, 0);
+// The rows, each with its filter type byte in front. A row equal to the one
+// above goes out as a ready row of zeros with filter Up, and the row above
+// stays the one to compare with.
+void writeRows(PixelArtDeflate& idat, const PngRows& png, RowFilterRule rule) {
+    const std::size_t n = png.rowBytes;
+    std::vector<std::uint8_t> repeat(n + 1, 0);
     repeat[0] = kFilterUp;
-    for (int y = 0; y < image.height(); ++y) {
-        packRow(image, layout, y, current.data() + 1);
-        if (rule == RowFilterRule::UpForRepeatedRows && y > 0 &&
-            std::memcmp(current.data() + 1, previous.data() + 1, n) == 0) {
+    const std::uint8_t* previous = nullptr;
+    for (int y = 0; y < png.height; ++y) {
+        const std::uint8_t* row = png.row(y);
+        if (rule == RowFilterRule::UpForRepeatedRows && previous && std::memcmp(row + 1, previous + 1, n) == 0) {
             idat.add(repeat.data(), repeat.size());
             continue;
         }
-        current[0] = kFilterNone;
-        idat.add(current.data(), current.size());
-        std::swap(current, previous);
+        idat.add(row, n + 1);
+        previous = row;
     }
 }
 
 // The whole PNG into file, handed over to the system.
-void encodePng(const Image& image, const PngLayout& layout, const std::string& path, ReplacingFile& file) {
+void encodePng(const PngRows& png, const std::string& path, ReplacingFile& file) {
     const PngWriteSettings& settings = kPngWriteSettings;
 
     PngChunkWriter out(file.stream(), path);
-    writeHeader(out, image, layout);
+    writeHeader(out, png);
     IdatChunks chunks(out);
-    const std::size_t rowBytes = layout.rowBytes + 1;
-    const bool indexed = isIndexed(image.format());
-    const PngRowSettings& rows = indexed ? settings.indexed : settings.direct;
-    PixelArtDeflate idat({rowBytes, layout.bytesPerPixel, rowBytes * static_cast<std::size_t>(image.height())}, chunks,
+    const std::size_t rowBytes = png.rowBytes + 1;
+    const PngRowSettings& rows = png.indexed ? settings.indexed : settings.direct;
+    PixelArtDeflate idat({rowBytes, png.bytesPerPixel, rowBytes * static_cast<std::size_t>(png.height)}, chunks,
                          rows.search);
-    writeRows(idat, image, layout, rows.rows);
+    writeRows(idat, png, rows.rows);
     idat.finish();
     chunks.finish();
     out.chunk("IEND", nullptr, 0);
     file.finishWriting();
 }
 
-// An image the format cannot hold is refused before any file is made.
-PngLayout checkedLayoutOf(const Image& image, const std::string& path) {
-    if (image.empty() || image.format() == PixelFormat::None)
-        throw ImageError(ImageFault::PngEmptyImage, {path});
-    return layoutOf(image, path);
-}
-
 }  // namespace
 
+PngRows preparePng(const Image& image, const std::string& path) {
+    // An image the format cannot hold is refused before any file is made.
+    if (image.empty() || image.format() == PixelFormat::None)
+        throw ImageError(ImageFault::PngEmptyImage, {path});
+    PngRows png = layoutOf(image, path);
+    png.rows = std::make_unique_for_overwrite<std::uint8_t[]>((png.rowBytes + 1) * static_cast<std::size_t>(png.height));
+    for (int y = 0; y < png.height; ++y) {
+        std::uint8_t* row = png.row(y);
+        row[0] = kFilterNone;
+        packRow(image, png, y, row + 1);
+    }
+    return png;
+}
+
 void writePng(const Image& image, const std::string& path) {
-    const PngLayout layout = checkedLayoutOf(image, path);
+    const PngRows png = preparePng(image, path);
     ReplacingFile file(path);
-    encodePng(image, layout, path, file);
+    encodePng(png, path, file);
     file.commit();
 }
 
 void writePng(const Image& image, const std::string& path, ReplacingFileSet& files) {
-    const PngLayout layout = checkedLayoutOf(image, path);
-    encodePng(image, layout, path, files.create(path));
+    const PngRows png = preparePng(image, path);
+    encodePng(png, path, files.create(path));
 }
 
-void writePng(const Image& image, ReplacingFile& file) {
-    encodePng(image, checkedLayoutOf(image, file.path()), file.path(), file);
-}
+void writePng(const Image& image, ReplacingFile& file) { encodePng(preparePng(image, file.path()), file.path(), file); }
+
+void writePng(const PngRows& png, ReplacingFile& file) { encodePng(png, file.path(), file); }
 
 }  // namespace chipshift

@@ -3,9 +3,41 @@
 
 #include "image/Image.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace chipshift {
+
+// An image made ready to be written as PNG: the header's numbers, the PLTE
+// and tRNS entries and every row as the file has it unfiltered, taken whole
+// from the image, so that the image may change while this is written on
+// another thread. An indexed format's rows take a quarter of the image's
+// memory.
+struct PngRows {
+    int width = 0;
+    int height = 0;
+    int bitDepth = 8;
+    int colorType = 2;
+    bool indexed = false;
+    std::vector<std::uint8_t> plte;  // red, green, blue of each entry
+    std::vector<std::uint8_t> trns;  // alpha of the entries up to the last transparent one
+    std::size_t rowBytes = 0;        // of one packed row
+    std::size_t bytesPerPixel = 3;   // 1 for the indexed formats
+    // height rows, top row first, each its filter byte (0, none) and rowBytes packed bytes
+    // (not cleared when made: every byte is written before it is read)
+    std::unique_ptr<std::uint8_t[]> rows;
+
+    std::uint8_t* row(int y) { return rows.get() + static_cast<std::size_t>(y) * (rowBytes + 1); }
+    const std::uint8_t* row(int y) const { return rows.get() + static_cast<std::size_t>(y) * (rowBytes + 1); }
+};
+
+// image made ready for writePng, in the form writePng(image, …) describes. An
+// image the format cannot hold (empty, an index beyond its depth, a palette
+// entry both transparent and opaque) throws ImageError naming path.
+PngRows preparePng(const Image& image, const std::string& path);
 
 class ReplacingFile;
 class ReplacingFileSet;
@@ -31,5 +63,6 @@ void writePng(const Image& image, const std::string& path, ReplacingFileSet& fil
 // The same into a file made already (so that the files of a set can be made
 // in their order and written by several threads at once).
 void writePng(const Image& image, ReplacingFile& file);
+void writePng(const PngRows& png, ReplacingFile& file);
 
 }  // namespace chipshift

@@ -37,6 +37,19 @@ void FileOutput::write(std::string_view suffix, const Image& image) {
     }
     // An output that failed stops the conversion, as a write of its own would.
     throwFirstError();
+    // The converter goes on changing its work image: the encoder gets the
+    // rows as the file will hold them, packed here (for an indexed image a
+    // quarter of a copy of it), so that it has nothing left to do but
+    // compress them. An image the format cannot hold is refused here, as
+    // without the encoders, after any earlier output's error.
+    std::shared_ptr<const PngRows> png;
+    try {
+        png = std::make_shared<const PngRows>(preparePng(image, path));
+    } catch (...) {
+        waitForEncoders();
+        throwFirstError();
+        throw;
+    }
     // Made here, in the converter's order: the checks and the first errors
     // come as they would without the encoders.
     ReplacingFile& file = files_.create(path);
@@ -46,11 +59,9 @@ void FileOutput::write(std::string_view suffix, const Image& image) {
         index = errors_.size();
         errors_.emplace_back();
     }
-    // The converter goes on changing its work image: the encoder gets a copy.
-    auto copy = std::make_shared<const Image>(image);
-    encoders_->run([this, &file, index, copy] {
+    encoders_->run([this, &file, index, png] {
         try {
-            writePng(*copy, file);
+            writePng(*png, file);
         } catch (...) {
             const std::lock_guard lock(errorsMutex_);
             errors_[index] = std::current_exception();
