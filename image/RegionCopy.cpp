@@ -69,36 +69,51 @@ public:
 
     // Converts the source pixels that destination columns 0 .. count-1 of a
     // row show: column i shows source pixel first + (i >> shift). The kind of
-    // conversion is settled once per row, not per pixel.
+    // conversion is settled once per row, not per pixel, and a doubled copy
+    // converts each source pixel once for its two columns.
     void convertRow(const std::uint32_t* srow, int first, int shift, std::uint32_t* out, int count) {
+        const std::uint32_t* in = srow + first;
         if (same_) {
-            if (shift == 0) {
-                std::copy_n(srow + first, count, out);
-            } else {
-                for (int i = 0; i < count; ++i) out[i] = srow[first + (i >> 1)];
-            }
+            if (shift == 0) std::copy_n(in, count, out);
+            else spread(in, out, count, [](std::uint32_t v) { return v; });
             return;
         }
         if (isIndexed(src_.format())) {
-            for (int i = 0; i < count; ++i) {
-                const std::uint32_t v = srow[first + (i >> shift)] & 0xFF;
-                std::uint32_t& known = (*table_)[v];
-                if (known == kUnknown) known = fromColor(src_.palette().colorAt(v));
-                out[i] = known;
-            }
+            const auto lookUp = [this](std::uint32_t v) {
+                std::uint32_t& known = (*table_)[v & 0xFF];
+                if (known == kUnknown) known = fromColor(src_.palette().colorAt(v & 0xFF));
+                return known;
+            };
+            if (shift == 0) std::transform(in, in + count, out, lookUp);
+            else spread(in, out, count, lookUp);
             return;
         }
-        for (int i = 0; i < count; ++i) out[i] = (*this)(srow[first + (i >> shift)]);
+        const auto convert = [this](std::uint32_t v) { return (*this)(v); };
+        if (shift == 0) std::transform(in, in + count, out, convert);
+        else spread(in, out, count, convert);
     }
 
     std::uint32_t fromColor(Color c) const { return valueOf(dst_.format(), c, dst_.palette()); }
 
 private:
+    // Each of the source pixels in to two columns of out, count columns in
+    // all (an odd count ends with a single one).
+    template <class Convert>
+    static void spread(const std::uint32_t* in, std::uint32_t* out, int count, Convert convert) {
+        const int pairs = count / 2;
+        for (int i = 0; i < pairs; ++i) {
+            const std::uint32_t v = convert(in[i]);
+            out[2 * i] = v;
+            out[2 * i + 1] = v;
+        }
+        if (count % 2 != 0) out[count - 1] = convert(in[pairs]);
+    }
+
     const Image& src_;
     const Image& dst_;
     bool same_ = false;
     std::array<std::uint32_t, 256>* table_ = nullptr;  // an indexed source's table
-    std::array<std::uint32_t, 256> ownTable_{};
+    std::array<std::uint32_t, 256> ownTable_;  // filled when taken
     std::unordered_map<std::uint32_t, std::uint32_t> cache_;
 };
 
@@ -152,12 +167,12 @@ void copyRect(const Image& src, Rect s, Image& dst, Rect d) {
     const int w = x1 - x0;
 
     // Every needed source row is read before anything is written, so that a
-    // copy within one image sees its source as it was. A doubled copy reads
-    // each source row for two destination rows: the converted line is made
-    // once and written twice.
+    // copy within one image sees its source as it was: such a copy is made
+    // in a block of its own first. A doubled copy reads each source row for
+    // two destination rows: the second takes the first one's converted
+    // pixels.
     const bool sameImage = &src == &dst;
     std::vector<std::uint32_t> block(sameImage ? static_cast<std::size_t>(w) * static_cast<std::size_t>(y1 - y0) : 0);
-    std::vector<std::uint32_t> line(static_cast<std::size_t>(w));
 
     // The destination columns whose source column lies inside src.
     const int scale = 1 << shift;
@@ -171,30 +186,31 @@ void copyRect(const Image& src, Rect s, Image& dst, Rect d) {
                                 s.top + ((y1 - 1 - d.top) >> shift) >= src.height();
     const std::uint32_t outside = reachesOutside ? convert.fromColor(kWhite) : 0;
 
-    int lineRow = -1;  // the source row `line` holds, or -1
+    const std::uint32_t* lastLine = nullptr;  // the row written last, showing source row lastRow
+    int lastRow = 0;
     for (int y = y0; y < y1; ++y) {
         const int sy = s.top + ((y - d.top) >> shift);
-        if (sy != lineRow || y == y0) {
-            if (sy < 0 || sy >= src.height()) {
-                std::fill(line.begin(), line.end(), outside);
-            } else {
-                const std::uint32_t* srow = src.row(sy);
-                std::fill(line.begin(), line.begin() + (xa - x0), outside);
-                // A doubled copy cut at the left on an odd column starts with
-                // the second half of a source pixel.
-                int x = xa;
-                if (x < xb && ((x - d.left) & shift)) {
-                    line[x - x0] = convert(srow[s.left + ((x - d.left) >> shift)]);
-                    ++x;
-                }
-                if (x < xb)
-                    convert.convertRow(srow, s.left + ((x - d.left) >> shift), shift, line.data() + (x - x0), xb - x);
-                std::fill(line.begin() + (xb - x0), line.end(), outside);
-            }
-            lineRow = sy;
-        }
         std::uint32_t* out = sameImage ? block.data() + static_cast<std::size_t>(y - y0) * w : dst.row(y) + x0;
-        std::copy_n(line.data(), w, out);
+        if (lastLine && sy == lastRow) {
+            std::copy_n(lastLine, w, out);
+        } else if (sy < 0 || sy >= src.height()) {
+            std::fill_n(out, w, outside);
+        } else {
+            const std::uint32_t* srow = src.row(sy);
+            std::fill(out, out + (xa - x0), outside);
+            // A doubled copy cut at the left on an odd column starts with
+            // the second half of a source pixel.
+            int x = xa;
+            if (x < xb && ((x - d.left) & shift)) {
+                out[x - x0] = convert(srow[s.left + ((x - d.left) >> shift)]);
+                ++x;
+            }
+            if (x < xb)
+                convert.convertRow(srow, s.left + ((x - d.left) >> shift), shift, out + (x - x0), xb - x);
+            std::fill(out + (xb - x0), out + w, outside);
+        }
+        lastLine = out;
+        lastRow = sy;
     }
     if (sameImage) {
         for (int y = y0; y < y1; ++y)

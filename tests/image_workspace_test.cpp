@@ -168,6 +168,56 @@ TEST(RegionCopy, CopyWithinOneImageReadsTheSourceAsItWas) {
     EXPECT_EQ(img.pixels(), (std::vector<std::uint32_t>{1, 1, 2, 3}));
 }
 
+// Every copy against the rule pixel by pixel: destination pixel (x, y) of d
+// shows source pixel (s.left + (x - d.left) >> shift, s.top + (y - d.top) >>
+// shift), white outside src, unchanged between images of one format and
+// palette and converted otherwise; a copy within one image reads the image
+// as it was. The rectangles cut rows and columns on both sides, odd and
+// even, one to one and doubled, between palettes and formats.
+TEST(RegionCopy, EveryCopyFollowsThePixelRule) {
+    const Palette sheetPal = test::rampPalette(40, 1), templatePal = test::rampPalette(256, 2);
+    const Image indexed = makeImage(11, 9, PixelFormat::Indexed8, sheetPal, [](int x, int y) { return std::uint32_t(x * 3 + y * 5) % 40; });
+    const Image rgb = makeImage(11, 9, PixelFormat::Rgb24, {}, [](int x, int y) { return test::distinctRgb(x, y, 5); });
+    const auto target = [&](PixelFormat f) {
+        return f == PixelFormat::Rgb24 ? makeImage(13, 12, f, {}, [](int x, int y) { return test::distinctRgb(x, y, 6); })
+                                       : makeImage(13, 12, f, templatePal, [](int x, int y) { return std::uint32_t(x + 7 * y) % 256; });
+    };
+    const std::vector<std::pair<Rect, Rect>> rects{
+        {{0, 0, 11, 9}, {0, 0, 11, 9}},     {{2, 1, 7, 6}, {3, 4, 13, 14}},   {{-1, -2, 5, 3}, {-3, -1, 9, 9}},
+        {{4, 3, 13, 10}, {1, 2, 10, 9}},    {{1, 1, 4, 4}, {-1, 5, 5, 11}},   {{3, 0, 6, 2}, {8, 7, 14, 11}},
+    };
+    for (const Image* source : {&indexed, &rgb}) {
+        for (const PixelFormat format : {PixelFormat::Indexed8, PixelFormat::Rgb24}) {
+            for (const auto& [s, d] : rects) {
+                for (const bool within : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << (source == &indexed ? "indexed" : "rgb") << " into "
+                                                    << (format == PixelFormat::Rgb24 ? "rgb" : "indexed") << " ("
+                                                    << s.left << "," << s.top << ") (" << d.left << "," << d.top << ")"
+                                                    << (within ? " within one image" : ""));
+                    if (within && source->format() != format) continue;
+                    const Image before = within ? *source : target(format);
+                    Image dst = before;
+                    const Image& src = within ? before : *source;
+                    copyRect(within ? dst : src, s, dst, d);
+                    const int shift = d.width() == s.width() ? 0 : 1;
+                    const bool same = src.format() == dst.format() && src.palette() == dst.palette();
+                    for (int y = 0; y < dst.height(); ++y)
+                        for (int x = 0; x < dst.width(); ++x) {
+                            std::uint32_t expected = before.pixel(x, y);
+                            if (x >= d.left && x < d.right && y >= d.top && y < d.bottom) {
+                                const int sx = s.left + ((x - d.left) >> shift), sy = s.top + ((y - d.top) >> shift);
+                                const bool inside = sx >= 0 && sx < src.width() && sy >= 0 && sy < src.height();
+                                expected = inside && same ? src.pixel(sx, sy)
+                                                          : valueOf(dst.format(), inside ? src.colorAt(sx, sy) : kWhite, dst.palette());
+                            }
+                            ASSERT_EQ(dst.pixel(x, y), expected) << x << "," << y;
+                        }
+                }
+            }
+        }
+    }
+}
+
 TEST(RegionCopy, DrawIsAOneToOneCopyOfTheWholeImage) {
     const Image small = makeImage(2, 2, PixelFormat::Rgb24, {}, [](int x, int y) { return test::distinctRgb(x, y, 4); });
     Image dst = makeImage(5, 5, PixelFormat::Rgb24, {}, [](int, int) { return 0u; });
