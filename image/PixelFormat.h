@@ -13,6 +13,7 @@
 #include "image/Color.h"
 #include "image/Palette.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -141,6 +142,41 @@ struct TrueColour : DirectFormat<FormatTraits<F>, F, Bits> {
     }
     static constexpr std::uint32_t valueOf(Color c) {
         return (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
+    }
+
+    // A template is unpacked at every load and every output packed once, so
+    // these go four bytes at a time where the machine is little-endian: a
+    // 24-bit pixel read as four bytes with the next pixel's first one masked
+    // off, written as four with the fourth overwritten by the next pixel.
+    // The last pixel of a row takes its own three bytes, never one past them.
+    static void unpackRow(const std::uint8_t* in, int width, std::uint32_t* px) {
+        if constexpr (std::endian::native != std::endian::little) {
+            DirectFormat<FormatTraits<F>, F, Bits>::unpackRow(in, width, px);
+        } else if constexpr (Bits == 32) {
+            std::memcpy(px, in, static_cast<std::size_t>(width) * 4);
+        } else {
+            int x = 0;
+            for (; x + 1 < width; ++x) {
+                std::uint32_t v;
+                std::memcpy(&v, in + 3 * static_cast<std::size_t>(x), 4);
+                px[x] = v & 0xFFFFFFu;
+            }
+            DirectFormat<FormatTraits<F>, F, Bits>::unpackRow(in + 3 * static_cast<std::size_t>(x), width - x, px + x);
+        }
+    }
+
+    static void packRgbRow(const std::uint32_t* px, int width, std::uint8_t* out) {
+        if constexpr (std::endian::native != std::endian::little) {
+            DirectFormat<FormatTraits<F>, F, Bits>::packRgbRow(px, width, out);
+        } else {
+            int x = 0;
+            for (; x + 1 < width; ++x) {
+                // 0xRRGGBB becomes 0x00BBGGRR: red, green, blue in memory.
+                const std::uint32_t v = __builtin_bswap32(px[x] << 8);
+                std::memcpy(out + 3 * static_cast<std::size_t>(x), &v, 4);
+            }
+            DirectFormat<FormatTraits<F>, F, Bits>::packRgbRow(px + x, width - x, out + 3 * static_cast<std::size_t>(x));
+        }
     }
 };
 
