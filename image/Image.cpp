@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 #include <stdexcept>
 
 namespace chipshift {
@@ -39,24 +40,51 @@ std::uint32_t Image::resizeFill() const {
     });
 }
 
+namespace {
+
+// Gives the rows of values (oldW x oldH, row by row) the width newW and the
+// height newH in place: each kept row moves to its new place, in an order
+// that reads every row before anything is written over it, and every value
+// outside the kept rows and columns becomes fill. The capacity for the
+// larger of both sizes must be reserved already: nothing here allocates, so
+// nothing throws.
+template <class T>
+void reshapeRows(std::vector<T>& values, int oldW, int oldH, int newW, int newH, T fill) {
+    const auto at = [](int y, int w) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w); };
+    const std::size_t n = at(newH, newW);
+    const int keepW = std::min(oldW, newW), keepH = std::min(oldH, newH);
+    if (n > values.size()) values.resize(n, fill);
+    T* v = values.data();
+    if (newW > oldW) {
+        // Rows move further down: the last one first.
+        for (int y = keepH - 1; y >= 0; --y) {
+            std::memmove(v + at(y, newW), v + at(y, oldW), static_cast<std::size_t>(keepW) * sizeof(T));
+            std::fill(v + at(y, newW) + keepW, v + at(y + 1, newW), fill);
+        }
+    } else if (newW < oldW) {
+        for (int y = 0; y < keepH; ++y)
+            std::memmove(v + at(y, newW), v + at(y, oldW), static_cast<std::size_t>(keepW) * sizeof(T));
+    }
+    std::fill(v + at(keepH, newW), v + n, fill);
+    values.resize(n);
+}
+
+}  // namespace
+
+// The work images are resized for nearly every output (a template load, then
+// the output's size): done in place, in the memory the image already has,
+// so that no new array is made and cleared each time.
 void Image::resize(int width, int height) {
     if (width < 0 || height < 0 || width > kMaxImageSide || height > kMaxImageSide)
         throw std::length_error("image size out of range");
-    std::vector<std::uint32_t> next(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
-                                    resizeFill());
-    const int keepW = std::min(width, width_);
-    const int keepH = std::min(height, height_);
-    for (int y = 0; y < keepH; ++y)
-        std::copy_n(row(y), keepW, next.begin() + static_cast<std::ptrdiff_t>(y) * width);
-    if (!keys_.empty()) {
-        std::vector<std::uint8_t> nextKeys(next.size(), 0);
-        for (int y = 0; y < keepH; ++y)
-            std::copy_n(keyRow(y), keepW, nextKeys.begin() + static_cast<std::ptrdiff_t>(y) * width);
-        keys_ = std::move(nextKeys);
-    }
+    const std::size_t n = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    // The only steps that may fail, before anything changes.
+    pixels_.reserve(std::max(n, pixels_.size()));
+    if (!keys_.empty()) keys_.reserve(std::max(n, keys_.size()));
+    reshapeRows(pixels_, width_, height_, width, height, resizeFill());
+    if (!keys_.empty()) reshapeRows<std::uint8_t>(keys_, width_, height_, width, height, 0);
     width_ = width;
     height_ = height;
-    pixels_ = std::move(next);
 }
 
 }  // namespace chipshift

@@ -74,6 +74,37 @@ TEST(Resize, SameValueChangesNothingAndOrderDoesNotMatter) {
     EXPECT_EQ(a.pixel(1, 2), before.pixel(1, 2));
 }
 
+// A work image is resized in the memory it has: every change of width and
+// height, one after another on the same image (growing, shrinking, to
+// nothing and back), keeps the old pixels and key marks at the top left and
+// fills the rest, as a new image of the new size would hold them. (An empty
+// image has no key plane left to follow.)
+TEST(Resize, EveryChangeOfSizeKeepsTheTopLeftAndFillsTheRest) {
+    Image img = makeImage(7, 5, PixelFormat::Rgb24, {}, [](int x, int y) { return test::distinctRgb(x, y, 8); });
+    img.makeKeyPlane();
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) img.keyRow(y)[x] = static_cast<std::uint8_t>((x + 2 * y) % 3 == 0);
+    const std::vector<std::pair<int, int>> sizes{{11, 5}, {11, 9}, {4, 9}, {4, 3}, {13, 12}, {2, 14}, {0, 14}, {6, 0}, {5, 4}};
+    for (const auto& [w, h] : sizes) {
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        const Image before = img;
+        img.setWidth(w);
+        img.setHeight(h);
+        ASSERT_EQ(img.width(), w);
+        ASSERT_EQ(img.height(), h);
+        ASSERT_EQ(img.pixels().size(), static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        if (img.hasKeyPlane()) {
+            ASSERT_EQ(img.keys().size(), img.pixels().size());
+        }
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool kept = x < before.width() && y < before.height();
+                ASSERT_EQ(img.pixel(x, y), kept ? before.pixel(x, y) : 0xFFFFFFu) << x << "," << y;
+                ASSERT_EQ(img.isKey(x, y), kept && before.isKey(x, y)) << x << "," << y;
+            }
+    }
+}
+
 TEST(Resize, LoadingKeepsTheSurface) {
     Image a = grey8(2, 2, test::rampPalette(256), 0);
     a.markSurface();
