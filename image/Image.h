@@ -10,6 +10,7 @@
 #include "image/Palette.h"
 #include "image/PixelFormat.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -102,11 +103,14 @@ template <class RowFn>
 void Image::assignRows(int width, int height, PixelFormat format, Palette palette, RowFn row) {
     const auto w = static_cast<std::size_t>(width);
     pixels_.reserve(w * static_cast<std::size_t>(height));  // the one step that may fail
-    // Each row is made in a buffer and appended: growing the array by
-    // resize() would clear every new value before the row overwrites it.
+    // The rows that fit in the values the array holds now are written there;
+    // the others are made in a buffer and appended, since growing the array
+    // by resize() would clear every new value before its row overwrites it.
+    const int inPlace = w == 0 ? 0 : static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(height), pixels_.size() / w));
+    pixels_.resize(static_cast<std::size_t>(inPlace) * w);
+    for (int y = 0; y < inPlace; ++y) row(y, pixels_.data() + static_cast<std::size_t>(y) * w);
     std::uint32_t buffer[kMaxImageSide];
-    pixels_.clear();
-    for (int y = 0; y < height; ++y) {
+    for (int y = inPlace; y < height; ++y) {
         row(y, buffer);
         pixels_.insert(pixels_.end(), buffer, buffer + w);
     }
