@@ -21,53 +21,67 @@ OutputEncoders::OutputEncoders(unsigned threads) {
     sigset_t all, previous;
     sigfillset(&all);
     ::pthread_sigmask(SIG_BLOCK, &all, &previous);
-    for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
+    for (unsigned i = 1; i < threads; ++i) workers_.emplace_back([this] { work(); });
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
 OutputEncoders::~OutputEncoders() {
+    waitIdle();
     {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
+        const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    changed_.notify_all();
+    jobWaiting_.notify_all();
     for (std::thread& worker : workers_) worker.join();
 }
 
 void OutputEncoders::run(std::function<void()> job) {
-    if (workers_.empty()) {
-        job();
-        return;
-    }
-    {
+    if (!workers_.empty()) {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return queue_.size() < workers_.size(); });
-        queue_.push_back(std::move(job));
+        if (queue_.size() < workers_.size()) {
+            queue_.push_back(std::move(job));
+            lock.unlock();
+            // One job wakes one worker; the others sleep on.
+            jobWaiting_.notify_one();
+            return;
+        }
     }
-    changed_.notify_all();
+    job();
 }
 
 void OutputEncoders::waitIdle() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
+    for (;;) {
+        if (!queue_.empty()) {
+            std::function<void()> job = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            job();
+            job = nullptr;  // what it held goes before the wait ends
+            lock.lock();
+        } else if (busy_ == 0) {
+            return;
+        } else {
+            jobDone_.wait(lock);
+        }
+    }
 }
 
 void OutputEncoders::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return !queue_.empty() || stopping_; });
+        jobWaiting_.wait(lock, [this] { return !queue_.empty() || stopping_; });
         if (queue_.empty()) return;
         std::function<void()> job = std::move(queue_.front());
         queue_.pop_front();
         ++busy_;
         lock.unlock();
-        changed_.notify_all();  // room in the queue
         job();
         job = nullptr;  // what it held goes before the job counts as done
         lock.lock();
         --busy_;
-        changed_.notify_all();
+        // Only waitIdle() waits for this, and only once nothing is queued.
+        if (busy_ == 0 && queue_.empty()) jobDone_.notify_all();
     }
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 // The threads that encode a sheet's outputs as PNG while the conversion goes
 // on making the next output: encoding is most of a sheet's work, and each
-// output is encoded on its own, so the machine's cores share it.
+// output is encoded on its own, so the machine's cores share it. The
+// converting thread is one of them: when every worker has an output waiting
+// already, it encodes the next one itself instead of waiting, and at the
+// end of a sheet it takes the outputs still waiting, so that no core sits
+// idle while another has work queued.
 
 #include <condition_variable>
 #include <cstddef>
@@ -15,7 +19,8 @@ namespace chipshift {
 
 class OutputEncoders {
 public:
-    // threads workers; fewer than two leave all the work to the caller.
+    // Encodes on threads threads: the caller's own and threads - 1 workers;
+    // fewer than two leave all the work to the caller.
     explicit OutputEncoders(unsigned threads);
     ~OutputEncoders();  // waits for the jobs handed over
     OutputEncoders(const OutputEncoders&) = delete;
@@ -25,20 +30,22 @@ public:
     static unsigned usableCores();
 
     bool parallel() const { return !workers_.empty(); }
-    // Hands job to a worker; waits while as many jobs as there are workers
-    // wait already, so that the copies they hold stay few. A job must not
-    // throw.
+    // Hands job to a worker, or runs it at once on the caller's thread when
+    // as many jobs as there are workers wait already (so the outputs they
+    // hold stay few). Jobs may run in any order. A job must not throw.
     void run(std::function<void()> job);
-    // Returns once every job handed over is done.
+    // Returns once every job handed over is done, running the ones no
+    // worker has taken yet itself.
     void waitIdle();
 
 private:
     void work();
 
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable jobWaiting_;  // a job queued, or stopping
+    std::condition_variable jobDone_;     // a worker finished one
     std::deque<std::function<void()>> queue_;
-    std::size_t busy_ = 0;  // jobs taken and not yet done
+    std::size_t busy_ = 0;  // jobs taken by workers and not yet done
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };

@@ -16,9 +16,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <mutex>
 #include <ostream>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace chipshift {
 namespace {
@@ -132,6 +134,37 @@ TEST(FileOutput, SeveralEncodersWriteTheSameBytesAndReportTheFirstFailureInOrder
         EXPECT_NE(std::string(e.what()).find(target / "town_Auto03.png"), std::string::npos) << e.what();
     }
     EXPECT_TRUE(std::filesystem::is_empty(target.path()));
+}
+
+// The pool runs every job handed over exactly once, on the caller's thread
+// and at most threads - 1 others (the caller's alone with one thread), and
+// waitIdle() returns only once all are done, the ones still queued included.
+TEST(OutputEncoders, EveryJobRunsOnceOnTheThreadsGiven) {
+    for (const unsigned threads : {1u, 2u, 3u}) {
+        SCOPED_TRACE(threads);
+        std::vector<int> runs(200, 0);
+        std::mutex mutex;
+        std::set<std::thread::id> used;
+        {
+            OutputEncoders encoders(threads);
+            EXPECT_EQ(encoders.parallel(), threads > 1);
+            for (int round = 0; round < 2; ++round) {
+                for (std::size_t i = 0; i < runs.size(); ++i)
+                    encoders.run([&, i] {
+                        const std::lock_guard lock(mutex);
+                        ++runs[i];
+                        used.insert(std::this_thread::get_id());
+                    });
+                encoders.waitIdle();
+                const std::lock_guard lock(mutex);
+                for (const int n : runs) ASSERT_EQ(n, round + 1);
+            }
+        }
+        EXPECT_LE(used.size(), threads);
+        if (threads == 1) {
+            EXPECT_EQ(used, std::set{std::this_thread::get_id()});
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
