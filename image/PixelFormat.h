@@ -145,9 +145,10 @@ struct TrueColour : DirectFormat<FormatTraits<F>, F, Bits> {
     }
 
     // A template is unpacked at every load and every output packed once, so
-    // these go four bytes at a time where the machine is little-endian: a
-    // 24-bit pixel read as four bytes with the next pixel's first one masked
-    // off, written as four with the fourth overwritten by the next pixel.
+    // these go a word at a time where the machine is little-endian: 24-bit
+    // pixels read two from eight bytes (or one from four) with the next
+    // pixel's bytes masked off, written as four bytes with the fourth
+    // overwritten by the next pixel.
     // The last pixel of a row takes its own three bytes, never one past them.
     static void unpackRow(const std::uint8_t* in, int width, std::uint32_t* px) {
         if constexpr (std::endian::native != std::endian::little) {
@@ -156,6 +157,13 @@ struct TrueColour : DirectFormat<FormatTraits<F>, F, Bits> {
             std::memcpy(px, in, static_cast<std::size_t>(width) * 4);
         } else {
             int x = 0;
+            // Two pixels from eight bytes while a third pixel follows them.
+            for (; x + 2 < width; x += 2) {
+                std::uint64_t v;
+                std::memcpy(&v, in + 3 * static_cast<std::size_t>(x), 8);
+                px[x] = static_cast<std::uint32_t>(v) & 0xFFFFFFu;
+                px[x + 1] = static_cast<std::uint32_t>(v >> 24) & 0xFFFFFFu;
+            }
             for (; x + 1 < width; ++x) {
                 std::uint32_t v;
                 std::memcpy(&v, in + 3 * static_cast<std::size_t>(x), 4);
