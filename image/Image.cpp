@@ -53,7 +53,8 @@ void reshapeRows(std::vector<T>& values, int oldW, int oldH, int newW, int newH,
     const auto at = [](int y, int w) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w); };
     const std::size_t n = at(newH, newW);
     const int keepW = std::min(oldW, newW), keepH = std::min(oldH, newH);
-    if (n > values.size()) values.resize(n, fill);
+    const std::size_t oldSize = values.size();
+    if (n > oldSize) values.resize(n, fill);  // fills the values past the old ones
     T* v = values.data();
     if (newW > oldW) {
         // Rows move further down: the last one first.
@@ -65,7 +66,9 @@ void reshapeRows(std::vector<T>& values, int oldW, int oldH, int newW, int newH,
         for (int y = 0; y < keepH; ++y)
             std::memmove(v + at(y, newW), v + at(y, oldW), static_cast<std::size_t>(keepW) * sizeof(T));
     }
-    std::fill(v + at(keepH, newW), v + n, fill);
+    // Below the kept rows, where old values stood; no row moved past them.
+    const std::size_t below = at(keepH, newW);
+    std::fill(v + below, v + std::max(below, std::min(n, oldSize)), fill);
     values.resize(n);
 }
 
