@@ -60,7 +60,7 @@ void convertSheet(const Image& source, Image& firstWork, Image& secondWork, cons
 
     for (int i = 0; i < kBlockColumns; ++i) {
         for (int j = 0; j < kBlockRows; ++j) {
-            templ.loadInto(sheet);
+            templ.loadInto(sheet, kOutputWidth, kOutputHeight);
             templ.loadInto(scratch);
             // A template smaller than the doubled block would cut it off and
             // leave copies 2 to 4 reading outside the scratch image.

@@ -2,6 +2,7 @@
 // The inner parts of the Windows bitmap reader: what the headers say about a
 // file, and the decoding of its pixel data. Only BmpReader.cpp uses these.
 
+#include "codec/BmpReader.h"
 #include "codec/ByteOrder.h"
 #include "codec/ImageError.h"
 #include "image/Image.h"
@@ -40,9 +41,10 @@ Layout parseHeaders(const std::uint8_t* data, std::size_t size, const std::strin
 void checkPixels(const Layout& layout, std::size_t size, const std::string& path);
 
 // Decodes the pixels into image, one value a pixel in the image model's
-// form, and gives it the layout's size, format and palette. A failure leaves
-// image as it was.
-void decodeInto(Image& image, Layout layout, const std::uint8_t* data, std::size_t size, const std::string& path);
+// form, and gives it the layout's size, format and palette; rows without
+// compression only as far as used reaches. A failure leaves image as it was.
+void decodeInto(Image& image, Layout layout, const std::uint8_t* data, std::size_t size, const std::string& path,
+                UsedCorner used);
 
 using bytes::le16;
 using bytes::le32;

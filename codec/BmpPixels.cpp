@@ -28,16 +28,19 @@ void checkRowsPresent(const Layout& l, std::size_t size, const std::string& path
 // Rows without compression, decoded straight into the image: the template
 // is read from disk at every load, so this runs for every output a converter
 // writes, and a work image loaded again needs no new memory.
-void decodeRowsInto(Image& image, Layout& l, const std::uint8_t* data, std::size_t size, const std::string& path) {
+void decodeRowsInto(Image& image, Layout& l, const std::uint8_t* data, std::size_t size, const std::string& path,
+                    UsedCorner used) {
     const std::uint64_t h = static_cast<std::uint64_t>(l.height);
     const std::uint64_t rowBytes = storedRowBytes(l);
     checkRowsPresent(l, size, path);
+    // A row's pixels lie left to right, so the used ones are its start.
+    const int width = std::min(l.width, used.width), height = std::min(l.height, used.height);
     // A stored row is the format's packed row plus padding; the format is
     // dispatched once, so the row loop runs on the format's own unpacking.
     visitFormat(l.format, [&]<class T>(T) {
-        image.assignRows(l.width, l.height, l.format, std::move(l.palette), [&](int y, std::uint32_t* out) {
+        image.assignRows(width, height, l.format, std::move(l.palette), [&](int y, std::uint32_t* out) {
             const std::uint64_t stored = l.topDown ? static_cast<std::uint64_t>(y) : h - 1 - static_cast<std::uint64_t>(y);
-            T::unpackRow(data + l.pixelOffset + stored * rowBytes, l.width, out);
+            T::unpackRow(data + l.pixelOffset + stored * rowBytes, width, out);
         });
     });
 }
@@ -120,9 +123,10 @@ void checkPixels(const Layout& layout, std::size_t size, const std::string& path
     if (layout.encoding == Encoding::Rows) checkRowsPresent(layout, size, path);
 }
 
-void decodeInto(Image& image, Layout layout, const std::uint8_t* data, std::size_t size, const std::string& path) {
+void decodeInto(Image& image, Layout layout, const std::uint8_t* data, std::size_t size, const std::string& path,
+                UsedCorner used) {
     if (layout.encoding == Encoding::Rows) {
-        decodeRowsInto(image, layout, data, size, path);
+        decodeRowsInto(image, layout, data, size, path, used);
         return;
     }
     std::vector<std::uint32_t> pixels = decodeRle(layout, data, size);

@@ -37,15 +37,25 @@ public:
 
 }  // namespace
 
-void readBmp(Image& image, const std::string& path, const ExpectedSize& expected) {
+namespace {
+
+void readBmpFile(Image& image, const std::string& path, const ExpectedSize& expected, UsedCorner used) {
     ReadBuffer buffer;
     std::vector<std::uint8_t>& bytes = buffer.bytes();
     readImageFileInto(path, bytes);
-    readBmpBytes(image, bytes.data(), bytes.size(), path, expected);
+    readBmpBytes(image, bytes.data(), bytes.size(), path, expected, used);
 }
 
+}  // namespace
+
+void readBmp(Image& image, const std::string& path, const ExpectedSize& expected) {
+    readBmpFile(image, path, expected, {});
+}
+
+void readBmp(Image& image, const std::string& path, UsedCorner used) { readBmpFile(image, path, {}, used); }
+
 void readBmpBytes(Image& image, const std::uint8_t* data, std::size_t size, const std::string& path,
-                  const ExpectedSize& expected) {
+                  const ExpectedSize& expected, UsedCorner used) {
     try {
         bmp::Layout layout = bmp::parseHeaders(data, size, path);
         // A sheet of the wrong size is checked, not decoded: a run-length
@@ -54,7 +64,7 @@ void readBmpBytes(Image& image, const std::uint8_t* data, std::size_t size, cons
             bmp::checkPixels(layout, size, path);
             throw ImageOfOtherSize{layout.width, layout.height};
         }
-        bmp::decodeInto(image, std::move(layout), data, size, path);
+        bmp::decodeInto(image, std::move(layout), data, size, path, used);
     } catch (const std::bad_alloc&) {
         throw outOfMemory(path);
     }

@@ -20,8 +20,20 @@ namespace chipshift {
 // but not decoded.
 void readBmp(Image& image, const std::string& path, const ExpectedSize& expected = {});
 
+// The top-left corner of a picture that a reader's caller uses: a reader
+// may leave out the pixels beyond it (an image of at most width x height),
+// for a caller that cuts the image to that size next anyway.
+struct UsedCorner {
+    int width = kMaxImageSide;
+    int height = kMaxImageSide;
+};
+
+// The same, leaving out the rows and columns beyond used (the whole file is
+// read and checked as ever; a run-length file is decoded whole).
+void readBmp(Image& image, const std::string& path, UsedCorner used);
+
 // The same from bytes in memory; path only names the source in messages.
 void readBmpBytes(Image& image, const std::uint8_t* data, std::size_t size, const std::string& path,
-                  const ExpectedSize& expected = {});
+                  const ExpectedSize& expected = {}, UsedCorner used = {});
 
 }  // namespace chipshift

@@ -34,11 +34,13 @@ std::optional<std::string> Template::inUse() const {
 
 std::string Template::path() const { return inUse().value_or(places_.front()); }
 
-void Template::loadInto(Image& image) const {
+void Template::loadInto(Image& image) const { loadInto(image, kMaxImageSide, kMaxImageSide); }
+
+void Template::loadInto(Image& image, int usedWidth, int usedHeight) const {
     const std::optional<std::string> place = inUse();
     // A single place names itself in the reader's own "cannot open" message.
     if (!place && places_.size() > 1) throw TemplateMissing(places_);
-    readBmp(image, place.value_or(places_.front()));
+    readBmp(image, place.value_or(places_.front()), UsedCorner{usedWidth, usedHeight});
 }
 
 }  // namespace chipshift

@@ -31,6 +31,10 @@ public:
     // missing or damaged template throws ImageError naming its full path; when
     // none of several places holds one, TemplateMissing naming each of them.
     void loadInto(Image& image) const;
+    // The same for a caller that uses only the template's top-left
+    // usedWidth x usedHeight pixels and cuts the image to that size next:
+    // the pixels beyond may be left out. The file is read and checked whole.
+    void loadInto(Image& image, int usedWidth, int usedHeight) const;
 
 private:
     std::vector<std::string> places_;

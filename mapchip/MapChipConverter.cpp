@@ -17,8 +17,9 @@ void convertSheet(const Image& source, Image& firstWork, Image& secondWork, cons
     writeTilesetSheet(source, firstWork, templ, out);
 
     // The strip image is loaded from the template once for all three water
-    // autotiles; every frame reloads the frame image itself.
-    templ.loadInto(secondWork);
+    // autotiles (three frames wide, one high); every frame reloads the frame
+    // image itself.
+    templ.loadInto(secondWork, 3 * kFrameWidth, kFrameHeight);
     firstWork.setHeight(kFrameHeight);
     firstWork.setWidth(kFrameWidth);
     writeWaterAutotiles(source, firstWork, secondWork, templ, out);

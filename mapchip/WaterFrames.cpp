@@ -69,9 +69,10 @@ constexpr std::array<PieceRow, 15> kDeepPieces{{
     {C, {0, 104, 8, 112}, {0, 112, 16, 128}},    // upper SW -> SW corner, SW
 }};
 
-// Every frame starts from a fresh template made 96 x 128.
+// Every frame starts from a fresh template made 96 x 128 (of which only that
+// corner is decoded).
 void prepareFrame(Image& frame, const Template& templ) {
-    templ.loadInto(frame);
+    templ.loadInto(frame, kFrameWidth, kFrameHeight);
     frame.setHeight(kFrameHeight);
     frame.setWidth(kFrameWidth);
 }

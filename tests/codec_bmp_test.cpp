@@ -467,6 +467,41 @@ TEST(BmpFile, LoadsIntoAUsedImageAsIntoANewOne) {
     }
 }
 
+// A template load for a caller that uses only a corner of it decodes only
+// that corner: cut to the caller's size, it is the whole picture cut so,
+// for every depth, both row orders, and corners inside, on and past the
+// picture's edges.
+TEST(BmpFile, AUsedCornerIsTheTopLeftOfTheWholePicture) {
+    TempDir dir;
+    int n = 0;
+    for (const auto& [bpp, width, height] : {std::tuple{24, 40, 30}, {8, 17, -12}, {4, 9, 5}, {1, 13, -7}, {32, 6, 4}}) {
+        const std::vector<std::uint32_t> px = pattern(width, std::abs(height), [&](int x, int y) {
+            return bpp <= 8 ? std::uint32_t(x * 7 + y * 3) % (1u << bpp) : distinctRgb(x, y, bpp);
+        });
+        BmpBuilder b;
+        b.width = width;
+        b.height = height;
+        b.bitsPerPixel = static_cast<std::uint16_t>(bpp);
+        if (bpp <= 8) b.table = rampPalette(1 << bpp).entries();
+        b.pixelData = packRows(px, width, std::abs(height), bpp, height < 0);
+        const std::string path = dir / ("t" + std::to_string(n++) + ".bmp");
+        writeFile(path, b.bytes());
+        for (const auto& [w, h] : {std::pair{1, 1}, {5, 3}, {width, std::abs(height)}, {width + 3, 2}, {4096, 4096}}) {
+            SCOPED_TRACE(testing::Message() << bpp << "-bit " << width << " x " << height << ", corner " << w << " x " << h);
+            Image corner, whole;
+            readBmp(corner, path, UsedCorner{w, h});
+            readBmp(whole, path);
+            EXPECT_LE(corner.width(), w);
+            EXPECT_LE(corner.height(), h);
+            for (Image* image : {&corner, &whole}) {
+                image->setWidth(std::min(w, width));
+                image->setHeight(std::min(h, std::abs(height)));
+            }
+            expectSameImage(corner, whole);
+        }
+    }
+}
+
 TEST(BmpFile, MissingFileMessageSaysItCannotBeOpened) {
     Image image;
     try {
