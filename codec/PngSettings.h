@@ -49,7 +49,7 @@ struct PngWriteSettings {
 
 constexpr PngWriteSettings kPngWriteSettings{
     {RowFilterRule::UpForRepeatedRows, {96, 16}},
-    {RowFilterRule::None, {64, 32, true}},
+    {RowFilterRule::None, {64, 32, true, 20}},
 };
 
 }  // namespace chipshift

@@ -11,7 +11,8 @@ namespace chipshift {
 using namespace flate;
 
 namespace {
-constexpr int kLongHashBytes = 8;
+constexpr int kLongHashBytesLeast = 8;
+constexpr int kLongHashBytesMost = 32;
 
 // New input taken in before the matcher runs over it, beside the window.
 constexpr std::size_t kAhead = 128 * 1024;
@@ -36,6 +37,16 @@ std::uint64_t load64(const std::uint8_t* p) {
     std::uint64_t v;
     std::memcpy(&v, p, sizeof v);
     return v;
+}
+
+// The key of the long chains: the first eight bytes of a position, mixed
+// with the last eight of its longer key when it has one. Two positions with
+// equal keys are only likely to share those bytes; every match found is
+// measured byte by byte.
+std::uint64_t longKeyAt(const std::uint8_t* p, int keyBytes) {
+    const std::uint64_t head = load64(p);
+    if (keyBytes == kLongHashBytesLeast) return head;
+    return head * 0x9E3779B97F4A7C15ull ^ load64(p + keyBytes - kLongHashBytesLeast);
 }
 
 std::uint32_t load32(const std::uint8_t* p) {
@@ -98,6 +109,7 @@ PixelArtDeflate::PixelArtDeflate(const PixelArtLayout& layout, DeflateSink& sink
     for (std::size_t d : {px, 2 * px, layout.rowBytes, 2 * layout.rowBytes, 32 * px, 64 * px})
         if (d != 0 && d <= kWindow) fixedDistances_.push_back(static_cast<int>(d));
     runDistance_ = static_cast<int>(2 * px);
+    longHashBytes_ = std::clamp(tuning.longHashBytes, kLongHashBytesLeast, kLongHashBytesMost);
     rowDistance_ = tuning.skipRowRepeats && layout.rowBytes <= kWindow ? static_cast<int>(layout.rowBytes) : -1;
     std::sort(fixedDistances_.begin(), fixedDistances_.end());
     fixedDistances_.erase(std::unique(fixedDistances_.begin(), fixedDistances_.end()), fixedDistances_.end());
@@ -149,8 +161,9 @@ void PixelArtDeflate::insertUpTo(std::size_t at) {
         const auto pos = static_cast<std::uint32_t>(base_ + p);
         tables_.chain[pos & chainMask_] = tables_.head[h];
         tables_.head[h] = pos;
-        if (tuning_.longChainDepth > 0 && p + kLongHashBytes <= fill_) {
-            const std::uint32_t lh = static_cast<std::uint32_t>((load64(b + p) * 0x9E3779B97F4A7C15ull) >> (32 + hashShift_));
+        if (tuning_.longChainDepth > 0 && p + static_cast<std::size_t>(longHashBytes_) <= fill_) {
+            const std::uint32_t lh =
+                static_cast<std::uint32_t>((longKeyAt(b + p, longHashBytes_) * 0x9E3779B97F4A7C15ull) >> (32 + hashShift_));
             tables_.longChain[pos & chainMask_] = tables_.longHead[lh];
             tables_.longHead[lh] = pos;
         }
@@ -173,8 +186,22 @@ PixelArtDeflate::Match PixelArtDeflate::longestAt(std::size_t at, std::size_t en
             if (len == max) return best;
         }
     }
+    // Inside a repeated row (the row above matches here) the chains hold
+    // the rows above of earlier pairs, not the repeats themselves, which
+    // were left out of them: each position found is tried one row down as
+    // well, where a repeat continues into the next row as this one does.
+    const bool inRepeat = rowDistance_ > 0 && best.dist == rowDistance_;
+    const auto down = static_cast<std::uint32_t>(rowDistance_);
     const auto pos = static_cast<std::uint32_t>(base_ + at);
     const std::size_t reach = std::min(kWindow, at);
+    // Measures a match that can be longer than the best one (its byte at
+    // the best length agrees); true when it reaches the most there is.
+    const auto measure = [&](const std::uint8_t* q, std::uint32_t dist) {
+        const int len = matchLength(p, q, max);
+        if (len <= best.length) return false;
+        best = {len, static_cast<int>(dist)};
+        return len == max;
+    };
     // Positions count modulo 2^32; a distance never shrinks along a chain,
     // and a stale or empty entry lies beyond the window.
     const auto walk = [&](const std::vector<std::uint32_t>& head, const std::vector<std::uint32_t>& chain,
@@ -182,28 +209,25 @@ PixelArtDeflate::Match PixelArtDeflate::longestAt(std::size_t at, std::size_t en
         std::uint32_t dist = pos - head[h];
         for (; dist != 0 && dist <= reach && depth > 0; --depth) {
             const std::uint8_t* q = p - dist;
-            if (q[best.length] == p[best.length] && sameStart(q)) {
-                const int len = matchLength(p, q, max);
-                if (len > best.length) {
-                    best = {len, static_cast<int>(dist)};
-                    if (len == max) return;
-                }
-            }
+            if (q[best.length] == p[best.length] && sameStart(q) && measure(q, dist)) return;
+            if (inRepeat && dist > down && q[down + best.length] == p[best.length] && measure(q + down, dist - down))
+                return;
             const std::uint32_t further = pos - chain[(pos - dist) & chainMask_];
             if (further <= dist) return;
             dist = further;
         }
     };
-    // Matches of eight bytes and more first, from a chain of positions that
-    // share their first eight bytes, so a short walk reaches far back; the
+    // Long matches first, from a chain of positions that share their first
+    // longHashBytes_ bytes, so a short walk reaches far back; the
     // chain of four bytes only for the short matches.
     const bool longChains = tuning_.longChainDepth > 0;
-    if (longChains && max >= kLongHashBytes && best.length < max) {
-        const std::uint64_t v = load64(p);
+    if (longChains && max >= longHashBytes_ && best.length < max) {
+        const std::uint64_t v = longKeyAt(p, longHashBytes_);
         const std::uint32_t lh = static_cast<std::uint32_t>((v * 0x9E3779B97F4A7C15ull) >> (32 + hashShift_));
-        walk(tables_.longHead, tables_.longChain, lh, tuning_.longChainDepth, [&](const std::uint8_t* q) { return load64(q) == v; });
+        walk(tables_.longHead, tables_.longChain, lh, tuning_.longChainDepth,
+             [&](const std::uint8_t* q) { return longKeyAt(q, longHashBytes_) == v; });
     }
-    if (max >= 4 && (!longChains || best.length < kLongHashBytes)) {
+    if (max >= 4 && (!longChains || best.length < longHashBytes_)) {
         const std::uint32_t v = load32(p);
         const std::uint32_t h = (v * 2654435761u) >> hashShift_;
         walk(tables_.head, tables_.chain, h, tuning_.chainDepth, [&](const std::uint8_t* q) { return load32(q) == v; });

@@ -1,7 +1,7 @@
 #pragma once
-// A zlib stream (deflate with dynamic Huffman blocks, adler32 at the end)
-// made for the PNG rows of pixel-doubled sheets. Before two hash chains (of
-// positions sharing eight bytes, which reach far back in few steps, and of
+// A zlib stream (deflate with Huffman blocks, adler32 at the end) made for
+// the PNG rows of pixel-doubled sheets. Before two hash chains (of
+// positions sharing eight bytes or more, which reach far back in few steps, and of
 // positions sharing four, for the short matches), the matcher tries the
 // distances where such rows repeat: one and two pixels
 // to the left (a doubled pixel, a flat run), one and two rows up (a repeated
@@ -35,17 +35,23 @@ struct PixelArtLayout {
 // How far the matcher searches after the fixed distances: the size of the
 // files against the time taken (bench/README.md).
 struct PixelArtTuning {
-    // Earlier positions tried that share the next eight bytes: the long
-    // matches, however far back within the window.
+    // Earlier positions tried that share the next longHashBytes bytes: the
+    // long matches, however far back within the window.
     int longChainDepth = 64;
     // Earlier positions tried that share the next four bytes, where no
-    // match of eight bytes was found.
+    // match of longHashBytes bytes was found.
     int chainDepth = 32;
     // Inside a long match exactly one row up (an unfiltered row repeating
     // the row above) only its first and last few positions enter the
     // chains, as inside a run: the row above is already there, and later
-    // matches reach both rows from it.
+    // matches reach both rows from it (a match inside such a repeat tries
+    // each position the chains give one row down as well).
     bool skipRowRepeats = false;
+    // The bytes the positions of a long chain share, 8 to 32. Indexed rows
+    // take a byte a pixel, doubled: eight bytes are four pixels of the
+    // source, which recur so often that a chain of them never reaches the
+    // far repeats of tiles; a longer key keeps only those.
+    int longHashBytes = 8;
 };
 
 class PixelArtDeflate {
@@ -76,6 +82,7 @@ private:
     std::vector<int> fixedDistances_;
     int runDistance_ = 0;  // a match this close is a run of one colour
     int rowDistance_ = 0;  // a match this far back repeats the row above
+    int longHashBytes_ = 8;
     // The input buffer and the hash tables, kept by the thread between
     // streams (PixelArtDeflate.cpp) instead of made and cleared for each.
     struct Tables {

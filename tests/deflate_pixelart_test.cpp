@@ -83,6 +83,28 @@ Bytes doubledSheetRows(int tilesAcross, int rows, std::size_t& rowBytes, bool re
     return b;
 }
 
+// Rows of a pixel-doubled indexed sheet, every row unfiltered: tiles of 16
+// pixels doubled to 32 bytes, a few of them repeating far apart, each row
+// twice.
+Bytes doubledIndexedRows(int tilesAcross, int rows, std::size_t& rowBytes) {
+    const int width = tilesAcross * 32;
+    rowBytes = 1 + static_cast<std::size_t>(width);
+    const Bytes tiles = randomBytes(5 * 16 * 16, 11, 7);
+    Bytes b;
+    for (int y = 0; y < rows; ++y) {
+        if (y % 2 == 1) {
+            b.insert(b.end(), b.end() - static_cast<std::ptrdiff_t>(rowBytes), b.end());
+            continue;
+        }
+        b.push_back(0);
+        for (int x = 0; x < width; ++x) {
+            const int tile = (x / 32 * 3 + y / 32 * 2) % 5, tx = (x / 2) % 16, ty = (y / 2) % 16;
+            b.push_back(tiles[static_cast<std::size_t>((tile * 16 + ty) * 16 + tx)]);
+        }
+    }
+    return b;
+}
+
 struct StreamCase {
     std::string name;
     Bytes input;
@@ -101,6 +123,8 @@ std::vector<StreamCase> streamCases() {
     Bytes plain = doubledSheetRows(8, 320, plainRow, false);
     std::size_t plainWideRow = 0;
     Bytes plainWide = doubledSheetRows(400, 6, plainWideRow, false);  // one row up lies beyond the window
+    std::size_t indexedRow = 0;
+    Bytes indexed = doubledIndexedRows(8, 1536, indexedRow);
     std::vector<StreamCase> cases = {
         {"empty", {}, {1, 1, 0}},
         {"one byte", {42}, {1, 1, 1}},
@@ -118,18 +142,22 @@ std::vector<StreamCase> streamCases() {
         {"rows wider than half the window", wide, {wideRow, 3, wide.size()}},
         {"doubled sheet, repeats unfiltered", plain, {plainRow, 3, plain.size()}},
         {"rows wider than the window, repeats unfiltered", plainWide, {plainWideRow, 3, plainWide.size()}},
+        {"indexed doubled sheet", indexed, {indexedRow, 1, indexed.size()}},
     };
     return cases;
 }
 
 TEST(PixelArtDeflate, EveryStreamInflatesToItsInput) {
-    // The default search, the four-byte chain alone, the shallowest, and
-    // repeats of the row above left out of the chains.
-    const PixelArtTuning tunings[] = {{}, {0, 64}, {1, 1}, {64, 32, true}, {1, 1, true}};
+    // The default search, the four-byte chain alone, the shallowest,
+    // repeats of the row above left out of the chains, and long chains of
+    // longer keys (the indexed rows', the longest, and beyond it).
+    const PixelArtTuning tunings[] = {{},           {0, 64},           {1, 1},          {64, 32, true},
+                                      {1, 1, true}, {64, 32, true, 20}, {8, 4, false, 32}, {2, 2, true, 1000}};
     for (const PixelArtTuning& t : tunings)
         for (const StreamCase& c : streamCases()) {
             SCOPED_TRACE(c.name + ", chains " + std::to_string(t.longChainDepth) + "/" + std::to_string(t.chainDepth) +
-                         (t.skipRowRepeats ? ", row repeats skipped" : ""));
+                         (t.skipRowRepeats ? ", row repeats skipped" : "") + ", long keys of " +
+                         std::to_string(t.longHashBytes));
             const Bytes stream = pixelArtCompress(c.input.data(), c.input.size(), c.layout, t);
             ASSERT_GE(stream.size(), 6u);
             EXPECT_EQ((stream[0] << 8 | stream[1]) % 31, 0) << "zlib header check";
@@ -183,6 +211,58 @@ TEST(PixelArtDeflate, BlockWithDeepestTreesInflates) {
     int bitCount = 0;
     block.writeTo(stream, bits, bitCount, true);
     if (bitCount > 0) stream.push_back(static_cast<std::uint8_t>(bits));
+    EXPECT_TRUE(inflateAll(stream, expected.size(), -15) == expected);
+}
+
+// The type of the first block of a zlib stream (1 fixed codes, 2 dynamic).
+int firstBlockType(const Bytes& stream) { return stream.size() > 2 ? (stream[2] >> 1) & 3 : -1; }
+
+// A block too small to pay for a code of its own goes out in the fixed
+// code, whose literals 144 to 255 take nine bits and whose lengths 280 to
+// 287 eight; a larger one keeps its own code.
+TEST(PixelArtDeflate, SmallBlocksTakeTheFixedCode) {
+    struct Case {
+        std::string name;
+        Bytes input;
+        int type;
+    };
+    const Bytes skewed = randomBytes(20000, 12, 5);
+    Bytes everyByte;
+    for (int v = 0; v < 256; ++v) everyByte.push_back(static_cast<std::uint8_t>(v));
+    Bytes longRepeats = everyByte;
+    for (int k = 0; k < 3; ++k) longRepeats.insert(longRepeats.end(), everyByte.begin(), everyByte.end());
+    longRepeats.insert(longRepeats.end(), 300, 0xF0);
+    const Case cases[] = {
+        {"one byte", {200}, 1},
+        {"every byte once", everyByte, 1},
+        {"every byte, repeated and a run", longRepeats, 1},
+        {"20000 bytes of five values", skewed, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes stream = pixelArtCompress(c.input.data(), c.input.size(), {c.input.size() + 1, 1, c.input.size()});
+        EXPECT_EQ(firstBlockType(stream), c.type);
+        EXPECT_TRUE(inflateAll(stream, c.input.size()) == c.input);
+    }
+    // Symbols at every edge of the fixed code's ranges, in one block.
+    flate::SymbolBlock block;
+    Bytes expected;
+    for (int v : {0, 143, 144, 255, 7}) {
+        block.literal(static_cast<std::uint8_t>(v));
+        expected.push_back(static_cast<std::uint8_t>(v));
+    }
+    for (int length : {3, 114, 115, 226, 227, 257, 258}) {
+        block.match(length, 1);
+        expected.insert(expected.end(), static_cast<std::size_t>(length), expected.back());
+    }
+    block.match(5, 5 + 3 + 258);
+    for (int j = 0; j < 5; ++j) expected.push_back(expected[expected.size() - (5 + 3 + 258)]);
+    Bytes stream;
+    std::uint32_t bits = 0;
+    int bitCount = 0;
+    block.writeTo(stream, bits, bitCount, true);
+    if (bitCount > 0) stream.push_back(static_cast<std::uint8_t>(bits));
+    EXPECT_EQ((stream[0] >> 1) & 3, 1);
     EXPECT_TRUE(inflateAll(stream, expected.size(), -15) == expected);
 }
 
