@@ -99,6 +99,17 @@ std::vector<Variant> variants() {
         pa.pixelArt = {d.longDepth, d.depth, d.skip};
         v.push_back(pa);
     }
+    // Every row unfiltered, repeats left out, long chains of longer keys.
+    const struct { int longDepth, depth, keyBytes; } longKeys[] = {
+        {64, 32, 12}, {64, 32, 16}, {64, 32, 20}, {64, 32, 24}, {96, 48, 20}, {128, 64, 20}, {128, 128, 20},
+    };
+    for (const auto& d : longKeys) {
+        Variant pa{"chunks+pixel-art deflate, chains " + std::to_string(d.longDepth) + "/" + std::to_string(d.depth) +
+                       ", none, rows skipped, keys " + std::to_string(d.keyBytes),
+                   Encoder::ChunkPixelArt, -1, RowRule::None};
+        pa.pixelArt = {d.longDepth, d.depth, true, d.keyBytes};
+        v.push_back(pa);
+    }
 #ifdef CHIPSHIFT_HAVE_LIBDEFLATE
     const struct { const char* name; RowRule rule; } rules[] = {
         {"none", RowRule::None}, {"up", RowRule::Up}, {"paeth", RowRule::Paeth}, {"up-for-repeats", RowRule::UpForRepeats},

@@ -154,19 +154,43 @@ void PixelArtDeflate::finish() {
 }
 
 void PixelArtDeflate::insertUpTo(std::size_t at) {
+    // Everything in locals: a store into a chain could otherwise be taken to
+    // change the tables' own fields, and every step would load them again.
     const std::uint8_t* b = tables_.buffer.data();
+    std::uint32_t* head = tables_.head.data();
+    std::uint32_t* chain = tables_.chain.data();
+    std::uint32_t* longHead = tables_.longHead.data();
+    std::uint32_t* longChain = tables_.longChain.data();
+    const int shift = hashShift_;
+    const std::size_t mask = chainMask_;
+    const int keyBytes = longHashBytes_;
+    const auto keyBytesAt = static_cast<std::size_t>(keyBytes);
+    // Positions count modulo 2^32 (see kNowhere).
+    const auto base = static_cast<std::uint32_t>(base_);
+    // A position enters the chain of four bytes when four bytes follow it,
+    // and the long chain as well when its whole key does.
+    const std::size_t shortEnd = std::min(at, fill_ >= 4 ? fill_ - 3 : 0);
+    const std::size_t longEnd =
+        tuning_.longChainDepth > 0 ? std::min(at, fill_ >= keyBytesAt ? fill_ - keyBytesAt + 1 : 0) : 0;
     std::size_t p = inserted_;
-    for (; p < at && p + 4 <= fill_; ++p) {
-        const std::uint32_t h = (load32(b + p) * 2654435761u) >> hashShift_;
-        const auto pos = static_cast<std::uint32_t>(base_ + p);
-        tables_.chain[pos & chainMask_] = tables_.head[h];
-        tables_.head[h] = pos;
-        if (tuning_.longChainDepth > 0 && p + static_cast<std::size_t>(longHashBytes_) <= fill_) {
-            const std::uint32_t lh =
-                static_cast<std::uint32_t>((longKeyAt(b + p, longHashBytes_) * 0x9E3779B97F4A7C15ull) >> (32 + hashShift_));
-            tables_.longChain[pos & chainMask_] = tables_.longHead[lh];
-            tables_.longHead[lh] = pos;
+    const auto insertBoth = [&](auto keyAt) {
+        for (; p < longEnd; ++p) {
+            const auto pos = base + static_cast<std::uint32_t>(p);
+            const std::uint32_t h = (load32(b + p) * 2654435761u) >> shift;
+            chain[pos & mask] = head[h];
+            head[h] = pos;
+            const auto lh = static_cast<std::uint32_t>((keyAt(b + p) * 0x9E3779B97F4A7C15ull) >> (32 + shift));
+            longChain[pos & mask] = longHead[lh];
+            longHead[lh] = pos;
         }
+    };
+    if (keyBytes == kLongHashBytesLeast) insertBoth([](const std::uint8_t* q) { return load64(q); });
+    else insertBoth([keyBytes](const std::uint8_t* q) { return longKeyAt(q, keyBytes); });
+    for (; p < shortEnd; ++p) {
+        const auto pos = base + static_cast<std::uint32_t>(p);
+        const std::uint32_t h = (load32(b + p) * 2654435761u) >> shift;
+        chain[pos & mask] = head[h];
+        head[h] = pos;
     }
     inserted_ = std::max(inserted_, p);
 }
