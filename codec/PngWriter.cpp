@@ -180,8 +180,10 @@ void encodePng(const Image& image, const PngLayout& layout, const std::string& p
     const std::size_t rowBytes = layout.rowBytes + 1;
     const bool indexed = isIndexed(image.format());
     const PngRowSettings& rows = indexed ? settings.indexed : settings.direct;
-    PixelArtDeflate idat({rowBytes, layout.bytesPerPixel, rowBytes * static_cast<std::size_t>(image.height())}, chunks,
-                         rows.search);
+    // 8-bit indices doubled across come in equal pairs of bytes.
+    const bool pairedBytes = indexed && layout.bitDepth == 8;
+    PixelArtDeflate idat({rowBytes, layout.bytesPerPixel, rowBytes * static_cast<std::size_t>(image.height()), pairedBytes},
+                         chunks, rows.search);
     writeRows(idat, image, layout, rows.rows);
     idat.finish();
     chunks.finish();

@@ -116,33 +116,23 @@ struct LengthRun {
     std::uint8_t extra;
 };
 
-// Which repeat codes a run-length coding of the code lengths may use: each
-// one left out can make the code-length code cheaper than what it saves.
-struct RepeatCodes {
-    bool previous = true;    // 16
-    bool shortZeros = true;  // 17
-    bool longZeros = true;   // 18
-};
-
-void runLengthCode(const std::uint8_t* lengths, int n, RepeatCodes use, std::vector<LengthRun>& runs) {
-    runs.clear();
+void runLengthCode(const std::uint8_t* lengths, int n, std::vector<LengthRun>& runs) {
     for (int i = 0; i < n;) {
         const std::uint8_t v = lengths[i];
         int run = 1;
         while (i + run < n && lengths[i + run] == v) ++run;
         i += run;
         if (v == 0) {
-            while (use.longZeros && run >= 11) {
+            while (run >= 11) {
                 const int r = std::min(run, 138);
                 runs.push_back({18, static_cast<std::uint8_t>(r - 11)});
                 run -= r;
             }
-            while (use.shortZeros && run >= 3) {
-                const int r = std::min(run, 10);
-                runs.push_back({17, static_cast<std::uint8_t>(r - 3)});
-                run -= r;
+            if (run >= 3) {
+                runs.push_back({17, static_cast<std::uint8_t>(run - 3)});
+                run = 0;
             }
-        } else if (use.previous && run >= 4) {
+        } else {
             runs.push_back({v, 0});
             --run;
             while (run >= 3) {
@@ -155,28 +145,8 @@ void runLengthCode(const std::uint8_t* lengths, int n, RepeatCodes use, std::vec
     }
 }
 
-constexpr int kRepeatExtraBits[kCodeLengthCodes] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 3, 7};
-
-// The code lengths as sent: their run-length coding, the code-length code
-// and its size in the header.
-struct TreeHeader {
-    std::vector<LengthRun> runs;
-    std::uint8_t clLengths[kCodeLengthCodes] = {};
-    int hclen = kCodeLengthCodes;
-    std::size_t bits = 0;  // the code-length code's lengths and the runs
-};
-
-void buildHeader(const std::uint8_t* sent, int n, RepeatCodes use, TreeHeader& h) {
-    runLengthCode(sent, n, use, h.runs);
-    std::uint32_t clFreq[kCodeLengthCodes] = {};
-    for (const LengthRun& r : h.runs) ++clFreq[r.symbol];
-    atLeastTwoUsed(clFreq, kCodeLengthCodes);
-    huffmanLengths(clFreq, kCodeLengthCodes, kMaxCodeLengthBits, h.clLengths);
-    h.hclen = kCodeLengthCodes;
-    while (h.hclen > 4 && h.clLengths[kCodeLengthOrder[h.hclen - 1]] == 0) --h.hclen;
-    h.bits = 3 * static_cast<std::size_t>(h.hclen);
-    for (const LengthRun& r : h.runs) h.bits += h.clLengths[r.symbol] + kRepeatExtraBits[r.symbol];
-}
+// The extra bits after each code of the code lengths' alphabet.
+constexpr int kCodeLengthExtraBits[kCodeLengthCodes] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 3, 7};
 
 // The fixed code's lengths: literal/length symbols 0-143 take 8 bits,
 // 144-255 nine, 256-279 seven, 280-287 eight; every distance five.
@@ -287,22 +257,28 @@ void SymbolBlock::writeTo(std::vector<std::uint8_t>& out, std::uint32_t& bits, i
     std::uint8_t sent[kLitLenCodes + kDistCodes];
     std::memcpy(sent, lengths, static_cast<std::size_t>(hlit));
     std::memcpy(sent + hlit, distLengths, static_cast<std::size_t>(hdist));
-    // Of the eight ways to use the repeat codes, the one whose header is
-    // smallest.
-    TreeHeader header, trial;
-    header.bits = std::numeric_limits<std::size_t>::max();
-    for (int ways = 0; ways < 8; ++ways) {
-        buildHeader(sent, hlit + hdist, {(ways & 1) != 0, (ways & 2) != 0, (ways & 4) != 0}, trial);
-        if (trial.bits < header.bits) std::swap(header, trial);
-    }
-    std::size_t dynamicBits = 3 + 5 + 5 + 4 + header.bits;
+    std::vector<LengthRun> runs;
+    runs.reserve(static_cast<std::size_t>(hlit + hdist));
+    runLengthCode(sent, hlit + hdist, runs);
+
+    std::uint32_t clFreq[kCodeLengthCodes] = {};
+    for (const LengthRun& r : runs) ++clFreq[r.symbol];
+    atLeastTwoUsed(clFreq, kCodeLengthCodes);
+    std::uint8_t clLengths[kCodeLengthCodes];
+    huffmanLengths(clFreq, kCodeLengthCodes, kMaxCodeLengthBits, clLengths);
+    int hclen = kCodeLengthCodes;
+    while (hclen > 4 && clLengths[kCodeLengthOrder[hclen - 1]] == 0) --hclen;
+
+    std::size_t dynamicBits = 3 + 5 + 5 + 4 + 3 * static_cast<std::size_t>(hclen);
+    for (int i = 0; i < kCodeLengthCodes; ++i)
+        dynamicBits += static_cast<std::size_t>(clFreq[i]) * (clLengths[i] + kCodeLengthExtraBits[i]);
     for (int i = 0; i < kLitLenCodes; ++i) dynamicBits += static_cast<std::size_t>(litLen_[i]) * lengths[i];
     for (int i = 0; i < kDistCodes; ++i) dynamicBits += static_cast<std::size_t>(dist_[i]) * distLengths[i];
     // A small block is often smaller with the fixed code, which needs no
     // header (the extra bits are the same in both).
     const bool fixed = fixedBits <= dynamicBits;
     std::uint16_t clCodes[kCodeLengthCodes] = {};
-    canonicalCodes(header.clLengths, kCodeLengthCodes, clCodes);
+    canonicalCodes(clLengths, kCodeLengthCodes, clCodes);
     // The fixed code's canonical codes come from its lengths over all 288
     // literal/length symbols (the two past 285 are never sent).
     std::uint16_t litCodes[kFixedLitLenCodes] = {}, distCodes[kDistCodes] = {};
@@ -328,10 +304,10 @@ void SymbolBlock::writeTo(std::vector<std::uint8_t>& out, std::uint32_t& bits, i
         p.put(2, 2);  // dynamic Huffman codes
         p.put(static_cast<std::uint32_t>(hlit - 257), 5);
         p.put(static_cast<std::uint32_t>(hdist - 1), 5);
-        p.put(static_cast<std::uint32_t>(header.hclen - 4), 4);
-        for (int i = 0; i < header.hclen; ++i) p.put(header.clLengths[kCodeLengthOrder[i]], 3);
-        for (const LengthRun& r : header.runs) {
-            p.put(clCodes[r.symbol], header.clLengths[r.symbol]);
+        p.put(static_cast<std::uint32_t>(hclen - 4), 4);
+        for (int i = 0; i < hclen; ++i) p.put(clLengths[kCodeLengthOrder[i]], 3);
+        for (const LengthRun& r : runs) {
+            p.put(clCodes[r.symbol], clLengths[r.symbol]);
             if (r.symbol == 16) p.put(r.extra, 2);
             else if (r.symbol == 17) p.put(r.extra, 3);
             else if (r.symbol == 18) p.put(r.extra, 7);

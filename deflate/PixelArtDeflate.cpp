@@ -71,6 +71,41 @@ int matchLength(const std::uint8_t* p, const std::uint8_t* q, int max) {
     return n;
 }
 
+// Calls enter(p) for every position from p to end that enters the hash
+// chains: each one, or with paired bytes (rows of rowBytes, p at the given
+// column, 0 the filter byte) the filter byte and the first byte of each
+// pair, the odd columns. Returns the position after the last one passed
+// over, which may lie one past end; column follows it.
+template <class Enter>
+std::size_t eachEntry(std::size_t p, std::size_t end, bool paired, std::size_t rowBytes, std::size_t& column,
+                      Enter enter) {
+    if (!paired) {
+        for (; p < end; ++p) enter(p);
+        return p;
+    }
+    while (p < end) {
+        if (column == 0) {
+            enter(p++);
+            column = 1;
+        } else if (column % 2 == 0) {
+            ++p;
+            if (++column == rowBytes) column = 0;
+        } else {
+            // Every other byte up to the next row's filter byte.
+            const std::size_t rowLeft = rowBytes - column;
+            const std::size_t from = p, stop = std::min(end, p + rowLeft);
+            for (; p < stop; p += 2) enter(p);
+            if (p - from >= rowLeft) {
+                p = from + rowLeft;
+                column = 0;
+            } else {
+                column += p - from;
+            }
+        }
+    }
+    return p;
+}
+
 }  // namespace
 
 namespace {
@@ -110,6 +145,9 @@ PixelArtDeflate::PixelArtDeflate(const PixelArtLayout& layout, DeflateSink& sink
         if (d != 0 && d <= kWindow) fixedDistances_.push_back(static_cast<int>(d));
     runDistance_ = static_cast<int>(2 * px);
     longHashBytes_ = std::clamp(tuning.longHashBytes, kLongHashBytesLeast, kLongHashBytesMost);
+    paired_ = tuning.pairedSearch && layout.pairedBytes && layout.rowBytes >= 3;
+    rowBytes_ = std::max<std::size_t>(layout.rowBytes, 1);
+    streamStart_ = base_;
     rowDistance_ = tuning.skipRowRepeats && layout.rowBytes <= kWindow ? static_cast<int>(layout.rowBytes) : -1;
     std::sort(fixedDistances_.begin(), fixedDistances_.end());
     fixedDistances_.erase(std::unique(fixedDistances_.begin(), fixedDistances_.end()), fixedDistances_.end());
@@ -172,30 +210,37 @@ void PixelArtDeflate::insertUpTo(std::size_t at) {
     const std::size_t shortEnd = std::min(at, fill_ >= 4 ? fill_ - 3 : 0);
     const std::size_t longEnd =
         tuning_.longChainDepth > 0 ? std::min(at, fill_ >= keyBytesAt ? fill_ - keyBytesAt + 1 : 0) : 0;
-    std::size_t p = inserted_;
-    const auto insertBoth = [&](auto keyAt) {
-        for (; p < longEnd; ++p) {
-            const auto pos = base + static_cast<std::uint32_t>(p);
-            const std::uint32_t h = (load32(b + p) * 2654435761u) >> shift;
-            chain[pos & mask] = head[h];
-            head[h] = pos;
-            const auto lh = static_cast<std::uint32_t>((keyAt(b + p) * 0x9E3779B97F4A7C15ull) >> (32 + shift));
-            longChain[pos & mask] = longHead[lh];
-            longHead[lh] = pos;
-        }
-    };
-    if (keyBytes == kLongHashBytesLeast) insertBoth([](const std::uint8_t* q) { return load64(q); });
-    else insertBoth([keyBytes](const std::uint8_t* q) { return longKeyAt(q, keyBytes); });
-    for (; p < shortEnd; ++p) {
+    std::size_t column = 0;
+    if (paired_) column = insertedAt_ == base_ + inserted_ ? insertedColumn_ : columnOf(inserted_);
+    const auto insertShort = [&](std::size_t p) {
         const auto pos = base + static_cast<std::uint32_t>(p);
         const std::uint32_t h = (load32(b + p) * 2654435761u) >> shift;
         chain[pos & mask] = head[h];
         head[h] = pos;
-    }
-    inserted_ = std::max(inserted_, p);
+    };
+    const auto insertBoth = [&](auto keyAt) {
+        return [&, keyAt](std::size_t p) {
+            insertShort(p);
+            const auto pos = base + static_cast<std::uint32_t>(p);
+            const auto lh = static_cast<std::uint32_t>((keyAt(b + p) * 0x9E3779B97F4A7C15ull) >> (32 + shift));
+            longChain[pos & mask] = longHead[lh];
+            longHead[lh] = pos;
+        };
+    };
+    std::size_t p = inserted_;
+    if (keyBytes == kLongHashBytesLeast)
+        p = eachEntry(p, longEnd, paired_, rowBytes_, column, insertBoth([](const std::uint8_t* q) { return load64(q); }));
+    else
+        p = eachEntry(p, longEnd, paired_, rowBytes_, column,
+                      insertBoth([keyBytes](const std::uint8_t* q) { return longKeyAt(q, keyBytes); }));
+    p = eachEntry(p, shortEnd, paired_, rowBytes_, column, insertShort);
+    // A step over a second byte may end past shortEnd, where the bytes that
+    // follow have not all arrived: the next call starts again there.
+    inserted_ = std::max(inserted_, std::min(p, std::max(shortEnd, inserted_)));
+    if (p == inserted_) insertedAt_ = base_ + p, insertedColumn_ = column;
 }
 
-PixelArtDeflate::Match PixelArtDeflate::longestAt(std::size_t at, std::size_t end) const {
+PixelArtDeflate::Match PixelArtDeflate::longestAt(std::size_t at, std::size_t end, bool secondByte, bool chains) const {
     Match best{kMinMatch - 1, 0};
     const int max = static_cast<int>(std::min<std::size_t>(kMaxMatch, end - at));
     if (max < kMinMatch) return {};
@@ -210,14 +255,13 @@ PixelArtDeflate::Match PixelArtDeflate::longestAt(std::size_t at, std::size_t en
             if (len == max) return best;
         }
     }
-    // Inside a repeated row (the row above matches here) the chains hold
-    // the rows above of earlier pairs, not the repeats themselves, which
-    // were left out of them: each position found is tried one row down as
-    // well, where a repeat continues into the next row as this one does.
-    const bool inRepeat = rowDistance_ > 0 && best.dist == rowDistance_;
-    const auto down = static_cast<std::uint32_t>(rowDistance_);
-    const auto pos = static_cast<std::uint32_t>(base_ + at);
-    const std::size_t reach = std::min(kWindow, at);
+    // The chains are searched from the anchor: this position, or with
+    // paired bytes at a second byte the first one before it, whose earlier
+    // positions q' stand for q' + lag here, at the same distance.
+    const std::size_t lag = secondByte && at != 0 ? 1 : 0;
+    const std::uint8_t* anchor = p - lag;
+    const auto pos = static_cast<std::uint32_t>(base_ + at - lag);
+    const std::size_t reach = std::min(kWindow, at - lag);
     // Measures a match that can be longer than the best one (its byte at
     // the best length agrees); true when it reaches the most there is.
     const auto measure = [&](const std::uint8_t* q, std::uint32_t dist) {
@@ -231,11 +275,11 @@ PixelArtDeflate::Match PixelArtDeflate::longestAt(std::size_t at, std::size_t en
     const auto walk = [&](const std::vector<std::uint32_t>& head, const std::vector<std::uint32_t>& chain,
                           std::uint32_t h, int depth, auto sameStart) {
         std::uint32_t dist = pos - head[h];
+        // An anchor before this position may be in the chains itself.
+        if (dist == 0 && lag != 0) dist = pos - chain[pos & chainMask_];
         for (; dist != 0 && dist <= reach && depth > 0; --depth) {
             const std::uint8_t* q = p - dist;
-            if (q[best.length] == p[best.length] && sameStart(q) && measure(q, dist)) return;
-            if (inRepeat && dist > down && q[down + best.length] == p[best.length] && measure(q + down, dist - down))
-                return;
+            if (q[best.length] == p[best.length] && sameStart(q - lag) && measure(q, dist)) return;
             const std::uint32_t further = pos - chain[(pos - dist) & chainMask_];
             if (further <= dist) return;
             dist = further;
@@ -245,14 +289,14 @@ PixelArtDeflate::Match PixelArtDeflate::longestAt(std::size_t at, std::size_t en
     // longHashBytes_ bytes, so a short walk reaches far back; the
     // chain of four bytes only for the short matches.
     const bool longChains = tuning_.longChainDepth > 0;
-    if (longChains && max >= longHashBytes_ && best.length < max) {
-        const std::uint64_t v = longKeyAt(p, longHashBytes_);
+    if (chains && longChains && max >= longHashBytes_ && best.length < max) {
+        const std::uint64_t v = longKeyAt(anchor, longHashBytes_);
         const std::uint32_t lh = static_cast<std::uint32_t>((v * 0x9E3779B97F4A7C15ull) >> (32 + hashShift_));
         walk(tables_.longHead, tables_.longChain, lh, tuning_.longChainDepth,
              [&](const std::uint8_t* q) { return longKeyAt(q, longHashBytes_) == v; });
     }
-    if (max >= 4 && (!longChains || best.length < longHashBytes_)) {
-        const std::uint32_t v = load32(p);
+    if (chains && max >= 4 && (!longChains || best.length < longHashBytes_)) {
+        const std::uint32_t v = load32(anchor);
         const std::uint32_t h = (v * 2654435761u) >> hashShift_;
         walk(tables_.head, tables_.chain, h, tuning_.chainDepth, [&](const std::uint8_t* q) { return load32(q) == v; });
     }
@@ -265,19 +309,32 @@ void PixelArtDeflate::compress(bool final) {
     const std::size_t limit = final ? end : end > std::size_t{kMaxMatch} ? end - kMaxMatch : 0;
     const std::uint8_t* b = tables_.buffer.data();
     std::size_t i = next_;
+    // With paired bytes, the column of i, moved along with it.
+    std::size_t column = paired_ ? columnOf(i) : 0;
+    const auto pass = [&](std::size_t n) {
+        i += n;
+        column += n;
+        if (column >= rowBytes_) column = paired_ ? column % rowBytes_ : 0;
+    };
+    const auto secondByte = [&](std::size_t c) { return paired_ && c != 0 && c % 2 == 0; };
     while (i < limit) {
         insertUpTo(i);
-        Match m = longestAt(i, end);
+        Match m = longestAt(i, end, secondByte(column));
         if (m.length == 0) {
-            block_.literal(b[i++]);
+            block_.literal(b[i]);
+            pass(1);
         } else {
             // One byte later may start a longer match: then this byte goes
             // out as a literal.
             while (m.length < kLazyLength && i + 1 < limit) {
                 insertUpTo(i + 1);
-                const Match later = longestAt(i + 1, end);
+                // The second byte of a pair searches the chains of the first,
+                // this one: they hold no longer match from there.
+                const bool second = secondByte(column + 1 == rowBytes_ ? 0 : column + 1);
+                const Match later = longestAt(i + 1, end, second, !second);
                 if (later.length <= m.length) break;
-                block_.literal(b[i++]);
+                block_.literal(b[i]);
+                pass(1);
                 m = later;
             }
             block_.match(m.length, m.dist);
@@ -285,7 +342,7 @@ void PixelArtDeflate::compress(bool final) {
                 insertUpTo(i + kInsertAtEnds);
                 inserted_ = std::max(inserted_, i + static_cast<std::size_t>(m.length) - kInsertAtEnds);
             }
-            i += static_cast<std::size_t>(m.length);
+            pass(static_cast<std::size_t>(m.length));
         }
         if (block_.size() >= kBlockSymbols) flushBlock(false);
     }
