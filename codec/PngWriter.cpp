@@ -180,10 +180,11 @@ void encodePng(const Image& image, const PngLayout& layout, const std::string& p
     const std::size_t rowBytes = layout.rowBytes + 1;
     const bool indexed = isIndexed(image.format());
     const PngRowSettings& rows = indexed ? settings.indexed : settings.direct;
-    // 8-bit indices doubled across come in equal pairs of bytes.
+    // The outputs are pixel-doubled: their 8-bit indices come in equal pairs
+    // of bytes (any other picture still compresses, less tightly).
     const bool pairedBytes = indexed && layout.bitDepth == 8;
-    PixelArtDeflate idat({rowBytes, layout.bytesPerPixel, rowBytes * static_cast<std::size_t>(image.height()), pairedBytes},
-                         chunks, rows.search);
+    const std::size_t totalBytes = rowBytes * static_cast<std::size_t>(image.height());
+    PixelArtDeflate idat({rowBytes, layout.bytesPerPixel, totalBytes, pairedBytes}, chunks, rows.search);
     writeRows(idat, image, layout, rows.rows);
     idat.finish();
     chunks.finish();

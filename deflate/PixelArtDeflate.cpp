@@ -229,7 +229,8 @@ void PixelArtDeflate::insertUpTo(std::size_t at) {
     };
     std::size_t p = inserted_;
     if (keyBytes == kLongHashBytesLeast)
-        p = eachEntry(p, longEnd, paired_, rowBytes_, column, insertBoth([](const std::uint8_t* q) { return load64(q); }));
+        p = eachEntry(p, longEnd, paired_, rowBytes_, column,
+                      insertBoth([](const std::uint8_t* q) { return load64(q); }));
     else
         p = eachEntry(p, longEnd, paired_, rowBytes_, column,
                       insertBoth([keyBytes](const std::uint8_t* q) { return longKeyAt(q, keyBytes); }));

@@ -90,8 +90,8 @@ Bytes doubledIndexedRows(int tilesAcross, int rows, std::size_t& rowBytes, int k
     const int width = tilesAcross * 32;
     rowBytes = 1 + static_cast<std::size_t>(width);
     const Bytes tiles = randomBytes(static_cast<std::size_t>(kinds) * 16 * 16, 11, 7);
-    const Bytes choice = randomBytes(static_cast<std::size_t>(tilesAcross) * static_cast<std::size_t>(rows / 32 + 1), 15,
-                                     kinds);
+    const std::size_t tileRows = static_cast<std::size_t>(rows / 32 + 1);
+    const Bytes choice = randomBytes(static_cast<std::size_t>(tilesAcross) * tileRows, 15, kinds);
     Bytes b;
     for (int y = 0; y < rows; ++y) {
         if (y % 2 == 1) {
@@ -165,8 +165,9 @@ TEST(PixelArtDeflate, EveryStreamInflatesToItsInput) {
     // longer keys (the indexed rows', the longest, and beyond it), and
     // paired bytes searched from the first of each pair.
     const PixelArtTuning tunings[] = {
-        {},       {0, 64}, {1, 1}, {64, 32, true}, {1, 1, true}, {64, 32, true, 20}, {8, 4, false, 32}, {2, 2, true, 1000},
-        kIndexed, {1, 1, true, 20, true}, {0, 8, false, 8, true},
+        {},       {0, 64},           {1, 1},           {64, 32, true},     {1, 1, true},
+        {64, 32, true, 20}, {8, 4, false, 32}, {2, 2, true, 1000}, kIndexed, {1, 1, true, 20, true},
+        {0, 8, false, 8, true},
     };
     for (const PixelArtTuning& t : tunings)
         for (const StreamCase& c : streamCases()) {
