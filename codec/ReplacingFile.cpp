@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
@@ -132,7 +133,12 @@ ReplacingFile::ReplacingFile(const std::string& path, std::shared_ptr<const Outp
 
 ReplacingFile::ReplacingFile(const std::string& path) : path_(path), name_(lastPartOf(path)) { create(); }
 
-ReplacingFile::~ReplacingFile() { discard(); }
+ReplacingFile::~ReplacingFile() {
+    discard();
+    if (replaced_ >= 0) ::close(replaced_);
+}
+
+int ReplacingFile::takeReplaced() { return std::exchange(replaced_, -1); }
 
 void ReplacingFile::create() {
     runBeforeWriteHook(path_);
@@ -236,6 +242,10 @@ void ReplacingFile::publish() {
         temporaryName_ = std::move(pattern);
         inFlightSlot_ = keepInFlight(folder_->path() + "/" + temporaryName_);
     }
+    // Whatever stands at the name is held (a link as the link, a pipe
+    // without opening it), so that its blocks are not freed inside the
+    // rename. Nothing is lost if this fails: the rename frees them.
+    if (replaced_ < 0) replaced_ = ::openat(dir, name_.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
     // renameat() replaces whatever stands at the name, a link included,
     // and follows no link.
     if (::renameat(dir, temporaryName_.c_str(), dir, name_.c_str()) != 0) fail(ImageFault::CannotReplace, errno);

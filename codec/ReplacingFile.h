@@ -45,8 +45,15 @@ public:
     void flush();
     // Gives the file its name, in one step: whoever looks sees the old file
     // or the new one, never neither and never a part. Still to be made
-    // durable by a flush of the folder.
+    // durable by a flush of the folder. The file it replaced, if any, is
+    // held (see takeReplaced) until this object is destroyed.
     void publish();
+    // The file the name stood for before publish(), still held open (-1 if
+    // there was none): the caller lets go of it (closes it) when it suits.
+    // Letting go of a replaced file is what frees its blocks, and a file
+    // system mounted with `discard` waits there for the disk to forget
+    // them, which should not hold up the rename.
+    int takeReplaced();
 
     // All of it for a file on its own: written, flushed, renamed, and its
     // folder flushed. Throws ImageError naming the path when any step fails;
@@ -64,6 +71,7 @@ private:
     std::FILE* file_ = nullptr;
     std::string temporaryName_;  // the name the content bears before publish(); empty when unnamed
     int inFlightSlot_ = -1;  // where the temporary file's path is kept for a signal handler
+    int replaced_ = -1;      // the file publish() replaced, held
 };
 
 // For a signal handler that ends the program at once: removes every

@@ -12,6 +12,24 @@
 
 namespace chipshift {
 
+// The files a set's outputs replaced, held after the renames until this is
+// destroyed (see ReplacingFile::takeReplaced): a batch lets go of them on
+// its committing thread while the next sheet is converted.
+class ReplacedFiles {
+public:
+    ReplacedFiles() = default;
+    ReplacedFiles(ReplacedFiles&& other) noexcept;
+    ReplacedFiles& operator=(ReplacedFiles&& other) noexcept;
+    ~ReplacedFiles();  // lets go of them
+    ReplacedFiles(const ReplacedFiles&) = delete;
+    ReplacedFiles& operator=(const ReplacedFiles&) = delete;
+
+    void add(int descriptor);
+
+private:
+    std::vector<int> descriptors_;
+};
+
 class ReplacingFileSet {
 public:
     ReplacingFileSet() = default;
@@ -25,10 +43,10 @@ public:
 
     bool empty() const { return files_.empty(); }
 
-    // Flushes, renames and flushes the folders, as above. Throws ImageError
-    // naming the file at fault: the files after it are removed, the ones
-    // renamed before it stay.
-    void commit();
+    // Flushes, renames and flushes the folders, as above, and hands over the
+    // files the renames replaced. Throws ImageError naming the file at
+    // fault: the files after it are removed, the ones renamed before it stay.
+    ReplacedFiles commit();
 
 private:
     std::vector<std::unique_ptr<ReplacingFile>> files_;
