@@ -224,24 +224,29 @@ void ReplacingFile::flush() {
     if (::fdatasync(::fileno(file_)) != 0) fail(ImageFault::CannotWrite, errno);
 }
 
-void ReplacingFile::publish() {
-    const int dir = folder_->descriptor();
-    if (temporaryName_.empty()) {
-        // A rename needs a name to start from: the unnamed file gets a
-        // temporary one first (a link cannot replace a file).
-        char self[64];
-        std::snprintf(self, sizeof self, "/proc/self/fd/%d", ::fileno(file_));
-        std::string pattern = temporaryPattern(name_);
-        const NamingSection naming;
-        int error = EEXIST;
-        for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
-            fillRandomSuffix(pattern.data() + pattern.size() - 6);
-            error = ::linkat(AT_FDCWD, self, dir, pattern.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
-        }
-        if (error != 0) fail(ImageFault::CannotReplace, error);
-        temporaryName_ = std::move(pattern);
-        inFlightSlot_ = keepInFlight(folder_->path() + "/" + temporaryName_);
+void ReplacingFile::nameHidden() {
+    if (!temporaryName_.empty()) return;  // made under a hidden name
+    // A rename needs a name to start from, and the flush that follows
+    // must find the file linked: a file system without a journal writes the
+    // file's record as the flush finds it, and a record that still counts no
+    // link would leave the output unreadable after a power cut.
+    char self[64];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", ::fileno(file_));
+    std::string pattern = temporaryPattern(name_);
+    const NamingSection naming;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        fillRandomSuffix(pattern.data() + pattern.size() - 6);
+        error = ::linkat(AT_FDCWD, self, folder_->descriptor(), pattern.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
     }
+    if (error != 0) fail(ImageFault::CannotReplace, error);
+    temporaryName_ = std::move(pattern);
+    inFlightSlot_ = keepInFlight(folder_->path() + "/" + temporaryName_);
+}
+
+void ReplacingFile::publish() {
+    nameHidden();
+    const int dir = folder_->descriptor();
     // Whatever stands at the name is held (a link as the link, a pipe
     // without opening it), so that its blocks are not freed inside the
     // rename. Nothing is lost if this fails: the rename frees them.
@@ -259,6 +264,7 @@ void ReplacingFile::publish() {
 
 void ReplacingFile::commit() {
     finishWriting();
+    nameHidden();
     flush();
     publish();
     folder_->flush(path_);

@@ -5,8 +5,9 @@
 // half-written or empty file under its name.
 //
 // The steps are separate so that a set of files can share the costly one:
-// write each (finishWriting), flush them together (flush), rename them
-// (publish), then flush their folder once (ReplacingFileSet does this).
+// write each (finishWriting), give each a hidden name (nameHidden), flush
+// them together (flush), rename them (publish), then flush their folder once
+// (ReplacingFileSet does this).
 
 #include "codec/ImageError.h"
 
@@ -41,6 +42,12 @@ public:
     // Every byte handed to the stream goes to the system, which starts
     // writing it to the disk without waiting. A full disk shows here.
     void finishWriting();
+    // Links a file made without a name under a hidden one, kept for a
+    // signal handler to remove (a file made under a hidden name has it
+    // already). Done before the flush, so that the flush finds the file
+    // linked: a file system without a journal writes the file's record as
+    // the flush finds it.
+    void nameHidden();
     // Waits until the content is on the disk.
     void flush();
     // Gives the file its name, in one step: whoever looks sees the old file

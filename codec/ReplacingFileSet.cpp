@@ -63,6 +63,7 @@ ReplacingFile& ReplacingFileSet::create(const std::string& path) {
 }
 
 ReplacedFiles ReplacingFileSet::commit() {
+    for (const auto& file : files_) file->nameHidden();
     flushTogether(files_);
     for (const auto& file : files_) file->publish();
     const OutputFolder* flushed = nullptr;

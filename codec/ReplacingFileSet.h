@@ -1,8 +1,10 @@
 #pragma once
 // The outputs of one sheet, replaced together at the cost of one: each is
-// written in full, then all are flushed to the disk at once, then all are
-// renamed, then their folder's entries are flushed once. Whoever looks (or a power
-// cut) finds each output old or new and complete, never empty or a part.
+// written in full and linked under a hidden name, then all are flushed to the
+// disk at once, then all are renamed, then their folder's entries are flushed
+// once. Whoever looks (or a power cut) finds each output old or new and
+// complete, never empty or a part, on a file system with a journal or
+// without.
 
 #include "codec/ReplacingFile.h"
 
