@@ -48,8 +48,9 @@ void BackgroundCommit::work() {
         if (!pending_) return;
         lock.unlock();
         std::exception_ptr error;
+        ReplacedFiles replaced;
         try {
-            pending_->commit();
+            replaced = pending_->commit();
         } catch (...) {
             error = std::current_exception();
         }
@@ -59,6 +60,10 @@ void BackgroundCommit::work() {
         pending_.reset();
         error_ = error;
         changed_.notify_all();
+        // The replaced files are let go of once the batch has moved on.
+        lock.unlock();
+        replaced = ReplacedFiles();
+        lock.lock();
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The commit of one sheet's outputs (flushed to the disk, renamed, folder
-// flushed) on a thread of its own, so that a batch reads the next sheet
-// while the disk catches up. One commit at a time: the batch waits for a
-// sheet's outputs to be safe before it counts the sheet done or hands over
-// the next.
+// flushed) on a thread of its own, so that a batch reads and converts the
+// next sheet while the disk catches up. One commit at a time: the batch waits
+// for a sheet's outputs to be safe before it counts the sheet done or hands
+// over the next sheet's.
 
 #include "codec/ReplacingFileSet.h"
 
