@@ -265,7 +265,8 @@ std::vector<std::uint8_t> encodeChunks(const Image& image, const Variant& varian
         v.encoder == Encoder::ChunkLibdeflate ? deflateLibdeflate(raw, v.level)
         : v.encoder == Encoder::ChunkPixelArt
             ? pixelArtCompress(raw.data(), raw.size(),
-                               {l.rowBytes + 1, static_cast<std::size_t>(l.colorType == 3 ? 1 : 3), raw.size()},
+                               {l.rowBytes + 1, static_cast<std::size_t>(l.colorType == 3 ? 1 : 3), raw.size(),
+                                l.colorType == 3 && l.bitDepth == 8},
                                v.pixelArt)
             : deflateZlib(raw, v);
     std::vector<std::uint8_t> b{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};

@@ -99,6 +99,21 @@ std::vector<Variant> variants() {
         pa.pixelArt = {d.longDepth, d.depth, d.skip};
         v.push_back(pa);
     }
+    // Every row unfiltered, long chains keyed on more bytes, and with paired
+    // bytes only the first of each pair in the chains (8-bit indexed rows).
+    const struct { int longDepth, depth; bool skip; int keyBytes; bool paired; } longKeys[] = {
+        {64, 32, true, 16, false}, {64, 32, true, 20, false}, {64, 32, true, 24, false}, {128, 64, true, 20, false},
+        {64, 32, true, 20, true},  {64, 32, false, 20, true}, {64, 24, false, 20, true}, {64, 16, false, 20, true},
+        {48, 32, false, 20, true}, {80, 24, false, 20, true}, {96, 32, false, 20, true}, {64, 24, false, 16, true},
+    };
+    for (const auto& d : longKeys) {
+        Variant pa{"chunks+pixel-art deflate, chains " + std::to_string(d.longDepth) + "/" + std::to_string(d.depth) +
+                       ", none" + (d.skip ? ", rows skipped" : "") + ", keys " + std::to_string(d.keyBytes) +
+                       (d.paired ? ", paired" : ""),
+                   Encoder::ChunkPixelArt, -1, RowRule::None};
+        pa.pixelArt = {d.longDepth, d.depth, d.skip, d.keyBytes, d.paired};
+        v.push_back(pa);
+    }
 #ifdef CHIPSHIFT_HAVE_LIBDEFLATE
     const struct { const char* name; RowRule rule; } rules[] = {
         {"none", RowRule::None}, {"up", RowRule::Up}, {"paeth", RowRule::Paeth}, {"up-for-repeats", RowRule::UpForRepeats},

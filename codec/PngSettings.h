@@ -41,15 +41,17 @@ struct PngWriteSettings {
     // them, so a deeper search costs more time than it saves bytes. Every
     // row is unfiltered: a repeated row then continues the matches of the
     // row above it into earlier tiles and frames, where a row of zeros
-    // stops them (smaller on both programs' sheets taken together), and
-    // leaving the inside of such a repeat out of the chains makes it faster
-    // than the rows of zeros were.
+    // stops them (smaller on both programs' sheets taken together). Their
+    // pixels are whole bytes, doubled: only the first byte of each pair
+    // enters the chains, which halves the work of keeping them and lets the
+    // repeated rows stay in (far repeats start there), and the long chain
+    // is keyed on 20 bytes, since 8 (four pixels) recur everywhere.
     PngRowSettings indexed;
 };
 
 constexpr PngWriteSettings kPngWriteSettings{
     {RowFilterRule::UpForRepeatedRows, {96, 16}},
-    {RowFilterRule::None, {64, 32, true}},
+    {RowFilterRule::None, {64, 32, false, 20, true}},
 };
 
 }  // namespace chipshift

@@ -178,8 +178,11 @@ void encodePng(const PngRows& png, const std::string& path, ReplacingFile& file)
     IdatChunks chunks(out);
     const std::size_t rowBytes = png.rowBytes + 1;
     const PngRowSettings& rows = png.indexed ? settings.indexed : settings.direct;
-    PixelArtDeflate idat({rowBytes, png.bytesPerPixel, rowBytes * static_cast<std::size_t>(png.height)}, chunks,
-                         rows.search);
+    // The outputs are pixel-doubled: their 8-bit indices come in equal pairs
+    // of bytes (any other picture still compresses, less tightly).
+    const bool pairedBytes = png.indexed && png.bitDepth == 8;
+    const std::size_t totalBytes = rowBytes * static_cast<std::size_t>(png.height);
+    PixelArtDeflate idat({rowBytes, png.bytesPerPixel, totalBytes, pairedBytes}, chunks, rows.search);
     writeRows(idat, png, rows.rows);
     idat.finish();
     chunks.finish();

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
@@ -132,7 +133,12 @@ ReplacingFile::ReplacingFile(const std::string& path, std::shared_ptr<const Outp
 
 ReplacingFile::ReplacingFile(const std::string& path) : path_(path), name_(lastPartOf(path)) { create(); }
 
-ReplacingFile::~ReplacingFile() { discard(); }
+ReplacingFile::~ReplacingFile() {
+    discard();
+    if (replaced_ >= 0) ::close(replaced_);
+}
+
+int ReplacingFile::takeReplaced() { return std::exchange(replaced_, -1); }
 
 void ReplacingFile::create() {
     runBeforeWriteHook(path_);
@@ -206,9 +212,8 @@ void ReplacingFile::finishWriting() {
     // A full disk may show only here.
     errno = 0;
     if (std::fflush(file_) != 0 || std::ferror(file_)) fail(ImageFault::CannotWrite, errno ? errno : EIO);
-    // Writing to the disk starts now, while the next file is made; the
-    // flush then mostly finds the work done.
-    ::sync_file_range(::fileno(file_), 0, 0, SYNC_FILE_RANGE_WRITE);
+    // Writing to the disk is left to the flush, off the thread that makes
+    // the outputs.
 }
 
 void ReplacingFile::flush() {
@@ -218,24 +223,33 @@ void ReplacingFile::flush() {
     if (::fdatasync(::fileno(file_)) != 0) fail(ImageFault::CannotWrite, errno);
 }
 
-void ReplacingFile::publish() {
-    const int dir = folder_->descriptor();
-    if (temporaryName_.empty()) {
-        // A rename needs a name to start from: the unnamed file gets a
-        // temporary one first (a link cannot replace a file).
-        char self[64];
-        std::snprintf(self, sizeof self, "/proc/self/fd/%d", ::fileno(file_));
-        std::string pattern = temporaryPattern(name_);
-        const NamingSection naming;
-        int error = EEXIST;
-        for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
-            fillRandomSuffix(pattern.data() + pattern.size() - 6);
-            error = ::linkat(AT_FDCWD, self, dir, pattern.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
-        }
-        if (error != 0) fail(ImageFault::CannotReplace, error);
-        temporaryName_ = std::move(pattern);
-        inFlightSlot_ = keepInFlight(folder_->path() + "/" + temporaryName_);
+void ReplacingFile::nameHidden() {
+    if (!temporaryName_.empty()) return;  // made under a hidden name
+    // A rename needs a name to start from, and the flush that follows
+    // must find the file linked: a file system without a journal writes the
+    // file's record as the flush finds it, and a record that still counts no
+    // link would leave the output unreadable after a power cut.
+    char self[64];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", ::fileno(file_));
+    std::string pattern = temporaryPattern(name_);
+    const NamingSection naming;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        fillRandomSuffix(pattern.data() + pattern.size() - 6);
+        error = ::linkat(AT_FDCWD, self, folder_->descriptor(), pattern.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
     }
+    if (error != 0) fail(ImageFault::CannotReplace, error);
+    temporaryName_ = std::move(pattern);
+    inFlightSlot_ = keepInFlight(folder_->path() + "/" + temporaryName_);
+}
+
+void ReplacingFile::publish() {
+    nameHidden();
+    const int dir = folder_->descriptor();
+    // Whatever stands at the name is held (a link as the link, a pipe
+    // without opening it), so that its blocks are not freed inside the
+    // rename. Nothing is lost if this fails: the rename frees them.
+    if (replaced_ < 0) replaced_ = ::openat(dir, name_.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
     // renameat() replaces whatever stands at the name, a link included,
     // and follows no link.
     if (::renameat(dir, temporaryName_.c_str(), dir, name_.c_str()) != 0) fail(ImageFault::CannotReplace, errno);
@@ -249,6 +263,7 @@ void ReplacingFile::publish() {
 
 void ReplacingFile::commit() {
     finishWriting();
+    nameHidden();
     flush();
     publish();
     folder_->flush(path_);

@@ -5,8 +5,9 @@
 // half-written or empty file under its name.
 //
 // The steps are separate so that a set of files can share the costly one:
-// write each (finishWriting), flush them together (flush), rename them
-// (publish), then flush their folder once (ReplacingFileSet does this).
+// write each (finishWriting), give each a hidden name (nameHidden), flush
+// them together (flush), rename them (publish), then flush their folder once
+// (ReplacingFileSet does this).
 
 #include "codec/ImageError.h"
 
@@ -41,12 +42,25 @@ public:
     // Every byte handed to the stream goes to the system, which starts
     // writing it to the disk without waiting. A full disk shows here.
     void finishWriting();
+    // Links a file made without a name under a hidden one, kept for a
+    // signal handler to remove (a file made under a hidden name has it
+    // already). Done before the flush, so that the flush finds the file
+    // linked: a file system without a journal writes the file's record as
+    // the flush finds it.
+    void nameHidden();
     // Waits until the content is on the disk.
     void flush();
     // Gives the file its name, in one step: whoever looks sees the old file
     // or the new one, never neither and never a part. Still to be made
-    // durable by a flush of the folder.
+    // durable by a flush of the folder. The file it replaced, if any, is
+    // held (see takeReplaced) until this object is destroyed.
     void publish();
+    // The file the name stood for before publish(), still held open (-1 if
+    // there was none): the caller lets go of it (closes it) when it suits.
+    // Letting go of a replaced file is what frees its blocks, and a file
+    // system mounted with `discard` waits there for the disk to forget
+    // them, which should not hold up the rename.
+    int takeReplaced();
 
     // All of it for a file on its own: written, flushed, renamed, and its
     // folder flushed. Throws ImageError naming the path when any step fails;
@@ -64,6 +78,7 @@ private:
     std::FILE* file_ = nullptr;
     std::string temporaryName_;  // the name the content bears before publish(); empty when unnamed
     int inFlightSlot_ = -1;  // where the temporary file's path is kept for a signal handler
+    int replaced_ = -1;      // the file publish() replaced, held
 };
 
 // For a signal handler that ends the program at once: removes every

@@ -1,54 +1,55 @@
 #include "codec/ReplacingFileSet.h"
 
 #include "codec/OutputFolder.h"
+#include "codec/SideBySide.h"
 
-#include <csignal>
 #include <exception>
-#include <pthread.h>
-#include <system_error>
-#include <thread>
+#include <unistd.h>
+#include <utility>
 
 namespace chipshift {
 
 namespace {
 
-// Flushes every file at once, each on a thread of its own (the first on the
-// calling one): the file system then joins the waits into one or two
-// commits and the disk's cache is emptied once for many files, where flushing
-// one after another waits for the disk every time. Unlike a flush of the
-// whole file system, no other program's data is waited for. Throws the
-// error of the first file, in order, that could not be flushed.
+// Flushes every file at once, each on a thread of its own: the file system
+// then joins the waits into one or two commits and the disk's cache is
+// emptied once for many files, where flushing one after another waits for
+// the disk every time. Unlike a flush of the whole file system, no other
+// program's data is waited for. Throws the error of the first file, in
+// order, that could not be flushed.
 void flushTogether(const std::vector<std::unique_ptr<ReplacingFile>>& files) {
     std::vector<std::exception_ptr> errors(files.size());
-    const auto flushOne = [&](std::size_t i) {
+    runSideBySide(files.size(), [&](std::size_t i) {
         try {
             files[i]->flush();
         } catch (...) {
             errors[i] = std::current_exception();
         }
-    };
-    std::vector<std::thread> threads;
-    {
-        // The helpers take no signal: they stay with the thread that runs.
-        sigset_t all, previous;
-        sigfillset(&all);
-        ::pthread_sigmask(SIG_BLOCK, &all, &previous);
-        for (std::size_t i = 1; i < files.size(); ++i) {
-            try {
-                threads.emplace_back(flushOne, i);
-            } catch (const std::system_error&) {
-                flushOne(i);  // no thread to be had: flushed here, in turn
-            }
-        }
-        ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    }
-    if (!files.empty()) flushOne(0);
-    for (std::thread& thread : threads) thread.join();
+    });
     for (const std::exception_ptr& error : errors)
         if (error) std::rethrow_exception(error);
 }
 
 }  // namespace
+
+ReplacedFiles::ReplacedFiles(ReplacedFiles&& other) noexcept
+    : descriptors_(std::exchange(other.descriptors_, {})) {}
+
+ReplacedFiles& ReplacedFiles::operator=(ReplacedFiles&& other) noexcept {
+    if (this != &other) {
+        ReplacedFiles old(std::move(*this));
+        descriptors_ = std::exchange(other.descriptors_, {});
+    }
+    return *this;
+}
+
+ReplacedFiles::~ReplacedFiles() {
+    for (const int descriptor : descriptors_) ::close(descriptor);
+}
+
+void ReplacedFiles::add(int descriptor) {
+    if (descriptor >= 0) descriptors_.push_back(descriptor);
+}
 
 ReplacingFile& ReplacingFileSet::create(const std::string& path) {
     std::shared_ptr<const OutputFolder> folder;
@@ -58,7 +59,8 @@ ReplacingFile& ReplacingFileSet::create(const std::string& path) {
     return *files_.back();
 }
 
-void ReplacingFileSet::commit() {
+ReplacedFiles ReplacingFileSet::commit() {
+    for (const auto& file : files_) file->nameHidden();
     flushTogether(files_);
     for (const auto& file : files_) file->publish();
     const OutputFolder* flushed = nullptr;
@@ -67,7 +69,10 @@ void ReplacingFileSet::commit() {
         flushed = file->folder().get();
         flushed->flush(file->path());
     }
+    ReplacedFiles replaced;
+    for (const auto& file : files_) replaced.add(file->takeReplaced());
     files_.clear();
+    return replaced;
 }
 
 }  // namespace chipshift

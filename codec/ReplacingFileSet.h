@@ -1,8 +1,10 @@
 #pragma once
 // The outputs of one sheet, replaced together at the cost of one: each is
-// written in full, then all are flushed to the disk at once, then all are
-// renamed, then their folder's entries are flushed once. Whoever looks (or a power
-// cut) finds each output old or new and complete, never empty or a part.
+// written in full and linked under a hidden name, then all are flushed to the
+// disk at once, then all are renamed, then their folder's entries are flushed
+// once. Whoever looks (or a power cut) finds each output old or new and
+// complete, never empty or a part, on a file system with a journal or
+// without.
 
 #include "codec/ReplacingFile.h"
 
@@ -11,6 +13,24 @@
 #include <vector>
 
 namespace chipshift {
+
+// The files a set's outputs replaced, held after the renames until this is
+// destroyed (see ReplacingFile::takeReplaced): a batch lets go of them on
+// its committing thread while the next sheet is converted.
+class ReplacedFiles {
+public:
+    ReplacedFiles() = default;
+    ReplacedFiles(ReplacedFiles&& other) noexcept;
+    ReplacedFiles& operator=(ReplacedFiles&& other) noexcept;
+    ~ReplacedFiles();  // lets go of them
+    ReplacedFiles(const ReplacedFiles&) = delete;
+    ReplacedFiles& operator=(const ReplacedFiles&) = delete;
+
+    void add(int descriptor);
+
+private:
+    std::vector<int> descriptors_;
+};
 
 class ReplacingFileSet {
 public:
@@ -25,10 +45,10 @@ public:
 
     bool empty() const { return files_.empty(); }
 
-    // Flushes, renames and flushes the folders, as above. Throws ImageError
-    // naming the file at fault: the files after it are removed, the ones
-    // renamed before it stay.
-    void commit();
+    // Flushes, renames and flushes the folders, as above, and hands over the
+    // files the renames replaced. Throws ImageError naming the file at
+    // fault: the files after it are removed, the ones renamed before it stay.
+    ReplacedFiles commit();
 
 private:
     std::vector<std::unique_ptr<ReplacingFile>> files_;

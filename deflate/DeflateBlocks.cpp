@@ -145,6 +145,15 @@ void runLengthCode(const std::uint8_t* lengths, int n, std::vector<LengthRun>& r
     }
 }
 
+// The extra bits after each code of the code lengths' alphabet.
+constexpr int kCodeLengthExtraBits[kCodeLengthCodes] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 3, 7};
+
+// The fixed code's lengths: literal/length symbols 0-143 take 8 bits,
+// 144-255 nine, 256-279 seven, 280-287 eight; every distance five.
+int fixedLitLenBits(int symbol) { return symbol < 144 ? 8 : symbol < 256 ? 9 : symbol < 280 ? 7 : 8; }
+constexpr int kFixedDistBits = 5;
+constexpr int kFixedLitLenCodes = 288;
+
 }  // namespace
 
 int lengthCode(int length) { return 257 + kTables.lengthCode[static_cast<std::size_t>(length)]; }
@@ -229,6 +238,11 @@ void SymbolBlock::clear() {
 
 void SymbolBlock::writeTo(std::vector<std::uint8_t>& out, std::uint32_t& bits, int& bitCount, bool final) {
     litLen_[kEndOfBlock] = 1;
+    // What the fixed code would take for these symbols, before the counts
+    // get the stand-ins that a dynamic code needs.
+    std::size_t fixedBits = 3;
+    for (int i = 0; i < kLitLenCodes; ++i) fixedBits += static_cast<std::size_t>(litLen_[i]) * fixedLitLenBits(i);
+    for (int i = 0; i < kDistCodes; ++i) fixedBits += static_cast<std::size_t>(dist_[i]) * kFixedDistBits;
     atLeastTwoUsed(litLen_, kLitLenCodes);
     atLeastTwoUsed(dist_, kDistCodes);
 
@@ -252,13 +266,31 @@ void SymbolBlock::writeTo(std::vector<std::uint8_t>& out, std::uint32_t& bits, i
     atLeastTwoUsed(clFreq, kCodeLengthCodes);
     std::uint8_t clLengths[kCodeLengthCodes];
     huffmanLengths(clFreq, kCodeLengthCodes, kMaxCodeLengthBits, clLengths);
-    std::uint16_t clCodes[kCodeLengthCodes] = {};
-    canonicalCodes(clLengths, kCodeLengthCodes, clCodes);
     int hclen = kCodeLengthCodes;
     while (hclen > 4 && clLengths[kCodeLengthOrder[hclen - 1]] == 0) --hclen;
 
-    std::uint16_t litCodes[kLitLenCodes] = {}, distCodes[kDistCodes] = {};
-    canonicalCodes(lengths, kLitLenCodes, litCodes);
+    std::size_t dynamicBits = 3 + 5 + 5 + 4 + 3 * static_cast<std::size_t>(hclen);
+    for (int i = 0; i < kCodeLengthCodes; ++i)
+        dynamicBits += static_cast<std::size_t>(clFreq[i]) * (clLengths[i] + kCodeLengthExtraBits[i]);
+    for (int i = 0; i < kLitLenCodes; ++i) dynamicBits += static_cast<std::size_t>(litLen_[i]) * lengths[i];
+    for (int i = 0; i < kDistCodes; ++i) dynamicBits += static_cast<std::size_t>(dist_[i]) * distLengths[i];
+    // A small block is often smaller with the fixed code, which needs no
+    // header (the extra bits are the same in both).
+    const bool fixed = fixedBits <= dynamicBits;
+    std::uint16_t clCodes[kCodeLengthCodes] = {};
+    canonicalCodes(clLengths, kCodeLengthCodes, clCodes);
+    // The fixed code's canonical codes come from its lengths over all 288
+    // literal/length symbols (the two past 285 are never sent).
+    std::uint16_t litCodes[kFixedLitLenCodes] = {}, distCodes[kDistCodes] = {};
+    if (fixed) {
+        std::uint8_t fixedLengths[kFixedLitLenCodes];
+        for (int i = 0; i < kFixedLitLenCodes; ++i) fixedLengths[i] = static_cast<std::uint8_t>(fixedLitLenBits(i));
+        canonicalCodes(fixedLengths, kFixedLitLenCodes, litCodes);
+        std::copy(fixedLengths, fixedLengths + kLitLenCodes, lengths);
+        std::fill(distLengths, distLengths + kDistCodes, std::uint8_t{kFixedDistBits});
+    } else {
+        canonicalCodes(lengths, kLitLenCodes, litCodes);
+    }
     canonicalCodes(distLengths, kDistCodes, distCodes);
 
     // At most 48 bits a symbol, and the header well within 1 KB.
@@ -266,16 +298,20 @@ void SymbolBlock::writeTo(std::vector<std::uint8_t>& out, std::uint32_t& bits, i
     out.resize(start + symbols_.size() * 6 + 1024);
     BitPacker p(out.data() + start, bits, bitCount);
     p.put(final ? 1 : 0, 1);
-    p.put(2, 2);  // dynamic Huffman codes
-    p.put(static_cast<std::uint32_t>(hlit - 257), 5);
-    p.put(static_cast<std::uint32_t>(hdist - 1), 5);
-    p.put(static_cast<std::uint32_t>(hclen - 4), 4);
-    for (int i = 0; i < hclen; ++i) p.put(clLengths[kCodeLengthOrder[i]], 3);
-    for (const LengthRun& r : runs) {
-        p.put(clCodes[r.symbol], clLengths[r.symbol]);
-        if (r.symbol == 16) p.put(r.extra, 2);
-        else if (r.symbol == 17) p.put(r.extra, 3);
-        else if (r.symbol == 18) p.put(r.extra, 7);
+    if (fixed) {
+        p.put(1, 2);  // fixed Huffman codes
+    } else {
+        p.put(2, 2);  // dynamic Huffman codes
+        p.put(static_cast<std::uint32_t>(hlit - 257), 5);
+        p.put(static_cast<std::uint32_t>(hdist - 1), 5);
+        p.put(static_cast<std::uint32_t>(hclen - 4), 4);
+        for (int i = 0; i < hclen; ++i) p.put(clLengths[kCodeLengthOrder[i]], 3);
+        for (const LengthRun& r : runs) {
+            p.put(clCodes[r.symbol], clLengths[r.symbol]);
+            if (r.symbol == 16) p.put(r.extra, 2);
+            else if (r.symbol == 17) p.put(r.extra, 3);
+            else if (r.symbol == 18) p.put(r.extra, 7);
+        }
     }
     for (const Symbol& s : symbols_) {
         if (s.dist == 0) {

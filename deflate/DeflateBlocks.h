@@ -1,7 +1,8 @@
 #pragma once
 // The entropy half of a deflate encoder: the literals and matches of one
 // block written as a dynamic-Huffman deflate block (length-limited codes,
-// code lengths sent run-length coded). The matcher that finds the matches
+// code lengths sent run-length coded), or in the fixed code where that is
+// smaller. The matcher that finds the matches
 // lives in PixelArtDeflate.
 
 #include <cassert>

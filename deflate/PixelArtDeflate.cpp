@@ -11,7 +11,8 @@ namespace chipshift {
 using namespace flate;
 
 namespace {
-constexpr int kLongHashBytes = 8;
+constexpr int kLongHashBytesLeast = 8;
+constexpr int kLongHashBytesMost = 32;
 
 // New input taken in before the matcher runs over it, beside the window.
 constexpr std::size_t kAhead = 128 * 1024;
@@ -38,6 +39,16 @@ std::uint64_t load64(const std::uint8_t* p) {
     return v;
 }
 
+// The key of the long chains: the first eight bytes of a position, mixed
+// with the last eight of its longer key when it has one. Two positions with
+// equal keys are only likely to share those bytes; every match found is
+// measured byte by byte.
+std::uint64_t longKeyAt(const std::uint8_t* p, int keyBytes) {
+    const std::uint64_t head = load64(p);
+    if (keyBytes == kLongHashBytesLeast) return head;
+    return head * 0x9E3779B97F4A7C15ull ^ load64(p + keyBytes - kLongHashBytesLeast);
+}
+
 std::uint32_t load32(const std::uint8_t* p) {
     std::uint32_t v;
     std::memcpy(&v, p, sizeof v);
@@ -58,6 +69,41 @@ int matchLength(const std::uint8_t* p, const std::uint8_t* q, int max) {
     }
     while (n < max && p[n] == q[n]) ++n;
     return n;
+}
+
+// Calls enter(p) for every position from p to end that enters the hash
+// chains: each one, or with paired bytes (rows of rowBytes, p at the given
+// column, 0 the filter byte) the filter byte and the first byte of each
+// pair, the odd columns. Returns the position after the last one passed
+// over, which may lie one past end; column follows it.
+template <class Enter>
+std::size_t eachEntry(std::size_t p, std::size_t end, bool paired, std::size_t rowBytes, std::size_t& column,
+                      Enter enter) {
+    if (!paired) {
+        for (; p < end; ++p) enter(p);
+        return p;
+    }
+    while (p < end) {
+        if (column == 0) {
+            enter(p++);
+            column = 1;
+        } else if (column % 2 == 0) {
+            ++p;
+            if (++column == rowBytes) column = 0;
+        } else {
+            // Every other byte up to the next row's filter byte.
+            const std::size_t rowLeft = rowBytes - column;
+            const std::size_t from = p, stop = std::min(end, p + rowLeft);
+            for (; p < stop; p += 2) enter(p);
+            if (p - from >= rowLeft) {
+                p = from + rowLeft;
+                column = 0;
+            } else {
+                column += p - from;
+            }
+        }
+    }
+    return p;
 }
 
 }  // namespace
@@ -98,6 +144,10 @@ PixelArtDeflate::PixelArtDeflate(const PixelArtLayout& layout, DeflateSink& sink
     for (std::size_t d : {px, 2 * px, layout.rowBytes, 2 * layout.rowBytes, 32 * px, 64 * px})
         if (d != 0 && d <= kWindow) fixedDistances_.push_back(static_cast<int>(d));
     runDistance_ = static_cast<int>(2 * px);
+    longHashBytes_ = std::clamp(tuning.longHashBytes, kLongHashBytesLeast, kLongHashBytesMost);
+    paired_ = tuning.pairedSearch && layout.pairedBytes && layout.rowBytes >= 3;
+    rowBytes_ = std::max<std::size_t>(layout.rowBytes, 1);
+    streamStart_ = base_;
     rowDistance_ = tuning.skipRowRepeats && layout.rowBytes <= kWindow ? static_cast<int>(layout.rowBytes) : -1;
     std::sort(fixedDistances_.begin(), fixedDistances_.end());
     fixedDistances_.erase(std::unique(fixedDistances_.begin(), fixedDistances_.end()), fixedDistances_.end());
@@ -142,23 +192,56 @@ void PixelArtDeflate::finish() {
 }
 
 void PixelArtDeflate::insertUpTo(std::size_t at) {
+    // Everything in locals: a store into a chain could otherwise be taken to
+    // change the tables' own fields, and every step would load them again.
     const std::uint8_t* b = tables_.buffer.data();
+    std::uint32_t* head = tables_.head.data();
+    std::uint32_t* chain = tables_.chain.data();
+    std::uint32_t* longHead = tables_.longHead.data();
+    std::uint32_t* longChain = tables_.longChain.data();
+    const int shift = hashShift_;
+    const std::size_t mask = chainMask_;
+    const int keyBytes = longHashBytes_;
+    const auto keyBytesAt = static_cast<std::size_t>(keyBytes);
+    // Positions count modulo 2^32 (see kNowhere).
+    const auto base = static_cast<std::uint32_t>(base_);
+    // A position enters the chain of four bytes when four bytes follow it,
+    // and the long chain as well when its whole key does.
+    const std::size_t shortEnd = std::min(at, fill_ >= 4 ? fill_ - 3 : 0);
+    const std::size_t longEnd =
+        tuning_.longChainDepth > 0 ? std::min(at, fill_ >= keyBytesAt ? fill_ - keyBytesAt + 1 : 0) : 0;
+    std::size_t column = 0;
+    if (paired_) column = insertedAt_ == base_ + inserted_ ? insertedColumn_ : columnOf(inserted_);
+    const auto insertShort = [&](std::size_t p) {
+        const auto pos = base + static_cast<std::uint32_t>(p);
+        const std::uint32_t h = (load32(b + p) * 2654435761u) >> shift;
+        chain[pos & mask] = head[h];
+        head[h] = pos;
+    };
+    const auto insertBoth = [&](auto keyAt) {
+        return [&, keyAt](std::size_t p) {
+            insertShort(p);
+            const auto pos = base + static_cast<std::uint32_t>(p);
+            const auto lh = static_cast<std::uint32_t>((keyAt(b + p) * 0x9E3779B97F4A7C15ull) >> (32 + shift));
+            longChain[pos & mask] = longHead[lh];
+            longHead[lh] = pos;
+        };
+    };
     std::size_t p = inserted_;
-    for (; p < at && p + 4 <= fill_; ++p) {
-        const std::uint32_t h = (load32(b + p) * 2654435761u) >> hashShift_;
-        const auto pos = static_cast<std::uint32_t>(base_ + p);
-        tables_.chain[pos & chainMask_] = tables_.head[h];
-        tables_.head[h] = pos;
-        if (tuning_.longChainDepth > 0 && p + kLongHashBytes <= fill_) {
-            const std::uint32_t lh = static_cast<std::uint32_t>((load64(b + p) * 0x9E3779B97F4A7C15ull) >> (32 + hashShift_));
-            tables_.longChain[pos & chainMask_] = tables_.longHead[lh];
-            tables_.longHead[lh] = pos;
-        }
-    }
-    inserted_ = std::max(inserted_, p);
+    if (keyBytes == kLongHashBytesLeast)
+        p = eachEntry(p, longEnd, paired_, rowBytes_, column,
+                      insertBoth([](const std::uint8_t* q) { return load64(q); }));
+    else
+        p = eachEntry(p, longEnd, paired_, rowBytes_, column,
+                      insertBoth([keyBytes](const std::uint8_t* q) { return longKeyAt(q, keyBytes); }));
+    p = eachEntry(p, shortEnd, paired_, rowBytes_, column, insertShort);
+    // A step over a second byte may end past shortEnd, where the bytes that
+    // follow have not all arrived: the next call starts again there.
+    inserted_ = std::max(inserted_, std::min(p, std::max(shortEnd, inserted_)));
+    if (p == inserted_) insertedAt_ = base_ + p, insertedColumn_ = column;
 }
 
-PixelArtDeflate::Match PixelArtDeflate::longestAt(std::size_t at, std::size_t end) const {
+PixelArtDeflate::Match PixelArtDeflate::longestAt(std::size_t at, std::size_t end, bool secondByte, bool chains) const {
     Match best{kMinMatch - 1, 0};
     const int max = static_cast<int>(std::min<std::size_t>(kMaxMatch, end - at));
     if (max < kMinMatch) return {};
@@ -173,38 +256,48 @@ PixelArtDeflate::Match PixelArtDeflate::longestAt(std::size_t at, std::size_t en
             if (len == max) return best;
         }
     }
-    const auto pos = static_cast<std::uint32_t>(base_ + at);
-    const std::size_t reach = std::min(kWindow, at);
+    // The chains are searched from the anchor: this position, or with
+    // paired bytes at a second byte the first one before it, whose earlier
+    // positions q' stand for q' + lag here, at the same distance.
+    const std::size_t lag = secondByte && at != 0 ? 1 : 0;
+    const std::uint8_t* anchor = p - lag;
+    const auto pos = static_cast<std::uint32_t>(base_ + at - lag);
+    const std::size_t reach = std::min(kWindow, at - lag);
+    // Measures a match that can be longer than the best one (its byte at
+    // the best length agrees); true when it reaches the most there is.
+    const auto measure = [&](const std::uint8_t* q, std::uint32_t dist) {
+        const int len = matchLength(p, q, max);
+        if (len <= best.length) return false;
+        best = {len, static_cast<int>(dist)};
+        return len == max;
+    };
     // Positions count modulo 2^32; a distance never shrinks along a chain,
     // and a stale or empty entry lies beyond the window.
     const auto walk = [&](const std::vector<std::uint32_t>& head, const std::vector<std::uint32_t>& chain,
                           std::uint32_t h, int depth, auto sameStart) {
         std::uint32_t dist = pos - head[h];
+        // An anchor before this position may be in the chains itself.
+        if (dist == 0 && lag != 0) dist = pos - chain[pos & chainMask_];
         for (; dist != 0 && dist <= reach && depth > 0; --depth) {
             const std::uint8_t* q = p - dist;
-            if (q[best.length] == p[best.length] && sameStart(q)) {
-                const int len = matchLength(p, q, max);
-                if (len > best.length) {
-                    best = {len, static_cast<int>(dist)};
-                    if (len == max) return;
-                }
-            }
+            if (q[best.length] == p[best.length] && sameStart(q - lag) && measure(q, dist)) return;
             const std::uint32_t further = pos - chain[(pos - dist) & chainMask_];
             if (further <= dist) return;
             dist = further;
         }
     };
-    // Matches of eight bytes and more first, from a chain of positions that
-    // share their first eight bytes, so a short walk reaches far back; the
+    // Long matches first, from a chain of positions that share their first
+    // longHashBytes_ bytes, so a short walk reaches far back; the
     // chain of four bytes only for the short matches.
     const bool longChains = tuning_.longChainDepth > 0;
-    if (longChains && max >= kLongHashBytes && best.length < max) {
-        const std::uint64_t v = load64(p);
+    if (chains && longChains && max >= longHashBytes_ && best.length < max) {
+        const std::uint64_t v = longKeyAt(anchor, longHashBytes_);
         const std::uint32_t lh = static_cast<std::uint32_t>((v * 0x9E3779B97F4A7C15ull) >> (32 + hashShift_));
-        walk(tables_.longHead, tables_.longChain, lh, tuning_.longChainDepth, [&](const std::uint8_t* q) { return load64(q) == v; });
+        walk(tables_.longHead, tables_.longChain, lh, tuning_.longChainDepth,
+             [&](const std::uint8_t* q) { return longKeyAt(q, longHashBytes_) == v; });
     }
-    if (max >= 4 && (!longChains || best.length < kLongHashBytes)) {
-        const std::uint32_t v = load32(p);
+    if (chains && max >= 4 && (!longChains || best.length < longHashBytes_)) {
+        const std::uint32_t v = load32(anchor);
         const std::uint32_t h = (v * 2654435761u) >> hashShift_;
         walk(tables_.head, tables_.chain, h, tuning_.chainDepth, [&](const std::uint8_t* q) { return load32(q) == v; });
     }
@@ -217,19 +310,32 @@ void PixelArtDeflate::compress(bool final) {
     const std::size_t limit = final ? end : end > std::size_t{kMaxMatch} ? end - kMaxMatch : 0;
     const std::uint8_t* b = tables_.buffer.data();
     std::size_t i = next_;
+    // With paired bytes, the column of i, moved along with it.
+    std::size_t column = paired_ ? columnOf(i) : 0;
+    const auto pass = [&](std::size_t n) {
+        i += n;
+        column += n;
+        if (column >= rowBytes_) column = paired_ ? column % rowBytes_ : 0;
+    };
+    const auto secondByte = [&](std::size_t c) { return paired_ && c != 0 && c % 2 == 0; };
     while (i < limit) {
         insertUpTo(i);
-        Match m = longestAt(i, end);
+        Match m = longestAt(i, end, secondByte(column));
         if (m.length == 0) {
-            block_.literal(b[i++]);
+            block_.literal(b[i]);
+            pass(1);
         } else {
             // One byte later may start a longer match: then this byte goes
             // out as a literal.
             while (m.length < kLazyLength && i + 1 < limit) {
                 insertUpTo(i + 1);
-                const Match later = longestAt(i + 1, end);
+                // The second byte of a pair searches the chains of the first,
+                // this one: they hold no longer match from there.
+                const bool second = secondByte(column + 1 == rowBytes_ ? 0 : column + 1);
+                const Match later = longestAt(i + 1, end, second, !second);
                 if (later.length <= m.length) break;
-                block_.literal(b[i++]);
+                block_.literal(b[i]);
+                pass(1);
                 m = later;
             }
             block_.match(m.length, m.dist);
@@ -237,7 +343,7 @@ void PixelArtDeflate::compress(bool final) {
                 insertUpTo(i + kInsertAtEnds);
                 inserted_ = std::max(inserted_, i + static_cast<std::size_t>(m.length) - kInsertAtEnds);
             }
-            i += static_cast<std::size_t>(m.length);
+            pass(static_cast<std::size_t>(m.length));
         }
         if (block_.size() >= kBlockSymbols) flushBlock(false);
     }

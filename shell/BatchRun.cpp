@@ -47,10 +47,9 @@ enum class EntryResult {
 };
 
 // One entry read and checked without a word to the user: what it came to and
-// what is to be said of it. It is said, and the entry converted, only once
-// the entry before it is safe on the disk, so that the user hears of the
-// entries in their order and of an entry as done only when it is; reading
-// the next sheet is what overlaps with that wait.
+// what is to be said of it. The entry before it is still going to the disk
+// meanwhile; the user hears of the entries in their order, and of an entry
+// as converted only once its outputs are safe there.
 struct PreparedEntry {
     EntryResult result = EntryResult::Converted;
     Image source;               // an entry to convert: its sheet
@@ -174,7 +173,8 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
     ui.batchStarted(cancel);
     enterRunning(ui);
     // A converted entry's outputs go to the disk while the next sheet is
-    // read; the entry counts as converted once they are safe there.
+    // read and converted; the entry counts as converted once they are safe
+    // there.
     BackgroundCommit committing;
     bool commitInWork = false;
     // The outputs of an entry are encoded on every core the run may use.
@@ -201,20 +201,29 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
         bool cancelled = everyEntry && cancel.requested();
         for (std::size_t i = 0; i < list.size() && !cancelled; ++i) {
             PreparedEntry entry = prepareEntry(program, templ, ui, decisions, list[i], options);
-            finishCommit();
+            // Whatever is said of an entry not converted comes after the
+            // entry before it is counted.
+            if (entry.result != EntryResult::Converted || entry.error) finishCommit();
             ui.setStatus({Phrase::BatchRunning, {std::to_string(i), count}});
             entry.tell(ui);
             EntryResult result = entry.result;
             try {
                 if (entry.error) std::rethrow_exception(entry.error);
                 if (result == EntryResult::Converted) {
-                    committing.start(convertEntry(program, templ, encoders, entry, list[i]));
+                    // The entry before goes to the disk while this one is
+                    // converted; it counts as converted once it is there, and
+                    // only then does this one's commit begin.
+                    ReplacingFileSet files = convertEntry(program, templ, encoders, entry, list[i]);
+                    finishCommit();
+                    committing.start(std::move(files));
                     commitInWork = true;
                     // No later entry may replace these outputs, even while
                     // they are still on their way to their names.
                     decisions.converted(entry.targetFolder, list[i]);
                 }
             } catch (const std::exception& error) {
+                // The entry before is heard of first.
+                finishCommit();
                 if (!ui.entryFailed(reportOf(error))) throw;
                 result = EntryResult::Failed;
             }

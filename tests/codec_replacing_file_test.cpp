@@ -12,13 +12,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstdarg>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -71,6 +74,26 @@ extern "C" int renameat(int from, const char* old, int to, const char* name) noe
     static const auto next = real<int (*)(int, const char*, int, const char*)>("renameat");
     if (watching) record("rename " + std::string(name));
     return next(from, old, to, name);
+}
+
+// A file system that cannot make a file without a name (O_TMPFILE), while
+// `noUnnamedFiles` is set: every output is then made under a hidden name.
+bool noUnnamedFiles = false;
+
+extern "C" int openat(int dir, const char* path, int flags, ...) {
+    static const auto next = real<int (*)(int, const char*, int, ...)>("openat");
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list args;
+        va_start(args, flags);
+        mode = static_cast<mode_t>(va_arg(args, int));
+        va_end(args);
+    }
+    if (noUnnamedFiles && (flags & O_TMPFILE) == O_TMPFILE) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return next(dir, path, flags, mode);
 }
 
 extern "C" mode_t umask(mode_t mask) noexcept {
@@ -205,6 +228,51 @@ TEST(ReplacingFile, ALinkAtTheNameIsReplacedNeverWrittenThrough) {
         EXPECT_EQ(hiddenFiles(dir / "out"), std::vector<std::string>{});
         EXPECT_EQ(hiddenFiles(dir / "notes"), std::vector<std::string>{});
     }
+}
+
+// Without files that have no name: the outputs are made under hidden names,
+// which a finished set, a dropped set and a program ended by a signal all
+// leave behind none of.
+TEST(ReplacingFile, WithoutUnnamedFilesHiddenNamesAreNeverLeftBehind) {
+    TempDir dir;
+    test::writeFile(dir / "b.png", {1, 2, 3});
+    noUnnamedFiles = true;
+    {
+        ReplacingFileSet files;
+        for (const char* name : {"a.png", "b.png"}) writePng(smallImage(), dir / name, files);
+        EXPECT_EQ(hiddenFiles(dir.path()).size(), 2u);  // written under hidden names
+        files.commit();
+    }
+    for (const char* name : {"a.png", "b.png"}) {
+        Image back;
+        readPng(back, dir / name);
+        EXPECT_EQ(back.pixels(), smallImage().pixels()) << name;
+    }
+    EXPECT_EQ(hiddenFiles(dir.path()), std::vector<std::string>{});
+    {
+        ReplacingFileSet dropped;
+        writePng(smallImage(2), dir / "c.png", dropped);
+    }
+    EXPECT_FALSE(fs::exists(dir / "c.png"));
+    EXPECT_EQ(hiddenFiles(dir.path()), std::vector<std::string>{});
+
+    // A signal's handler removes the files still under hidden names; the
+    // child ends right after, as the programs do.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ReplacingFileSet inFlight;
+        writePng(smallImage(3), dir / "d.png", inFlight);
+        writePng(smallImage(3), dir / "b.png", inFlight);
+        removeTemporaryFilesInFlight();
+        ::_exit(hiddenFiles(dir.path()).empty() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    noUnnamedFiles = false;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(hiddenFiles(dir.path()), std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(dir / "d.png"));
+    EXPECT_EQ(test::readFile(dir / "b.png"), test::readFile(dir / "a.png"));  // the committed content
 }
 
 }  // namespace

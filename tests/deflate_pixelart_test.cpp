@@ -83,6 +83,34 @@ Bytes doubledSheetRows(int tilesAcross, int rows, std::size_t& rowBytes, bool re
     return b;
 }
 
+// Rows of a pixel-doubled indexed sheet, every row unfiltered: tiles of 16
+// pixels doubled to 32 bytes, each one of `kinds` tiles at random, each row
+// twice.
+Bytes doubledIndexedRows(int tilesAcross, int rows, std::size_t& rowBytes, int kinds = 5) {
+    const int width = tilesAcross * 32;
+    rowBytes = 1 + static_cast<std::size_t>(width);
+    const Bytes tiles = randomBytes(static_cast<std::size_t>(kinds) * 16 * 16, 11, 7);
+    const std::size_t tileRows = static_cast<std::size_t>(rows / 32 + 1);
+    const Bytes choice = randomBytes(static_cast<std::size_t>(tilesAcross) * tileRows, 15, kinds);
+    Bytes b;
+    for (int y = 0; y < rows; ++y) {
+        if (y % 2 == 1) {
+            b.insert(b.end(), b.end() - static_cast<std::ptrdiff_t>(rowBytes), b.end());
+            continue;
+        }
+        b.push_back(0);
+        for (int x = 0; x < width; ++x) {
+            const int tile = choice[static_cast<std::size_t>(y / 32 * tilesAcross + x / 32)];
+            const int tx = (x / 2) % 16, ty = (y / 2) % 16;
+            b.push_back(tiles[static_cast<std::size_t>((tile * 16 + ty) * 16 + tx)]);
+        }
+    }
+    return b;
+}
+
+// The writer's search for indexed rows (codec/PngSettings.h).
+constexpr PixelArtTuning kIndexed{64, 32, false, 20, true};
+
 struct StreamCase {
     std::string name;
     Bytes input;
@@ -101,6 +129,8 @@ std::vector<StreamCase> streamCases() {
     Bytes plain = doubledSheetRows(8, 320, plainRow, false);
     std::size_t plainWideRow = 0;
     Bytes plainWide = doubledSheetRows(400, 6, plainWideRow, false);  // one row up lies beyond the window
+    std::size_t indexedRow = 0;
+    Bytes indexed = doubledIndexedRows(8, 1536, indexedRow);
     std::vector<StreamCase> cases = {
         {"empty", {}, {1, 1, 0}},
         {"one byte", {42}, {1, 1, 1}},
@@ -118,18 +148,32 @@ std::vector<StreamCase> streamCases() {
         {"rows wider than half the window", wide, {wideRow, 3, wide.size()}},
         {"doubled sheet, repeats unfiltered", plain, {plainRow, 3, plain.size()}},
         {"rows wider than the window, repeats unfiltered", plainWide, {plainWideRow, 3, plainWide.size()}},
+        {"indexed doubled sheet", indexed, {indexedRow, 1, indexed.size()}},
+        {"indexed doubled sheet, paired bytes", indexed, {indexedRow, 1, indexed.size(), true}},
+        // Paired bytes that are not pairs, in rows of an odd and an even
+        // length and the shortest rows that are paired.
+        {"random, paired bytes", randomBytes(buffer + 1, 13, 6), {301, 1, 0, true}},
+        {"few values, paired bytes, even rows", randomBytes(70000, 14, 3), {300, 1, 70000, true}},
+        {"runs, paired bytes, rows of 3", runsOfEveryLength(), {3, 1, 0, true}},
     };
     return cases;
 }
 
 TEST(PixelArtDeflate, EveryStreamInflatesToItsInput) {
-    // The default search, the four-byte chain alone, the shallowest, and
-    // repeats of the row above left out of the chains.
-    const PixelArtTuning tunings[] = {{}, {0, 64}, {1, 1}, {64, 32, true}, {1, 1, true}};
+    // The default search, the four-byte chain alone, the shallowest,
+    // repeats of the row above left out of the chains, long chains of
+    // longer keys (the indexed rows', the longest, and beyond it), and
+    // paired bytes searched from the first of each pair.
+    const PixelArtTuning tunings[] = {
+        {},       {0, 64},           {1, 1},           {64, 32, true},     {1, 1, true},
+        {64, 32, true, 20}, {8, 4, false, 32}, {2, 2, true, 1000}, kIndexed, {1, 1, true, 20, true},
+        {0, 8, false, 8, true},
+    };
     for (const PixelArtTuning& t : tunings)
         for (const StreamCase& c : streamCases()) {
             SCOPED_TRACE(c.name + ", chains " + std::to_string(t.longChainDepth) + "/" + std::to_string(t.chainDepth) +
-                         (t.skipRowRepeats ? ", row repeats skipped" : ""));
+                         (t.skipRowRepeats ? ", row repeats skipped" : "") + ", long keys of " +
+                         std::to_string(t.longHashBytes) + (t.pairedSearch ? ", paired search" : ""));
             const Bytes stream = pixelArtCompress(c.input.data(), c.input.size(), c.layout, t);
             ASSERT_GE(stream.size(), 6u);
             EXPECT_EQ((stream[0] << 8 | stream[1]) % 31, 0) << "zlib header check";
@@ -137,19 +181,27 @@ TEST(PixelArtDeflate, EveryStreamInflatesToItsInput) {
         }
 }
 
+// Both sheets reach beyond one input buffer: the paired search keeps each
+// position's column across pieces and slides of the window.
 TEST(PixelArtDeflate, InputInPiecesGivesTheSameStream) {
-    std::size_t rowBytes = 0;
-    const Bytes sheet = doubledSheetRows(30, 400, rowBytes);  // beyond one input buffer
-    const PixelArtLayout layout{rowBytes, 3, sheet.size()};
-    const Bytes whole = pixelArtCompress(sheet.data(), sheet.size(), layout);
-    for (std::size_t piece : {std::size_t{1}, std::size_t{7}, rowBytes, std::size_t{70000}}) {
+    std::size_t rowBytes = 0, indexedRow = 0;
+    const Bytes rgb = doubledSheetRows(30, 400, rowBytes);
+    const Bytes indexed = doubledIndexedRows(8, 1536, indexedRow);
+    for (const bool paired : {false, true}) {
+    SCOPED_TRACE(paired ? "indexed, paired bytes" : "RGB");
+    const Bytes& sheet = paired ? indexed : rgb;
+    const PixelArtLayout layout = paired ? PixelArtLayout{indexedRow, 1, indexed.size(), true}
+                                         : PixelArtLayout{rowBytes, 3, rgb.size()};
+    const PixelArtTuning tuning = paired ? kIndexed : PixelArtTuning{};
+    const Bytes whole = pixelArtCompress(sheet.data(), sheet.size(), layout, tuning);
+    for (std::size_t piece : {std::size_t{1}, std::size_t{7}, layout.rowBytes, std::size_t{70000}}) {
         Bytes stream;
         struct Collect : DeflateSink {
             Bytes& out;
             explicit Collect(Bytes& o) : out(o) {}
             void write(const std::uint8_t* d, std::size_t n) override { out.insert(out.end(), d, d + n); }
         } sink(stream);
-        PixelArtDeflate encoder(layout, sink);
+        PixelArtDeflate encoder(layout, sink, tuning);
         for (std::size_t at = 0; at < sheet.size(); at += piece)
             encoder.add(sheet.data() + at, std::min(piece, sheet.size() - at));
         encoder.finish();
@@ -157,6 +209,44 @@ TEST(PixelArtDeflate, InputInPiecesGivesTheSameStream) {
     }
     EXPECT_TRUE(inflateAll(whole, sheet.size()) == sheet);
     EXPECT_LT(whole.size(), sheet.size() / 20) << "the doubled rows and tiles were not found";
+    }
+}
+
+// Searching from the first byte of each pair finds what searching every
+// position does on pixel-doubled indexed rows, in less work: no larger.
+TEST(PixelArtDeflate, PairedSearchLosesNothingOnDoubledRows) {
+    // Two rows of 300 doubled pixels: the second repeats the first's first
+    // 129 pixels, then from its pixel 200 on (pixels 128 and 200 alike).
+    // The match from its filter byte stops at 258 bytes, on the second
+    // byte of pixel 128, whose search walks the chain of the first byte
+    // just before it: that one is in the chain itself, and the walk must
+    // go on past it. The sheet: paired search reaches twice as far back.
+    Bytes pixels = randomBytes(300, 16);
+    pixels[128] = pixels[200];
+    std::vector<int> second;
+    for (int x = 0; x < 129; ++x) second.push_back(pixels[static_cast<std::size_t>(x)]);
+    for (int x = 201; x < 300; ++x) second.push_back(pixels[static_cast<std::size_t>(x)]);
+    Bytes rows{0};
+    for (const std::uint8_t v : pixels) rows.insert(rows.end(), {v, v});
+    rows.push_back(0);
+    for (const int v : second) rows.insert(rows.end(), {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v)});
+    std::size_t sheetRow = 0;
+    const Bytes sheet = doubledIndexedRows(16, 512, sheetRow, 40);
+    const struct {
+        const char* name;
+        const Bytes& input;
+        std::size_t rowBytes;
+    } cases[] = {{"two rows", rows, 601}, {"doubled sheet", sheet, sheetRow}};
+    PixelArtTuning everyPosition = kIndexed;
+    everyPosition.pairedSearch = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PixelArtLayout layout{c.rowBytes, 1, c.input.size(), true};
+        const Bytes paired = pixelArtCompress(c.input.data(), c.input.size(), layout, kIndexed);
+        const Bytes unpaired = pixelArtCompress(c.input.data(), c.input.size(), layout, everyPosition);
+        EXPECT_TRUE(inflateAll(paired, c.input.size()) == c.input);
+        EXPECT_LE(paired.size(), unpaired.size());
+    }
 }
 
 // A block whose literals and distance codes have Fibonacci frequencies,
@@ -183,6 +273,58 @@ TEST(PixelArtDeflate, BlockWithDeepestTreesInflates) {
     int bitCount = 0;
     block.writeTo(stream, bits, bitCount, true);
     if (bitCount > 0) stream.push_back(static_cast<std::uint8_t>(bits));
+    EXPECT_TRUE(inflateAll(stream, expected.size(), -15) == expected);
+}
+
+// The type of the first block of a zlib stream (1 fixed codes, 2 dynamic).
+int firstBlockType(const Bytes& stream) { return stream.size() > 2 ? (stream[2] >> 1) & 3 : -1; }
+
+// A block too small to pay for a code of its own goes out in the fixed
+// code, whose literals 144 to 255 take nine bits and whose lengths 280 to
+// 287 eight; a larger one keeps its own code.
+TEST(PixelArtDeflate, SmallBlocksTakeTheFixedCode) {
+    struct Case {
+        std::string name;
+        Bytes input;
+        int type;
+    };
+    const Bytes skewed = randomBytes(20000, 12, 5);
+    Bytes everyByte;
+    for (int v = 0; v < 256; ++v) everyByte.push_back(static_cast<std::uint8_t>(v));
+    Bytes longRepeats = everyByte;
+    for (int k = 0; k < 3; ++k) longRepeats.insert(longRepeats.end(), everyByte.begin(), everyByte.end());
+    longRepeats.insert(longRepeats.end(), 300, 0xF0);
+    const Case cases[] = {
+        {"one byte", {200}, 1},
+        {"every byte once", everyByte, 1},
+        {"every byte, repeated and a run", longRepeats, 1},
+        {"20000 bytes of five values", skewed, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes stream = pixelArtCompress(c.input.data(), c.input.size(), {c.input.size() + 1, 1, c.input.size()});
+        EXPECT_EQ(firstBlockType(stream), c.type);
+        EXPECT_TRUE(inflateAll(stream, c.input.size()) == c.input);
+    }
+    // Symbols at every edge of the fixed code's ranges, in one block.
+    flate::SymbolBlock block;
+    Bytes expected;
+    for (int v : {0, 143, 144, 255, 7}) {
+        block.literal(static_cast<std::uint8_t>(v));
+        expected.push_back(static_cast<std::uint8_t>(v));
+    }
+    for (int length : {3, 114, 115, 226, 227, 257, 258}) {
+        block.match(length, 1);
+        expected.insert(expected.end(), static_cast<std::size_t>(length), expected.back());
+    }
+    block.match(5, 5 + 3 + 258);
+    for (int j = 0; j < 5; ++j) expected.push_back(expected[expected.size() - (5 + 3 + 258)]);
+    Bytes stream;
+    std::uint32_t bits = 0;
+    int bitCount = 0;
+    block.writeTo(stream, bits, bitCount, true);
+    if (bitCount > 0) stream.push_back(static_cast<std::uint8_t>(bits));
+    EXPECT_EQ((stream[0] >> 1) & 3, 1);
     EXPECT_TRUE(inflateAll(stream, expected.size(), -15) == expected);
 }
 
@@ -255,16 +397,17 @@ TEST(PixelArtDeflate, StreamsOnOneThreadAreThoseOfAFreshThread) {
     std::size_t rowBytes = 0;
     const Bytes sheet = doubledSheetRows(8, 120, rowBytes);
     const Bytes noise = randomBytes(50000, 12, 4);
-    const PixelArtLayout sheetLayout{rowBytes, 3, sheet.size()}, noiseLayout{97, 1, noise.size()};
+    // The noise in paired rows: its columns count from its own first byte.
+    const PixelArtLayout sheetLayout{rowBytes, 3, sheet.size()}, noiseLayout{97, 1, noise.size(), true};
     Bytes freshSheet, freshNoise;
     std::thread([&] {
         freshSheet = pixelArtCompress(sheet.data(), sheet.size(), sheetLayout);
-        freshNoise = pixelArtCompress(noise.data(), noise.size(), noiseLayout);
+        freshNoise = pixelArtCompress(noise.data(), noise.size(), noiseLayout, kIndexed);
     }).join();
     ASSERT_TRUE(inflateAll(freshSheet, sheet.size()) == sheet);
     for (int round = 0; round < 3; ++round) {
         EXPECT_TRUE(pixelArtCompress(sheet.data(), sheet.size(), sheetLayout) == freshSheet) << round;
-        EXPECT_TRUE(pixelArtCompress(noise.data(), noise.size(), noiseLayout) == freshNoise) << round;
+        EXPECT_TRUE(pixelArtCompress(noise.data(), noise.size(), noiseLayout, kIndexed) == freshNoise) << round;
     }
     struct Collect : DeflateSink {
         Bytes out;
@@ -272,7 +415,7 @@ TEST(PixelArtDeflate, StreamsOnOneThreadAreThoseOfAFreshThread) {
     } a, b;
     {
         PixelArtDeflate first(sheetLayout, a);
-        PixelArtDeflate second(noiseLayout, b);
+        PixelArtDeflate second(noiseLayout, b, kIndexed);
         for (std::size_t at = 0; at < std::max(sheet.size(), noise.size()); at += 1000) {
             if (at < sheet.size()) first.add(sheet.data() + at, std::min<std::size_t>(1000, sheet.size() - at));
             if (at < noise.size()) second.add(noise.data() + at, std::min<std::size_t>(1000, noise.size() - at));

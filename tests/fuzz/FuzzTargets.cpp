@@ -266,12 +266,16 @@ void deflateInput(const std::uint8_t* data, std::size_t size) {
     PixelArtLayout layout;
     layout.rowBytes = 1 + in.u16() % 2048;
     // Bits 0-1: bytes per pixel; bit 2: repeats of the row above left out
-    // of the chains.
+    // of the chains; bit 3: paired bytes searched from the first of each
+    // pair; bits 4-5: the bytes the long chain's positions share.
     const std::uint8_t pixel = in.byte();
     layout.bytesPerPixel = pixel % 4 + 1;
+    layout.pairedBytes = (pixel & 8) != 0;
     // One byte: how deep each of the two hash chains is searched.
     const std::uint8_t depths = in.byte();
-    const PixelArtTuning tuning{1 + (depths >> 4) * 8, 1 + (depths & 15) * 4, (pixel & 4) != 0};
+    static const int keyBytes[4] = {8, 12, 20, 32};
+    const PixelArtTuning tuning{1 + (depths >> 4) * 8, 1 + (depths & 15) * 4, (pixel & 4) != 0,
+                                keyBytes[(pixel >> 4) & 3], layout.pairedBytes};
     const std::vector<std::uint8_t> input = in.rest();
     layout.totalBytes = input.size();
     const std::vector<std::uint8_t> packed = pixelArtCompress(input.data(), input.size(), layout, tuning);
