@@ -1,8 +1,9 @@
 #pragma once
 // The runs' output sink: every output a PNG file in the target folder, named
 // after the source sheet. The outputs of one sheet are replaced together:
-// none takes its name before commit(). With encoders, each output is encoded
-// on one of their threads while the conversion makes the next.
+// none takes its name before commit(). With encoders, each output is packed
+// here and encoded on one of their threads while the conversion makes the
+// next (or here, when every worker has one waiting already).
 
 #include "codec/ReplacingFileSet.h"
 #include "convert/OutputSink.h"
