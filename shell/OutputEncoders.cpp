@@ -38,7 +38,7 @@ OutputEncoders::~OutputEncoders() {
 void OutputEncoders::run(std::function<void()> job) {
     if (!workers_.empty()) {
         std::unique_lock lock(mutex_);
-        if (queue_.size() < workers_.size()) {
+        if (queue_.size() < kMaxWaiting) {
             queue_.push_back(std::move(job));
             lock.unlock();
             // One job wakes one worker; the others sleep on.

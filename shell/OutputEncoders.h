@@ -2,10 +2,10 @@
 // The threads that encode a sheet's outputs as PNG while the conversion goes
 // on making the next output: encoding is most of a sheet's work, and each
 // output is encoded on its own, so the machine's cores share it. The
-// converting thread is one of them: when every worker has an output waiting
-// already, it encodes the next one itself instead of waiting, and at the
-// end of a sheet it takes the outputs still waiting, so that no core sits
-// idle while another has work queued.
+// converting thread is one of them: at the end of a sheet it takes the
+// outputs still waiting (and with very many waiting, encodes the next one
+// itself instead of waiting), so that no core sits idle while another has
+// work queued.
 
 #include <condition_variable>
 #include <cstddef>
@@ -31,8 +31,14 @@ public:
 
     bool parallel() const { return !workers_.empty(); }
     // Hands job to a worker, or runs it at once on the caller's thread when
-    // as many jobs as there are workers wait already (so the outputs they
-    // hold stay few). Jobs may run in any order. A job must not throw.
+    // kMaxWaiting jobs wait already. Jobs may run in any order. A job must
+    // not throw.
+    // A sheet's outputs all fit in the queue (18 at most), so the caller
+    // converts a whole sheet without stopping to encode, and then takes its
+    // share of the waiting outputs in waitIdle(): the workers have work from
+    // the first output on and the cores finish together. A waiting output
+    // holds its packed rows, a few MB for a whole sheet.
+    static constexpr std::size_t kMaxWaiting = 32;
     void run(std::function<void()> job);
     // Returns once every job handed over is done, running the ones no
     // worker has taken yet itself.
