@@ -212,9 +212,8 @@ void ReplacingFile::finishWriting() {
     // A full disk may show only here.
     errno = 0;
     if (std::fflush(file_) != 0 || std::ferror(file_)) fail(ImageFault::CannotWrite, errno ? errno : EIO);
-    // Writing to the disk starts now, while the next file is made; the
-    // flush then mostly finds the work done.
-    ::sync_file_range(::fileno(file_), 0, 0, SYNC_FILE_RANGE_WRITE);
+    // Writing to the disk is left to the flush, off the thread that makes
+    // the outputs.
 }
 
 void ReplacingFile::flush() {

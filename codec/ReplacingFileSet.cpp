@@ -44,10 +44,7 @@ ReplacedFiles& ReplacedFiles::operator=(ReplacedFiles&& other) noexcept {
 }
 
 ReplacedFiles::~ReplacedFiles() {
-    // Side by side, since each may wait for the disk.
-    if (descriptors_.size() == 1) ::close(descriptors_[0]);
-    if (descriptors_.size() > 1)
-        runSideBySide(descriptors_.size(), [this](std::size_t i) { ::close(descriptors_[i]); });
+    for (const int descriptor : descriptors_) ::close(descriptor);
 }
 
 void ReplacedFiles::add(int descriptor) {

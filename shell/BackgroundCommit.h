@@ -8,6 +8,7 @@
 #include "codec/ReplacingFileSet.h"
 
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -32,13 +33,16 @@ public:
 
 private:
     void work();
+    void letGo();
 
     std::mutex mutex_;
     std::condition_variable changed_;
     std::optional<ReplacingFileSet> pending_;  // handed over, not yet finished
     std::exception_ptr error_;
+    std::deque<ReplacedFiles> held_;  // committed sets' replaced files, to be let go of
     bool stopping_ = false;
-    std::thread thread_;  // started with the first commit
+    std::thread thread_;        // commits; started with the first commit
+    std::thread letGoThread_;   // lets go of replaced files; started with it
 };
 
 }  // namespace chipshift
