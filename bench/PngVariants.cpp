@@ -100,6 +100,12 @@ std::uint8_t paeth(int a, int b, int c) {
 // Filters row (with prev the unfiltered row above, zeros for the first) by
 // type t into out[0..n) after the type byte.
 void filterRow(int t, const std::uint8_t* row, const std::uint8_t* prev, std::size_t n, int bpp, std::uint8_t* out) {
+    // Filter None is the row itself, copied as the project's writer does,
+    // not byte by byte through the predictor's switch.
+    if (t == 0) {
+        std::memcpy(out, row, n);
+        return;
+    }
     for (std::size_t i = 0; i < n; ++i) {
         const int a = i >= static_cast<std::size_t>(bpp) ? row[i - bpp] : 0;
         const int b = prev[i];

@@ -13,6 +13,10 @@ using namespace flate;
 namespace {
 constexpr int kLongHashBytesLeast = 8;
 constexpr int kLongHashBytesMost = 32;
+// The chains hold one entry for each position of the window.
+constexpr std::size_t kChainMask = kWindow - 1;
+// The key length of the indexed rows' long chain (codec/PngSettings.h).
+constexpr int kIndexedKeyBytes = 20;
 
 // New input taken in before the matcher runs over it, beside the window.
 constexpr std::size_t kAhead = 128 * 1024;
@@ -159,7 +163,6 @@ PixelArtDeflate::PixelArtDeflate(const PixelArtLayout& layout, DeflateSink& sink
     tables_.buffer.resize(std::clamp(total, kWindow + 16 * kMaxMatch, kWindow + kAhead));
     const int bits = std::clamp(static_cast<int>(std::bit_width(total)) - 1, 10, static_cast<int>(kHashBitsMost));
     hashShift_ = 32 - bits;
-    chainMask_ = tables_.chain.size() - 1;
     out_ = {0x78, 0x9C};  // deflate, 32 KB window, no dictionary
 }
 
@@ -200,7 +203,7 @@ void PixelArtDeflate::insertUpTo(std::size_t at) {
     std::uint32_t* longHead = tables_.longHead.data();
     std::uint32_t* longChain = tables_.longChain.data();
     const int shift = hashShift_;
-    const std::size_t mask = chainMask_;
+    constexpr std::size_t mask = kChainMask;
     const int keyBytes = longHashBytes_;
     const auto keyBytesAt = static_cast<std::size_t>(keyBytes);
     // Positions count modulo 2^32 (see kNowhere).
@@ -228,9 +231,14 @@ void PixelArtDeflate::insertUpTo(std::size_t at) {
         };
     };
     std::size_t p = inserted_;
+    // The usual key lengths as constants: the loop then keeps every table
+    // in a register.
     if (keyBytes == kLongHashBytesLeast)
         p = eachEntry(p, longEnd, paired_, rowBytes_, column,
                       insertBoth([](const std::uint8_t* q) { return load64(q); }));
+    else if (keyBytes == kIndexedKeyBytes)
+        p = eachEntry(p, longEnd, paired_, rowBytes_, column,
+                      insertBoth([](const std::uint8_t* q) { return longKeyAt(q, kIndexedKeyBytes); }));
     else
         p = eachEntry(p, longEnd, paired_, rowBytes_, column,
                       insertBoth([keyBytes](const std::uint8_t* q) { return longKeyAt(q, keyBytes); }));
@@ -273,15 +281,15 @@ PixelArtDeflate::Match PixelArtDeflate::longestAt(std::size_t at, std::size_t en
     };
     // Positions count modulo 2^32; a distance never shrinks along a chain,
     // and a stale or empty entry lies beyond the window.
-    const auto walk = [&](const std::vector<std::uint32_t>& head, const std::vector<std::uint32_t>& chain,
-                          std::uint32_t h, int depth, auto sameStart) {
+    const auto walk = [&](const std::uint32_t* head, const std::uint32_t* chain, std::uint32_t h, int depth,
+                          auto sameStart) {
         std::uint32_t dist = pos - head[h];
         // An anchor before this position may be in the chains itself.
-        if (dist == 0 && lag != 0) dist = pos - chain[pos & chainMask_];
+        if (dist == 0 && lag != 0) dist = pos - chain[pos & kChainMask];
         for (; dist != 0 && dist <= reach && depth > 0; --depth) {
             const std::uint8_t* q = p - dist;
             if (q[best.length] == p[best.length] && sameStart(q - lag) && measure(q, dist)) return;
-            const std::uint32_t further = pos - chain[(pos - dist) & chainMask_];
+            const std::uint32_t further = pos - chain[(pos - dist) & kChainMask];
             if (further <= dist) return;
             dist = further;
         }
@@ -293,13 +301,21 @@ PixelArtDeflate::Match PixelArtDeflate::longestAt(std::size_t at, std::size_t en
     if (chains && longChains && max >= longHashBytes_ && best.length < max) {
         const std::uint64_t v = longKeyAt(anchor, longHashBytes_);
         const std::uint32_t lh = static_cast<std::uint32_t>((v * 0x9E3779B97F4A7C15ull) >> (32 + hashShift_));
-        walk(tables_.longHead, tables_.longChain, lh, tuning_.longChainDepth,
-             [&](const std::uint8_t* q) { return longKeyAt(q, longHashBytes_) == v; });
+        // A candidate shares the key's bytes when its first eight and its
+        // last eight do (compared, not hashed).
+        const std::size_t tail = static_cast<std::size_t>(longHashBytes_ - kLongHashBytesLeast);
+        const std::uint64_t first = load64(anchor), last = load64(anchor + tail);
+        if (tail == 0)
+            walk(tables_.longHead.data(), tables_.longChain.data(), lh, tuning_.longChainDepth,
+                 [&](const std::uint8_t* q) { return load64(q) == first; });
+        else
+            walk(tables_.longHead.data(), tables_.longChain.data(), lh, tuning_.longChainDepth,
+                 [&](const std::uint8_t* q) { return load64(q) == first && load64(q + tail) == last; });
     }
     if (chains && max >= 4 && (!longChains || best.length < longHashBytes_)) {
         const std::uint32_t v = load32(anchor);
         const std::uint32_t h = (v * 2654435761u) >> hashShift_;
-        walk(tables_.head, tables_.chain, h, tuning_.chainDepth, [&](const std::uint8_t* q) { return load32(q) == v; });
+        walk(tables_.head.data(), tables_.chain.data(), h, tuning_.chainDepth, [&](const std::uint8_t* q) { return load32(q) == v; });
     }
     if (best.dist == 0 || (best.length == kMinMatch && best.dist > kTooFar)) return {};
     return best;
@@ -318,10 +334,16 @@ void PixelArtDeflate::compress(bool final) {
         if (column >= rowBytes_) column = paired_ ? column % rowBytes_ : 0;
     };
     const auto secondByte = [&](std::size_t c) { return paired_ && c != 0 && c % 2 == 0; };
+    // The chains of the last first byte held no match: the second byte
+    // after it walks the same chains (longestAt) and skips them.
+    bool anchorEmpty = false;
     while (i < limit) {
         insertUpTo(i);
-        Match m = longestAt(i, end, secondByte(column));
+        const bool second = secondByte(column);
+        Match m = longestAt(i, end, second, !(second && anchorEmpty));
+        anchorEmpty = false;
         if (m.length == 0) {
+            anchorEmpty = paired_ && column % 2 == 1;
             block_.literal(b[i]);
             pass(1);
         } else {

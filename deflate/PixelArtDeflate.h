@@ -127,7 +127,6 @@ private:
     // base_ is the stream position of tables_.buffer[0].
     std::size_t fill_ = 0, next_ = 0, inserted_ = 0, base_ = 0;
     int hashShift_ = 0;
-    std::size_t chainMask_ = 0;
     flate::SymbolBlock block_;
     std::vector<std::uint8_t> out_;
     std::uint32_t bits_ = 0;

@@ -232,11 +232,21 @@ TEST(PixelArtDeflate, PairedSearchLosesNothingOnDoubledRows) {
     for (const int v : second) rows.insert(rows.end(), {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v)});
     std::size_t sheetRow = 0;
     const Bytes sheet = doubledIndexedRows(16, 512, sheetRow, 40);
+    // Doubled pixels of four colours at random, every row twice: short
+    // matches between literals, where the second byte of a literal pair
+    // leaves out the chains its first byte found empty.
+    Bytes fewColours;
+    const Bytes noise = randomBytes(200 * 100, 17, 4);
+    for (std::size_t y = 0; y < 200; ++y)
+        for (int twice = 0; twice < 2; ++twice) {
+            fewColours.push_back(0);
+            for (std::size_t x = 0; x < 100; ++x) fewColours.insert(fewColours.end(), 2, noise[y * 100 + x]);
+        }
     const struct {
         const char* name;
         const Bytes& input;
         std::size_t rowBytes;
-    } cases[] = {{"two rows", rows, 601}, {"doubled sheet", sheet, sheetRow}};
+    } cases[] = {{"two rows", rows, 601}, {"doubled sheet", sheet, sheetRow}, {"few colours", fewColours, 201}};
     PixelArtTuning everyPosition = kIndexed;
     everyPosition.pairedSearch = false;
     for (const auto& c : cases) {
