@@ -42,13 +42,13 @@ std::string temporaryPattern(const std::string& name) { return "." + name.substr
 
 // The paths of the temporary files that bear a name, for
 // removeTemporaryFilesInFlight(). A slot is free (0), being written (1) or
-// holds a path (2). Room for every output of two sheets at once (one being
-// written, the one before it being flushed), with some to spare.
+// holds a path (2). Room for every output of several sheets at once (one
+// being written, those before it being committed together), to spare.
 struct InFlightPath {
     std::atomic<int> state{0};
     char path[PATH_MAX];
 };
-constexpr int kInFlightSlots = 64;
+constexpr int kInFlightSlots = 128;
 InFlightPath inFlight[kInFlightSlots];
 static_assert(std::atomic<int>::is_always_lock_free, "read inside a signal handler");
 

@@ -3,6 +3,7 @@
 #include "codec/OutputFolder.h"
 #include "codec/SideBySide.h"
 
+#include <algorithm>
 #include <exception>
 #include <unistd.h>
 #include <utility>
@@ -15,9 +16,9 @@ namespace {
 // then joins the waits into one or two commits and the disk's cache is
 // emptied once for many files, where flushing one after another waits for
 // the disk every time. Unlike a flush of the whole file system, no other
-// program's data is waited for. Throws the error of the first file, in
-// order, that could not be flushed.
-void flushTogether(const std::vector<std::unique_ptr<ReplacingFile>>& files) {
+// program's data is waited for. Returns each file's error (null when
+// flushed).
+std::vector<std::exception_ptr> flushTogether(const std::vector<ReplacingFile*>& files) {
     std::vector<std::exception_ptr> errors(files.size());
     runSideBySide(files.size(), [&](std::size_t i) {
         try {
@@ -26,8 +27,7 @@ void flushTogether(const std::vector<std::unique_ptr<ReplacingFile>>& files) {
             errors[i] = std::current_exception();
         }
     });
-    for (const std::exception_ptr& error : errors)
-        if (error) std::rethrow_exception(error);
+    return errors;
 }
 
 }  // namespace
@@ -60,19 +60,67 @@ ReplacingFile& ReplacingFileSet::create(const std::string& path) {
 }
 
 ReplacedFiles ReplacingFileSet::commit() {
-    for (const auto& file : files_) file->nameHidden();
-    flushTogether(files_);
-    for (const auto& file : files_) file->publish();
-    const OutputFolder* flushed = nullptr;
-    for (const auto& file : files_) {
-        if (file->folder().get() == flushed) continue;
-        flushed = file->folder().get();
-        flushed->flush(file->path());
-    }
+    std::vector<ReplacingFileSet> sets;
+    sets.push_back(std::move(*this));
     ReplacedFiles replaced;
-    for (const auto& file : files_) replaced.add(file->takeReplaced());
-    files_.clear();
+    const std::vector<std::exception_ptr> errors = commitTogether(sets, replaced);
+    if (errors.front()) std::rethrow_exception(errors.front());
     return replaced;
+}
+
+std::vector<std::exception_ptr> ReplacingFileSet::commitTogether(std::vector<ReplacingFileSet>& sets,
+                                                                 ReplacedFiles& replaced) {
+    std::vector<std::exception_ptr> errors(sets.size());
+    const auto attempt = [&](std::size_t k, const auto& step) {
+        if (errors[k]) return;
+        try {
+            step();
+        } catch (...) {
+            errors[k] = std::current_exception();
+        }
+    };
+    // Linked under hidden names before the flush (see ReplacingFile::nameHidden).
+    for (std::size_t k = 0; k < sets.size(); ++k)
+        attempt(k, [&] {
+            for (const auto& file : sets[k].files_) file->nameHidden();
+        });
+    std::vector<ReplacingFile*> files;
+    std::vector<std::size_t> setOf;
+    for (std::size_t k = 0; k < sets.size(); ++k)
+        if (!errors[k])
+            for (const auto& file : sets[k].files_) {
+                files.push_back(file.get());
+                setOf.push_back(k);
+            }
+    const std::vector<std::exception_ptr> flushErrors = flushTogether(files);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (flushErrors[i] && !errors[setOf[i]]) errors[setOf[i]] = flushErrors[i];
+    for (std::size_t k = 0; k < sets.size(); ++k)
+        attempt(k, [&] {
+            for (const auto& file : sets[k].files_) file->publish();
+        });
+    // Each folder once, for the sets renamed into it.
+    std::vector<const OutputFolder*> flushed;
+    for (std::size_t k = 0; k < sets.size(); ++k)
+        for (const auto& file : sets[k].files_) {
+            if (errors[k]) break;
+            const OutputFolder* folder = file->folder().get();
+            if (std::find(flushed.begin(), flushed.end(), folder) != flushed.end()) continue;
+            try {
+                folder->flush(file->path());
+                flushed.push_back(folder);
+            } catch (...) {
+                // Every set renamed into that folder shares the failure.
+                for (std::size_t j = k; j < sets.size(); ++j)
+                    for (const auto& other : sets[j].files_)
+                        if (!errors[j] && other->folder().get() == folder) errors[j] = std::current_exception();
+            }
+        }
+    for (ReplacingFileSet& set : sets) {
+        for (const auto& file : set.files_) replaced.add(file->takeReplaced());
+        set.files_.clear();  // what was not renamed is removed
+    }
+    return errors;
 }
 
 }  // namespace chipshift

@@ -8,6 +8,7 @@
 
 #include "codec/ReplacingFile.h"
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,14 @@ public:
     // files the renames replaced. Throws ImageError naming the file at
     // fault: the files after it are removed, the ones renamed before it stay.
     ReplacedFiles commit();
+
+    // Commits several sets as one: every file of every set is flushed at
+    // once, then the sets are renamed in order, then each folder is flushed
+    // once. Each set succeeds or fails on its own, as if committed alone; the
+    // outcome of each (null for success) is returned in order, and the files
+    // the renames replaced are added to replaced. The sets are emptied.
+    static std::vector<std::exception_ptr> commitTogether(std::vector<ReplacingFileSet>& sets,
+                                                          ReplacedFiles& replaced);
 
 private:
     std::vector<std::unique_ptr<ReplacingFile>> files_;

@@ -8,8 +8,13 @@ namespace chipshift {
 
 namespace {
 
-// The replaced files a batch may hold before the commits wait for them to
-// be let go of (each set holds a descriptor per output).
+// The sheets in hand at once (handed over and not finished): enough for
+// the commits to keep up with a fast converter, few enough to keep the open
+// files and the hidden names in flight bounded.
+constexpr std::size_t kMostInHand = 3;
+
+// The groups of replaced files a batch may hold before the commits wait for
+// them to be let go of (each holds a descriptor per output).
 constexpr std::size_t kMostSetsHeld = 4;
 
 // A thread that takes no signal: signals stay with the thread that started
@@ -31,7 +36,7 @@ BackgroundCommit::~BackgroundCommit() {
     if (!thread_.joinable()) return;
     {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return !pending_; });
+        changed_.wait(lock, [this] { return pending_.empty() && inWork_ == 0; });
         stopping_ = true;
     }
     changed_.notify_all();
@@ -45,38 +50,47 @@ void BackgroundCommit::start(ReplacingFileSet files) {
         letGoThread_ = threadWithoutSignals([this] { letGo(); });
     }
     {
-        const std::lock_guard lock(mutex_);
-        pending_.emplace(std::move(files));
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return pending_.size() + inWork_ < kMostInHand; });
+        pending_.push_back(std::move(files));
     }
     changed_.notify_all();
 }
 
-void BackgroundCommit::wait() {
+std::optional<std::exception_ptr> BackgroundCommit::takeFinished(bool wait) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !pending_; });
-    if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
+    if (wait) changed_.wait(lock, [this] { return !finished_.empty() || (pending_.empty() && inWork_ == 0); });
+    if (finished_.empty()) return std::nullopt;
+    std::exception_ptr outcome = finished_.front();
+    finished_.pop_front();
+    return outcome;
 }
 
 void BackgroundCommit::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return pending_ || stopping_; });
-        if (!pending_) return;
+        changed_.wait(lock, [this] { return !pending_.empty() || stopping_; });
+        if (pending_.empty()) return;
+        std::vector<ReplacingFileSet> group = std::move(pending_);
+        pending_.clear();
+        inWork_ = group.size();
         lock.unlock();
-        std::exception_ptr error;
         ReplacedFiles replaced;
+        std::vector<std::exception_ptr> outcomes;
         try {
-            replaced = pending_->commit();
+            outcomes = ReplacingFileSet::commitTogether(group, replaced);
         } catch (...) {
-            error = std::current_exception();
+            outcomes.assign(group.size(), std::current_exception());
         }
-        lock.lock();
         // The files left uncommitted by an error are removed here, before
         // the batch hears of it.
-        pending_.reset();
-        error_ = error;
+        group.clear();
+        lock.lock();
+        for (const std::exception_ptr& outcome : outcomes) finished_.push_back(outcome);
+        inWork_ = 0;
         // The replaced files are let go of on a thread of their own, while
         // the batch goes on.
+        changed_.notify_all();
         changed_.wait(lock, [this] { return held_.size() < kMostSetsHeld; });
         held_.push_back(std::move(replaced));
         changed_.notify_all();

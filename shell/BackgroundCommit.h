@@ -1,35 +1,40 @@
 #pragma once
-// The commit of one sheet's outputs (flushed to the disk, renamed, folder
-// flushed) on a thread of its own, so that a batch reads and converts the
-// next sheet while the disk catches up. One commit at a time: the batch waits
-// for a sheet's outputs to be safe before it counts the sheet done or hands
-// over the next sheet's.
+// The commits of sheets' outputs (flushed to the disk, renamed, folder
+// flushed) on a thread of their own, so that a batch reads and converts the
+// next sheets while the disk catches up. Sheets handed over while a commit
+// is in work are committed together next, sharing the waits for the disk;
+// a few at most are in hand at once. Their outcomes come back in the order
+// the sheets were handed over, and a sheet counts as done only then.
 
 #include "codec/ReplacingFileSet.h"
 
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <exception>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace chipshift {
 
 class BackgroundCommit {
 public:
     BackgroundCommit() = default;
-    // Waits for the commit in work (its error, if any, is dropped: call
-    // wait() to hear of it) and ends the thread.
+    // Waits for every commit handed over (their outcomes are dropped) and
+    // ends the threads.
     ~BackgroundCommit();
     BackgroundCommit(const BackgroundCommit&) = delete;
     BackgroundCommit& operator=(const BackgroundCommit&) = delete;
 
-    // Starts committing files; the commit before must have been waited for.
+    // Hands over a sheet's files; waits while the most sheets are in hand.
     void start(ReplacingFileSet files);
-    // Returns once the commit started last is over; throws its error
-    // (ImageError naming the file at fault). Returns at once when none is.
-    void wait();
+    // The outcome of the oldest sheet whose outcome was not yet taken: a
+    // null pointer when its files are safe, else its error (ImageError
+    // naming the file at fault). With wait, waits for it; without, nullopt
+    // when it is not finished yet. nullopt when no sheet is outstanding.
+    std::optional<std::exception_ptr> takeFinished(bool wait);
 
 private:
     void work();
@@ -37,12 +42,13 @@ private:
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::optional<ReplacingFileSet> pending_;  // handed over, not yet finished
-    std::exception_ptr error_;
-    std::deque<ReplacedFiles> held_;  // committed sets' replaced files, to be let go of
+    std::vector<ReplacingFileSet> pending_;   // handed over, not yet taken up
+    std::size_t inWork_ = 0;                  // taken up by the committing thread
+    std::deque<std::exception_ptr> finished_;  // outcomes not yet taken, in order
+    std::deque<ReplacedFiles> held_;           // committed sets' replaced files, to be let go of
     bool stopping_ = false;
-    std::thread thread_;        // commits; started with the first commit
-    std::thread letGoThread_;   // lets go of replaced files; started with it
+    std::thread thread_;       // commits; started with the first commit
+    std::thread letGoThread_;  // lets go of replaced files; started with it
 };
 
 }  // namespace chipshift

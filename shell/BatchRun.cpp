@@ -172,23 +172,34 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
     CancelToken cancel;
     ui.batchStarted(cancel);
     enterRunning(ui);
-    // A converted entry's outputs go to the disk while the next sheet is
+    // A converted entry's outputs go to the disk while the next sheets are
     // read and converted; the entry counts as converted once they are safe
     // there.
     BackgroundCommit committing;
-    bool commitInWork = false;
+    std::size_t commitsOutstanding = 0;
     // The outputs of an entry are encoded on every core the run may use.
     OutputEncoders encoders(OutputEncoders::usableCores());
-    // An entry whose outputs cannot be made safe is an entry that failed.
-    const auto finishCommit = [&] {
-        if (!commitInWork) return;
-        commitInWork = false;
-        try {
-            committing.wait();
-            ++summary.converted;
-        } catch (const std::exception& error) {
-            if (!ui.entryFailed(reportOf(error))) throw;
-            ++summary.failed;
+    // Counts the entries whose commits have finished, in their order (all of
+    // them, with wait); an entry whose outputs cannot be made safe is an
+    // entry that failed.
+    const auto countCommits = [&](bool wait) {
+        while (commitsOutstanding > 0) {
+            const std::optional<std::exception_ptr> outcome = committing.takeFinished(wait);
+            if (!outcome) {
+                if (wait) commitsOutstanding = 0;  // nothing left in hand
+                return;
+            }
+            --commitsOutstanding;
+            if (!*outcome) {
+                ++summary.converted;
+                continue;
+            }
+            try {
+                std::rethrow_exception(*outcome);
+            } catch (const std::exception& error) {
+                if (!ui.entryFailed(reportOf(error))) throw;
+                ++summary.failed;
+            }
         }
     };
     try {
@@ -202,28 +213,26 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
         for (std::size_t i = 0; i < list.size() && !cancelled; ++i) {
             PreparedEntry entry = prepareEntry(program, templ, ui, decisions, list[i], options);
             // Whatever is said of an entry not converted comes after the
-            // entry before it is counted.
-            if (entry.result != EntryResult::Converted || entry.error) finishCommit();
+            // entries before it are counted.
+            if (entry.result != EntryResult::Converted || entry.error) countCommits(true);
             ui.setStatus({Phrase::BatchRunning, {std::to_string(i), count}});
             entry.tell(ui);
             EntryResult result = entry.result;
             try {
                 if (entry.error) std::rethrow_exception(entry.error);
                 if (result == EntryResult::Converted) {
-                    // The entry before goes to the disk while this one is
-                    // converted; it counts as converted once it is there, and
-                    // only then does this one's commit begin.
-                    ReplacingFileSet files = convertEntry(program, templ, encoders, entry, list[i]);
-                    finishCommit();
-                    committing.start(std::move(files));
-                    commitInWork = true;
+                    // The entries before go to the disk while this one is
+                    // converted; each counts as converted once it is there.
+                    committing.start(convertEntry(program, templ, encoders, entry, list[i]));
+                    ++commitsOutstanding;
                     // No later entry may replace these outputs, even while
                     // they are still on their way to their names.
                     decisions.converted(entry.targetFolder, list[i]);
+                    countCommits(false);
                 }
             } catch (const std::exception& error) {
-                // The entry before is heard of first.
-                finishCommit();
+                // The entries before are heard of first.
+                countCommits(true);
                 if (!ui.entryFailed(reportOf(error))) throw;
                 result = EntryResult::Failed;
             }
@@ -237,17 +246,20 @@ BatchOutcome runBatch(const Program& program, const Template& templ, UserInterfa
             ui.pumpEvents();
             if (result == EntryResult::Converted || everyEntry) cancelled = cancel.requested();
         }
-        finishCommit();
+        countCommits(true);
         if (cancelled && summary.converted + summary.passedOver + summary.failed < summary.entries)
             summary.ending = BatchSummary::Ending::Cancelled;
     } catch (...) {
         // The error is reported by the caller; the window must not stay
         // stuck in the running state. The caption keeps the entry's count.
-        // An entry whose outputs were still going to the disk is finished
-        // first (an error of its own yields to the one being reported).
-        try {
-            finishCommit();
-        } catch (...) {
+        // The entries whose outputs were still going to the disk are
+        // finished and counted first (an error of their own yields to the
+        // one being reported).
+        while (commitsOutstanding > 0) {
+            try {
+                countCommits(true);
+            } catch (...) {
+            }
         }
         leaveRunning(ui);
         summary.ending = BatchSummary::Ending::Error;
