@@ -134,9 +134,7 @@ ReplacingFileSet convertEntry(const Program& program, const Template& templ, Out
     Image firstWork, secondWork;
     FileOutput out(entry.targetFolder, path, &encoders);
     program.convertSheet(source, firstWork, secondWork, templ, out);
-    // The last outputs are still encoded while the next sheet is read and
-    // converted; the commit waits for them.
-    return out.takeFilesStillWriting();
+    return out.takeFiles();
 }
 
 }  // namespace
