@@ -51,6 +51,42 @@ void ReplacedFiles::add(int descriptor) {
     if (descriptor >= 0) descriptors_.push_back(descriptor);
 }
 
+ReplacingFileSet::ReplacingFileSet(ReplacingFileSet&& other) noexcept
+    : files_(std::move(other.files_)), stillWriting_(std::exchange(other.stillWriting_, nullptr)) {
+    other.files_.clear();
+}
+
+ReplacingFileSet& ReplacingFileSet::operator=(ReplacingFileSet&& other) noexcept {
+    if (this != &other) {
+        awaitWritingQuietly();
+        files_ = std::move(other.files_);
+        other.files_.clear();
+        stillWriting_ = std::exchange(other.stillWriting_, nullptr);
+    }
+    return *this;
+}
+
+ReplacingFileSet::~ReplacingFileSet() { awaitWritingQuietly(); }
+
+void ReplacingFileSet::stillWriting(std::function<void()> wait) {
+    awaitWritingQuietly();
+    stillWriting_ = std::move(wait);
+}
+
+void ReplacingFileSet::awaitWriting() {
+    if (!stillWriting_) return;
+    const std::function<void()> wait = std::exchange(stillWriting_, nullptr);
+    wait();
+}
+
+void ReplacingFileSet::awaitWritingQuietly() noexcept {
+    try {
+        awaitWriting();
+    } catch (...) {
+        // The files are dropped: what could not be written does not matter.
+    }
+}
+
 ReplacingFile& ReplacingFileSet::create(const std::string& path) {
     std::shared_ptr<const OutputFolder> folder;
     for (const auto& file : files_)
@@ -79,7 +115,9 @@ std::vector<std::exception_ptr> ReplacingFileSet::commitTogether(std::vector<Rep
             errors[k] = std::current_exception();
         }
     };
-    // Linked under hidden names before the flush (see ReplacingFile::nameHidden).
+    // Written in full first, then linked under hidden names before the
+    // flush (see ReplacingFile::nameHidden).
+    for (std::size_t k = 0; k < sets.size(); ++k) attempt(k, [&] { sets[k].awaitWriting(); });
     for (std::size_t k = 0; k < sets.size(); ++k)
         attempt(k, [&] {
             for (const auto& file : sets[k].files_) file->nameHidden();

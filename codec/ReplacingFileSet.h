@@ -9,6 +9,7 @@
 #include "codec/ReplacingFile.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,15 +37,23 @@ private:
 class ReplacingFileSet {
 public:
     ReplacingFileSet() = default;
-    ReplacingFileSet(ReplacingFileSet&&) = default;
-    ReplacingFileSet& operator=(ReplacingFileSet&&) = default;
-    ~ReplacingFileSet() = default;  // the files not yet renamed are removed
+    ReplacingFileSet(ReplacingFileSet&& other) noexcept;
+    ReplacingFileSet& operator=(ReplacingFileSet&& other) noexcept;
+    // Waits for the files still being written (see stillWriting); the files
+    // not yet renamed are removed.
+    ~ReplacingFileSet();
 
     // A new file of the set (see ReplacingFile); a folder an earlier file of
     // the set went to is not opened again.
     ReplacingFile& create(const std::string& path);
 
     bool empty() const { return files_.empty(); }
+
+    // The files are still being written on other threads: wait returns once
+    // they are, and throws the error of the first that could not be written
+    // (the set then fails as a whole). A commit, and the set's end, wait
+    // for it first.
+    void stillWriting(std::function<void()> wait);
 
     // Flushes, renames and flushes the folders, as above, and hands over the
     // files the renames replaced. Throws ImageError naming the file at
@@ -60,7 +69,11 @@ public:
                                                           ReplacedFiles& replaced);
 
 private:
+    void awaitWriting();  // throws as wait does
+    void awaitWritingQuietly() noexcept;
+
     std::vector<std::unique_ptr<ReplacingFile>> files_;
+    std::function<void()> stillWriting_;
 };
 
 }  // namespace chipshift

@@ -134,7 +134,9 @@ ReplacingFileSet convertEntry(const Program& program, const Template& templ, Out
     Image firstWork, secondWork;
     FileOutput out(entry.targetFolder, path, &encoders);
     program.convertSheet(source, firstWork, secondWork, templ, out);
-    return out.takeFiles();
+    // The last outputs are still encoded while the next sheet is read and
+    // converted; the commit waits for them.
+    return out.takeFilesStillWriting();
 }
 
 }  // namespace

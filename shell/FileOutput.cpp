@@ -7,7 +7,9 @@
 
 namespace chipshift {
 
-FileOutput::~FileOutput() { waitForEncoders(); }
+FileOutput::~FileOutput() {
+    if (!handedOver_) waitForEncoders();
+}
 
 void FileOutput::waitForEncoders() {
     if (encoders_) encoders_->waitIdle();
@@ -16,8 +18,8 @@ void FileOutput::waitForEncoders() {
 void FileOutput::throwFirstError() {
     std::exception_ptr first;
     {
-        const std::lock_guard lock(errorsMutex_);
-        for (const std::exception_ptr& error : errors_)
+        const std::lock_guard lock(encoding_->mutex);
+        for (const std::exception_ptr& error : encoding_->errors)
             if (error) {
                 first = error;
                 break;
@@ -55,25 +57,43 @@ void FileOutput::write(std::string_view suffix, const Image& image) {
     ReplacingFile& file = files_.create(path);
     std::size_t index;
     {
-        const std::lock_guard lock(errorsMutex_);
-        index = errors_.size();
-        errors_.emplace_back();
+        const std::lock_guard lock(encoding_->mutex);
+        index = encoding_->errors.size();
+        encoding_->errors.emplace_back();
+        ++encoding_->inWork;
     }
-    encoders_->run([this, &file, index, png] {
+    encoders_->run([encoding = encoding_, &file, index, png] {
+        std::exception_ptr error;
         try {
             writePng(*png, file);
         } catch (...) {
-            const std::lock_guard lock(errorsMutex_);
-            errors_[index] = std::current_exception();
+            error = std::current_exception();
         }
+        const std::lock_guard lock(encoding->mutex);
+        encoding->errors[index] = error;
+        if (--encoding->inWork == 0) encoding->finished.notify_all();
     });
 }
 
 ReplacingFileSet FileOutput::takeFiles() {
     waitForEncoders();
     throwFirstError();
-    errors_.clear();
+    encoding_ = std::make_shared<Encoding>();
     return std::move(files_);
+}
+
+ReplacingFileSet FileOutput::takeFilesStillWriting() {
+    throwFirstError();
+    ReplacingFileSet files = std::move(files_);
+    files.stillWriting([encoding = encoding_] {
+        std::unique_lock lock(encoding->mutex);
+        encoding->finished.wait(lock, [&] { return encoding->inWork == 0; });
+        for (const std::exception_ptr& error : encoding->errors)
+            if (error) std::rethrow_exception(error);
+    });
+    encoding_ = std::make_shared<Encoding>();
+    handedOver_ = true;
+    return files;
 }
 
 }  // namespace chipshift

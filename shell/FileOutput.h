@@ -9,7 +9,9 @@
 #include "convert/OutputSink.h"
 #include "shell/OutputEncoders.h"
 
+#include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -38,8 +40,23 @@ public:
     // the error of the first output, in the converter's order, that could
     // not be written; nothing is kept then.
     ReplacingFileSet takeFiles();
+    // The same without waiting for the outputs still being encoded: the set
+    // waits for them itself before it is committed (or dropped), and fails
+    // with the first output's error then. The conversion of the next sheet
+    // goes on meanwhile.
+    ReplacingFileSet takeFilesStillWriting();
 
 private:
+    // The outputs handed to the encoders: how many are still in work, and
+    // each one's error, in the converter's order. Shared with the encoders'
+    // jobs, which may end after this sink.
+    struct Encoding {
+        std::mutex mutex;
+        std::condition_variable finished;
+        std::size_t inWork = 0;
+        std::vector<std::exception_ptr> errors;
+    };
+
     void waitForEncoders();
     void throwFirstError();
 
@@ -47,8 +64,8 @@ private:
     std::string sourcePath_;
     OutputEncoders* encoders_;
     ReplacingFileSet files_;
-    std::mutex errorsMutex_;
-    std::vector<std::exception_ptr> errors_;  // one an output handed to the encoders, in order
+    std::shared_ptr<Encoding> encoding_ = std::make_shared<Encoding>();
+    bool handedOver_ = false;  // the files went with their own wait
 };
 
 }  // namespace chipshift
