@@ -2,10 +2,11 @@
 // The threads that encode a sheet's outputs as PNG while the conversion goes
 // on making the next output: encoding is most of a sheet's work, and each
 // output is encoded on its own, so the machine's cores share it. The
-// converting thread is one of them: at the end of a sheet it takes the
-// outputs still waiting (and with very many waiting, encodes the next one
-// itself instead of waiting), so that no core sits idle while another has
-// work queued.
+// converting thread is one of them: with very many outputs waiting it
+// encodes the next one itself instead of waiting, and waitIdle() has it take
+// the outputs still waiting, so that no core sits idle while another has
+// work queued. A batch does not wait at the end of a sheet: it converts the
+// next one while the last outputs are encoded (see FileOutput).
 
 #include <condition_variable>
 #include <cstddef>
