@@ -83,7 +83,7 @@ public:
     }
     int anySignal() { return kStopSignals[std::uniform_int_distribution<int>(0, 2)(random)]; }
 
-    static constexpr int kSheets = 4;
+    static constexpr int kSheets = 12;
     static constexpr int kTries = 12;
     TempDir dir;
     const std::string src = dir / "src";
