@@ -1,9 +1,9 @@
 #include "codec/SideBySide.h"
 
+#include "codec/ThreadWithoutSignals.h"
+
 #include <condition_variable>
-#include <csignal>
 #include <mutex>
-#include <pthread.h>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -49,15 +49,11 @@ private:
     void grow(std::size_t wanted) {
         if (wanted > kMostThreads) wanted = kMostThreads;
         if (threads_.size() >= wanted) return;
-        sigset_t all, previous;
-        sigfillset(&all);
-        ::pthread_sigmask(SIG_BLOCK, &all, &previous);
         try {
-            while (threads_.size() < wanted) threads_.emplace_back([this] { serve(); });
+            while (threads_.size() < wanted) threads_.push_back(threadWithoutSignals([this] { serve(); }));
         } catch (const std::system_error&) {
             // Fewer threads: the tasks left are taken by those there are.
         }
-        ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     }
 
     void serve() {

@@ -1,8 +1,8 @@
 #include "shell/BackgroundCommit.h"
 
-#include <csignal>
+#include "codec/ThreadWithoutSignals.h"
+
 #include <utility>
-#include <pthread.h>
 
 namespace chipshift {
 
@@ -16,19 +16,6 @@ constexpr std::size_t kMostInHand = 3;
 // The groups of replaced files a batch may hold before the commits wait for
 // them to be let go of (each holds a descriptor per output).
 constexpr std::size_t kMostSetsHeld = 4;
-
-// A thread that takes no signal: signals stay with the thread that started
-// the run, whose handlers see the state of the run, and a committing thread
-// is never stopped between a file's flush and its rename.
-template <typename Work>
-std::thread threadWithoutSignals(Work work) {
-    sigset_t all, previous;
-    sigfillset(&all);
-    ::pthread_sigmask(SIG_BLOCK, &all, &previous);
-    std::thread thread(std::move(work));
-    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    return thread;
-}
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "shell/OutputEncoders.h"
 
-#include <csignal>
-#include <pthread.h>
+#include "codec/ThreadWithoutSignals.h"
+
 #include <sched.h>
 
 namespace chipshift {
@@ -17,12 +17,7 @@ unsigned OutputEncoders::usableCores() {
 
 OutputEncoders::OutputEncoders(unsigned threads) {
     if (threads < 2) return;
-    // Signals stay with the thread that started the run.
-    sigset_t all, previous;
-    sigfillset(&all);
-    ::pthread_sigmask(SIG_BLOCK, &all, &previous);
-    for (unsigned i = 1; i < threads; ++i) workers_.emplace_back([this] { work(); });
-    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    for (unsigned i = 1; i < threads; ++i) workers_.push_back(threadWithoutSignals([this] { work(); }));
 }
 
 OutputEncoders::~OutputEncoders() {
