@@ -48,7 +48,7 @@ struct InFlightPath {
     std::atomic<int> state{0};
     char path[PATH_MAX];
 };
-constexpr int kInFlightSlots = 128;
+constexpr int kInFlightSlots = 256;
 InFlightPath inFlight[kInFlightSlots];
 static_assert(std::atomic<int>::is_always_lock_free, "read inside a signal handler");
 

@@ -48,6 +48,7 @@ public:
     ReplacingFile& create(const std::string& path);
 
     bool empty() const { return files_.empty(); }
+    std::size_t size() const { return files_.size(); }
 
     // The files are still being written on other threads: wait returns once
     // they are, and throws the error of the first that could not be written
