@@ -216,6 +216,12 @@ void ReplacingFile::finishWriting() {
     // the outputs.
 }
 
+void ReplacingFile::startFlush() {
+    // Only where it can help: a file system that cannot is flushed all the
+    // same.
+    ::sync_file_range(::fileno(file_), 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 void ReplacingFile::flush() {
     // The content reaches the disk before a rename makes it the file:
     // otherwise a power cut soon after could leave an empty file where a

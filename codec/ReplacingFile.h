@@ -39,8 +39,8 @@ public:
     std::FILE* stream() const { return file_; }
     int descriptor() const { return ::fileno(file_); }
 
-    // Every byte handed to the stream goes to the system, which starts
-    // writing it to the disk without waiting. A full disk shows here.
+    // Every byte handed to the stream goes to the system. A full disk shows
+    // here.
     void finishWriting();
     // Links a file made without a name under a hidden one, kept for a
     // signal handler to remove (a file made under a hidden name has it
@@ -48,6 +48,9 @@ public:
     // linked: a file system without a journal writes the file's record as
     // the flush finds it.
     void nameHidden();
+    // Has the system start writing the content to the disk, without
+    // waiting; a failure shows in the flush.
+    void startFlush();
     // Waits until the content is on the disk.
     void flush();
     // Gives the file its name, in one step: whoever looks sees the old file
