@@ -13,16 +13,24 @@ namespace chipshift {
 
 namespace {
 
-void endsWithError(BatchPlan& plan, const std::string& entry, Report error) {
+// Whether the plan goes on, as the run would: past the entry with
+// keepGoing, else ending there.
+bool entryFails(BatchPlan& plan, const std::string& entry, Report error, bool keepGoing) {
+    if (keepGoing) {
+        plan.failed.push_back({std::move(error), plan.passedOver.size()});
+        ++plan.summary.failed;
+        return true;
+    }
     plan.summary.ending = BatchSummary::Ending::Error;
     plan.failedEntry = entry;
     plan.error = std::move(error);
+    return false;
 }
 
 }  // namespace
 
 BatchPlan planBatch(const Program& program, const Template& templ, const std::string& sourceFolder,
-                    const std::string& targetFolder, const std::function<bool()>& stale) {
+                    const std::string& targetFolder, const std::function<bool()>& stale, bool keepGoing) {
     BatchPlan plan;
     if (!isExistingFolder(sourceFolder)) {
         plan.status = BatchPlan::Status::NoSourceFolder;
@@ -58,7 +66,8 @@ BatchPlan planBatch(const Program& program, const Template& templ, const std::st
                 continue;
             }
             // The run's first conversion would load the template: one that
-            // cannot be loaded ends the run there.
+            // cannot be loaded ends the run there (or, going on, fails every
+            // entry it would convert).
             if (!templateChecked) {
                 source = Image();
                 Image image;
@@ -71,11 +80,9 @@ BatchPlan planBatch(const Program& program, const Template& templ, const std::st
             plan.status = BatchPlan::Status::Cancelled;
             return plan;
         } catch (const std::exception& e) {
-            endsWithError(plan, entry, reportOf(e));
-            return plan;
+            if (!entryFails(plan, entry, reportOf(e), keepGoing)) return plan;
         } catch (...) {
-            endsWithError(plan, entry, {Phrase::UnexpectedReadingError, {entry}});
-            return plan;
+            if (!entryFails(plan, entry, {Phrase::UnexpectedReadingError, {entry}}, keepGoing)) return plan;
         }
     }
     return plan;

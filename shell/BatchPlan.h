@@ -16,6 +16,14 @@
 
 namespace chipshift {
 
+// An entry whose conversion would fail in a run that goes on past it
+// (--keep-going): what the run would report, and how many of the entries
+// passed over come before it (the run tells both in the entries' order).
+struct PlannedFailure {
+    Report error = Report::asItIs({});
+    std::size_t afterPassedOver = 0;
+};
+
 struct BatchPlan {
     enum class Status {
         Ready,           // the entries were worked through; summary says how the run would end
@@ -32,12 +40,18 @@ struct BatchPlan {
     BatchSummary summary;
     std::string failedEntry;            // Error: the entry that would end the run
     Report error = Report::asItIs({});  // Error: what would end it, as the run reports it
+    // With keepGoing: every entry that would fail, in the run's order (each
+    // counted in summary.failed); the run goes on past them.
+    std::vector<PlannedFailure> failed;
 };
 
 // The plan for the folder batch of sourceFolder into targetFolder. stale,
 // when given, is asked before every entry; once it answers true the plan
-// stops, Cancelled. Never throws for what a file or the template holds.
+// stops, Cancelled. keepGoing: the run goes on past an entry it cannot
+// convert, as --keep-going has it. Never throws for what a file or the
+// template holds.
 BatchPlan planBatch(const Program& program, const Template& templ, const std::string& sourceFolder,
-                    const std::string& targetFolder, const std::function<bool()>& stale = {});
+                    const std::string& targetFolder, const std::function<bool()>& stale = {},
+                    bool keepGoing = false);
 
 }  // namespace chipshift

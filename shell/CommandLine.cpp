@@ -253,14 +253,25 @@ int runFolder(const Program& program, const Template& templ, const Invocation& i
 // and exits as the run would; writes nothing.
 int runDryRun(const Program& program, const Template& templ, const Invocation& inv, const Wording& wording) {
     ConsoleInterface ui(inv.target, wording);
-    const BatchPlan plan = planBatch(program, templ, inv.source, inv.target);
+    ui.setKeepGoing(inv.keepGoing);
+    const BatchPlan plan = planBatch(program, templ, inv.source, inv.target, {}, inv.keepGoing);
     switch (plan.status) {
         case BatchPlan::Status::NoSourceFolder: ui.showMessage({Phrase::NoSourceFolder}); return kExitRefused;
         case BatchPlan::Status::NoTargetFolder: ui.showMessage({Phrase::NoTargetFolder}); return kExitRefused;
         case BatchPlan::Status::Ready:
         case BatchPlan::Status::Cancelled: break;
     }
-    for (const PassedOverEntry& entry : plan.passedOver) ui.entryPassedOver(entry);
+    // In the entries' order, as the run tells them.
+    std::size_t failure = 0;
+    const auto failuresBefore = [&](std::size_t passedOver) {
+        for (; failure < plan.failed.size() && plan.failed[failure].afterPassedOver <= passedOver; ++failure)
+            ui.entryFailed(plan.failed[failure].error);
+    };
+    for (std::size_t i = 0; i < plan.passedOver.size(); ++i) {
+        failuresBefore(i);
+        ui.entryPassedOver(plan.passedOver[i]);
+    }
+    failuresBefore(plan.passedOver.size());
     if (plan.summary.ending == BatchSummary::Ending::Error) ui.showError(plan.error);
     writeLine(stderr, wording.words({Phrase::DryRunSummary, {summaryLine(program, plan.summary, 0, wording)}}));
     switch (plan.summary.ending) {
@@ -269,7 +280,7 @@ int runDryRun(const Program& program, const Template& templ, const Invocation& i
         case BatchSummary::Ending::Completed:
         case BatchSummary::Ending::Cancelled: break;
     }
-    return kExitCompleted;
+    return plan.summary.failed > 0 ? kExitError : kExitCompleted;
 }
 
 int runArguments(const Program& program, const Template& templ, const std::vector<std::string>& allArgs,

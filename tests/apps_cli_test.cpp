@@ -285,7 +285,7 @@ TEST(CommandLine, TwoSourcesOfOneNameConvertOnce) {
 }
 
 // --dry-run says on standard error what the folder run then says, entry for
-// entry, exits as it does, and writes nothing.
+// entry, exits as it does, and writes nothing; with --keep-going too.
 TEST(CommandLine, ADryRunSaysWhatTheRunThenDoes) {
     struct Case {
         const char* what;
@@ -293,6 +293,7 @@ TEST(CommandLine, ADryRunSaysWhatTheRunThenDoes) {
         std::vector<std::pair<std::string, int>> sheets;  // name and width; width 0: a damaged file
         bool intoSource;
         std::string status;
+        std::string options = "";
     };
     const Case cases[] = {
         {"good, wrong size, two sources of one name, a damaged file",
@@ -300,6 +301,9 @@ TEST(CommandLine, ADryRunSaysWhatTheRunThenDoes) {
          false, "2"},
         {"into its own folder", MAPFORGE_BIN, {{"a.png", 480}, {"b.bmp", 480}, {"C.PNG", 480}}, true, "0"},
         {"the other program's sheet", ACTORFORGE_BIN, {{"hero.bmp", 288}, {"town.bmp", 480}}, false, "0"},
+        {"damaged files between the others, kept going past",
+         MAPFORGE_BIN, {{"field.png", 480}, {"a-worn.xyz", 0}, {"narrow.bmp", 300}, {"town.png", 480}, {"worn.xyz", 0}},
+         false, "2", "--keep-going "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -315,11 +319,11 @@ TEST(CommandLine, ADryRunSaysWhatTheRunThenDoes) {
         const std::string target = c.intoSource ? dir / "in" : dir / "out";
         const std::string paths = quote(dir / "in") + " " + quote(target);
         const auto before = snapshot(dir.path());
-        std::vector<std::string> planned = errorLines(quote(c.program) + " --dry-run --folder " + paths);
+        std::vector<std::string> planned = errorLines(quote(c.program) + " " + c.options + "--dry-run --folder " + paths);
         EXPECT_EQ(snapshot(dir.path()), before);
         EXPECT_EQ(planned.back(), c.status);
 
-        std::vector<std::string> done = errorLines(quote(c.program) + " --folder " + paths);
+        std::vector<std::string> done = errorLines(quote(c.program) + " " + c.options + "--folder " + paths);
         // The run's running count is its own.
         std::erase_if(done, [](const std::string& line) { return line.starts_with("処理中..."); });
         ASSERT_GE(done.size(), 2u);
