@@ -5,6 +5,7 @@
 #include "shell/BatchDecisions.h"
 #include "shell/BatchRun.h"
 #include "shell/FileSystem.h"
+#include "shell/KeyTransparency.h"
 
 #include <exception>
 #include <optional>
@@ -30,7 +31,7 @@ bool entryFails(BatchPlan& plan, const std::string& entry, Report error, bool ke
 }  // namespace
 
 BatchPlan planBatch(const Program& program, const Template& templ, const std::string& sourceFolder,
-                    const std::string& targetFolder, const std::function<bool()>& stale, bool keepGoing) {
+                    const std::string& targetFolder, const std::function<bool()>& stale, const PlanOptions& options) {
     BatchPlan plan;
     if (!isExistingFolder(sourceFolder)) {
         plan.status = BatchPlan::Status::NoSourceFolder;
@@ -65,6 +66,13 @@ BatchPlan planBatch(const Program& program, const Template& templ, const std::st
                 ++plan.summary.passedOver;
                 continue;
             }
+            // A key colour that a sheet's outputs cannot make transparent
+            // passes it over (the check loads the template, as the run does).
+            if (const std::optional<KeyRefusal> refusal = prepareKeyPixels(program, templ, source, options.run)) {
+                plan.passedOver.push_back(passedOverFor(*refusal, entry));
+                ++plan.summary.passedOver;
+                continue;
+            }
             // The run's first conversion would load the template: one that
             // cannot be loaded ends the run there (or, going on, fails every
             // entry it would convert).
@@ -80,9 +88,9 @@ BatchPlan planBatch(const Program& program, const Template& templ, const std::st
             plan.status = BatchPlan::Status::Cancelled;
             return plan;
         } catch (const std::exception& e) {
-            if (!entryFails(plan, entry, reportOf(e), keepGoing)) return plan;
+            if (!entryFails(plan, entry, reportOf(e), options.keepGoing)) return plan;
         } catch (...) {
-            if (!entryFails(plan, entry, {Phrase::UnexpectedReadingError, {entry}}, keepGoing)) return plan;
+            if (!entryFails(plan, entry, {Phrase::UnexpectedReadingError, {entry}}, options.keepGoing)) return plan;
         }
     }
     return plan;

@@ -8,6 +8,7 @@
 #include "codec/Template.h"
 #include "shell/Program.h"
 #include "shell/Report.h"
+#include "shell/RunOptions.h"
 #include "shell/UserInterface.h"
 
 #include <functional>
@@ -40,18 +41,22 @@ struct BatchPlan {
     BatchSummary summary;
     std::string failedEntry;            // Error: the entry that would end the run
     Report error = Report::asItIs({});  // Error: what would end it, as the run reports it
-    // With keepGoing: every entry that would fail, in the run's order (each
+    // Going on past them: every entry that would fail, in the run's order (each
     // counted in summary.failed); the run goes on past them.
     std::vector<PlannedFailure> failed;
 };
 
+// How the planned run is asked to run.
+struct PlanOptions {
+    RunOptions run;          // its options (a key colour made transparent refuses some sheets)
+    bool keepGoing = false;  // it goes on past an entry it cannot convert (--keep-going)
+};
+
 // The plan for the folder batch of sourceFolder into targetFolder. stale,
 // when given, is asked before every entry; once it answers true the plan
-// stops, Cancelled. keepGoing: the run goes on past an entry it cannot
-// convert, as --keep-going has it. Never throws for what a file or the
-// template holds.
+// stops, Cancelled. Never throws for what a file or the template holds.
 BatchPlan planBatch(const Program& program, const Template& templ, const std::string& sourceFolder,
                     const std::string& targetFolder, const std::function<bool()>& stale = {},
-                    bool keepGoing = false);
+                    const PlanOptions& options = {});
 
 }  // namespace chipshift

@@ -102,13 +102,7 @@ void checkEntry(const Program& program, const Template& templ, UserInterface& ui
     prepared.targetFolder = decision.targetFolder;
     if (const std::optional<KeyRefusal> refusal = prepareKeyPixels(program, templ, prepared.source, options)) {
         prepared.result = EntryResult::PassedOver;
-        PassedOverEntry event;
-        event.path = entry;
-        event.reason = refusal->reason == KeyRefusal::Reason::NoPalette ? PassedOverEntry::Reason::NoKeyPalette
-                                                                        : PassedOverEntry::Reason::KeyEntryClash;
-        event.clashOutput = baseNameOf(entry) + refusal->suffix;
-        event.clashEntry = refusal->entry;
-        prepared.passedOver = event;
+        prepared.passedOver = passedOverFor(*refusal, entry);
         prepared.message = refusalMessage(*refusal, entry);
     }
 }

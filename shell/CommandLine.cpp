@@ -251,10 +251,11 @@ int runFolder(const Program& program, const Template& templ, const Invocation& i
 
 // Says what the folder run would do, on standard error as the run says it,
 // and exits as the run would; writes nothing.
-int runDryRun(const Program& program, const Template& templ, const Invocation& inv, const Wording& wording) {
+int runDryRun(const Program& program, const Template& templ, const Invocation& inv, const RunOptions& options,
+              const Wording& wording) {
     ConsoleInterface ui(inv.target, wording);
     ui.setKeepGoing(inv.keepGoing);
-    const BatchPlan plan = planBatch(program, templ, inv.source, inv.target, {}, inv.keepGoing);
+    const BatchPlan plan = planBatch(program, templ, inv.source, inv.target, {}, {options, inv.keepGoing});
     switch (plan.status) {
         case BatchPlan::Status::NoSourceFolder: ui.showMessage({Phrase::NoSourceFolder}); return kExitRefused;
         case BatchPlan::Status::NoTargetFolder: ui.showMessage({Phrase::NoTargetFolder}); return kExitRefused;
@@ -315,7 +316,7 @@ int runArguments(const Program& program, const Template& templ, const std::vecto
     const Invocation& inv = *parsed.invocation;
     const Template chosen = option.file ? Template(*option.file) : templ;
     const RunOptions options{transparent.key};
-    if (inv.dryRun) return runDryRun(program, chosen, inv, wording);
+    if (inv.dryRun) return runDryRun(program, chosen, inv, options, wording);
     return inv.folder ? runFolder(program, chosen, inv, options, wording)
                       : runSingle(program, chosen, inv, options, wording);
 }

@@ -39,6 +39,16 @@ std::optional<KeyRefusal> prepareKeyPixels(const Program& program, const Templat
     return check.clash;
 }
 
+PassedOverEntry passedOverFor(const KeyRefusal& refusal, const std::string& entry) {
+    PassedOverEntry event;
+    event.path = entry;
+    event.reason = refusal.reason == KeyRefusal::Reason::NoPalette ? PassedOverEntry::Reason::NoKeyPalette
+                                                                   : PassedOverEntry::Reason::KeyEntryClash;
+    event.clashOutput = baseNameOf(entry) + refusal.suffix;
+    event.clashEntry = refusal.entry;
+    return event;
+}
+
 Report refusalMessage(const KeyRefusal& refusal, const std::string& sourcePath) {
     if (refusal.reason == KeyRefusal::Reason::NoPalette) return {Phrase::KeyNeedsColour, {sourcePath}};
     return {Phrase::KeyEntryClash,

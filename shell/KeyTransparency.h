@@ -7,6 +7,7 @@
 #include "shell/Program.h"
 #include "shell/Report.h"
 #include "shell/RunOptions.h"
+#include "shell/UserInterface.h"
 
 #include <cstdint>
 #include <optional>
@@ -35,6 +36,10 @@ struct KeyRefusal {
 // outputs. Errors of the template leave as exceptions, as in a run.
 std::optional<KeyRefusal> prepareKeyPixels(const Program& program, const Template& templ, Image& source,
                                            const RunOptions& options);
+
+// A folder run's entry passed over for the refusal (the plan of a run says
+// it the same way).
+PassedOverEntry passedOverFor(const KeyRefusal& refusal, const std::string& entry);
 
 // The message of a refusal, naming sourcePath or the output of it.
 Report refusalMessage(const KeyRefusal& refusal, const std::string& sourcePath);

@@ -294,6 +294,7 @@ TEST(CommandLine, ADryRunSaysWhatTheRunThenDoes) {
         bool intoSource;
         std::string status;
         std::string options = "";
+        bool writes = true;  // the run converts a sheet
     };
     const Case cases[] = {
         {"good, wrong size, two sources of one name, a damaged file",
@@ -304,6 +305,8 @@ TEST(CommandLine, ADryRunSaysWhatTheRunThenDoes) {
         {"damaged files between the others, kept going past",
          MAPFORGE_BIN, {{"field.png", 480}, {"a-worn.xyz", 0}, {"narrow.bmp", 300}, {"town.png", 480}, {"worn.xyz", 0}},
          false, "2", "--keep-going "},
+        {"the first palette entry made transparent, sheets without a palette",
+         MAPFORGE_BIN, {{"field.png", 480}, {"town.bmp", 480}}, false, "0", "--transparent ", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -329,7 +332,7 @@ TEST(CommandLine, ADryRunSaysWhatTheRunThenDoes) {
         ASSERT_GE(done.size(), 2u);
         done[done.size() - 2] += " (a dry run: nothing was written)";
         EXPECT_EQ(planned, done);
-        EXPECT_NE(snapshot(dir.path()), before);
+        EXPECT_EQ(snapshot(dir.path()) != before, c.writes);
     }
 }
 

@@ -478,15 +478,18 @@ void PreviewPane::ask(bool evenIfAsked) {
             showLine(tr("変換元のフォルダを選ぶと、変換の予定をここに表示します"));
             return;
         }
-        lblPreviewStatus->setText(tr("変換の予定を作成中: %1").arg(pathText(folderSource_)));
-        worker_.requestPlan(program_, templ_, folderSource_, folderTarget_);
-        return;
     }
+    // The run's options: a key colour made transparent refuses some sheets.
     const std::optional<RunOptions> options = runOptions();
     if (!options) {
         worker_.cancel();
         asked_.reset();
         showLine(badKeyColourText());
+        return;
+    }
+    if (!fileMode_) {
+        lblPreviewStatus->setText(tr("変換の予定を作成中: %1").arg(pathText(folderSource_)));
+        worker_.requestPlan(program_, templ_, folderSource_, folderTarget_, *options);
         return;
     }
     if (shownSource_ != source_) clearPictures();

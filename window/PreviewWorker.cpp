@@ -62,8 +62,8 @@ void PreviewWorker::request(const Program& program, const Template& templ, const
 }
 
 void PreviewWorker::requestPlan(const Program& program, const Template& templ, const std::string& sourceFolder,
-                                const std::string& targetFolder) {
-    enqueue(Job{0, program, templ, true, sourceFolder, targetFolder, RunOptions{}});
+                                const std::string& targetFolder, const RunOptions& options) {
+    enqueue(Job{0, program, templ, true, sourceFolder, targetFolder, options});
 }
 
 void PreviewWorker::enqueue(Job job) {
@@ -109,7 +109,7 @@ void PreviewWorker::deliver(const Job& job, std::shared_ptr<const Result> result
 std::shared_ptr<const PlanResult> PreviewWorker::plan(const Job& job, const std::function<bool()>& stale) {
     try {
         return std::make_shared<const PlanResult>(PlanResult{
-            job.sourcePath, job.targetFolder, planBatch(job.program, job.templ, job.sourcePath, job.targetFolder, stale)});
+            job.sourcePath, job.targetFolder, planBatch(job.program, job.templ, job.sourcePath, job.targetFolder, stale, {job.options})});
     } catch (const std::exception&) {
         // Out of memory while listing the folder: no plan to show.
         return nullptr;

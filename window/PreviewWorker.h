@@ -68,9 +68,9 @@ public:
     void request(const Program& program, const Template& templ, const std::string& sourcePath,
                  const std::string& targetFolder = {}, const RunOptions& options = {});
     // Asks for the plan of the folder batch of sourceFolder into
-    // targetFolder; earlier requests become stale.
+    // targetFolder, run with options; earlier requests become stale.
     void requestPlan(const Program& program, const Template& templ, const std::string& sourceFolder,
-                     const std::string& targetFolder);
+                     const std::string& targetFolder, const RunOptions& options = {});
     // Makes every request stale without a new one (the pane was hidden).
     void cancel();
 
