@@ -495,6 +495,36 @@ private slots:
         QCOMPARE(written, 2 * f.program.outputSuffixes.size());
     }
 
+    // With the key colour made transparent, the plan passes over the sheets
+    // the run would refuse, and is made again when the box is checked.
+    void theFolderPlanPassesOverWhatTheKeyColourRefuses() {
+        PreviewFixture f(true);
+        const Controls ui(*f.window);
+        const std::string in = f.dir / "in", out = f.dir / "out";
+        std::filesystem::create_directory(in);
+        std::filesystem::create_directory(out);
+        // No palette: its first entry, the key colour by default, is not there.
+        writePng(makeImage(480, 256, PixelFormat::Rgb24, {}, [](int x, int y) { return distinctRgb(x, y, 8); }),
+                 in + "/field.png");
+        control<QLineEdit>(*f.pane, "txtPreviewKeyColour")->clear();
+        ui.rbFolder->click();
+        f.btnPreview->click();
+        QSignalSpy planned(f.pane, &PreviewPane::planShown);
+        typePath(ui.txtFLoad, in);
+        typePath(ui.txtFSave, out);
+        QVERIFY(planned.wait(kPatience));
+        QCOMPARE(f.status(), QStringLiteral("1 個のうち 1 個を変換し 0 個を飛ばします (変換開始を押すまで何も書き出しません)"));
+
+        control<QCheckBox>(*f.pane, "chkPreviewTransparent")->click();
+        QVERIFY(planned.wait(kPatience));
+        QCOMPARE(f.status(), QStringLiteral("1 個のうち 0 個を変換し 1 個を飛ばします (変換開始を押すまで何も書き出しません)"));
+        auto* list = control<QListWidget>(*f.pane, "lstPreviewPlan");
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(),
+                 QStringLiteral("field.png: ") + originalWords({Phrase::PassedOverKeyNeedsColour}));
+        QVERIFY(std::filesystem::is_empty(out));
+    }
+
     // A plan made stale by an edit of the folder fields is never shown.
     void aPlanForFieldsNoLongerThereIsDropped() {
         PreviewFixture f(false);
