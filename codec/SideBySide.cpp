@@ -54,10 +54,17 @@ private:
         } catch (const std::system_error&) {
             // Fewer threads: the tasks left are taken by those there are.
         }
+        // Returns once every new thread is serving: a thread still starting
+        // when the run is over could hold a lock of the memory allocator
+        // just as the program forks (a child process then waits for ever).
+        std::unique_lock lock(mutex_);
+        serving_.wait(lock, [this] { return started_ == threads_.size(); });
     }
 
     void serve() {
         std::unique_lock lock(mutex_);
+        ++started_;
+        serving_.notify_all();
         for (;;) {
             work_.wait(lock, [this] { return task_ && next_ < count_; });
             takeTasks(lock);
@@ -66,7 +73,8 @@ private:
 
     std::mutex turn_;  // one run at a time
     std::mutex mutex_;
-    std::condition_variable work_, allDone_;
+    std::condition_variable work_, allDone_, serving_;
+    std::size_t started_ = 0;  // threads that have begun to serve
     const std::function<void(std::size_t)>* task_ = nullptr;
     std::size_t count_ = 0, next_ = 0, finished_ = 0;
     std::vector<std::thread> threads_;  // never joined: they serve until the program ends
