@@ -118,46 +118,53 @@ if [ "$DURABILITY" = 1 ]; then
     echo
     echo "== durability: median of $RUNS rounds (wall), 24-bit template; the three runs of a round one after another"
     echo "   no flush = the batch under eatmydata (every flush a no-op); first = into an empty folder;"
-    echo "   re-run = into the folder of its own outputs (every output replaced)"
+    echo "   re-run = into the folder of its own outputs (every output replaced); the ratios are the median of each round's"
     echo "| program    | N     | no flush s | first s | re-run s | first/no flush | re-run/first |"
     echo "|------------|-------|------------|---------|----------|----------------|--------------|"
     for pair in mapforge:chipsets actorforge:characters; do
         program=${pair%%:*} sources="$WORK/sheets/${pair##*:}" out="$WORK/durable-$program"
-        nf="" fr="" rr=""
+        nf="" fr="" rr="" r1="" r2=""
         for _ in $(seq "$RUNS"); do
             rm -rf "$out" && mkdir -p "$out" && sync
-            nf="$nf$(run_timed eatmydata "$WORK/t24/$program" --folder "$sources" "$out")"$'\n'
+            a=$(run_timed eatmydata "$WORK/t24/$program" --folder "$sources" "$out")
             rm -rf "$out" && mkdir -p "$out" && sync
-            fr="$fr$(run_timed "$WORK/t24/$program" --folder "$sources" "$out")"$'\n'
+            b=$(run_timed "$WORK/t24/$program" --folder "$sources" "$out")
             sync
-            rr="$rr$(run_timed "$WORK/t24/$program" --folder "$sources" "$out")"$'\n'
+            c=$(run_timed "$WORK/t24/$program" --folder "$sources" "$out")
+            nf="$nf$a"$'\n' fr="$fr$b"$'\n' rr="$rr$c"$'\n'
+            # Each round's own ratios: its runs follow one another, so a
+            # change in the machine's speed between rounds does not count.
+            r1="$r1$(echo "$b / $a" | bc -l)"$'\n' r2="$r2$(echo "$c / $b" | bc -l)"$'\n'
         done
         rm -rf "$out"
         awk -v p="$program" -v n="$(find "$sources" -maxdepth 1 -type f | wc -l)" \
             -v a="$(printf '%s' "$nf" | median)" -v b="$(printf '%s' "$fr" | median)" -v c="$(printf '%s' "$rr" | median)" \
-            'BEGIN { printf "| %-10s | %5d | %10.2f | %7.2f | %8.2f | %13.2fx | %11.2fx |\n", p, n, a, b, c, b / a, c / b }'
+            -v x="$(printf '%s' "$r1" | median)" -v y="$(printf '%s' "$r2" | median)" \
+            'BEGIN { printf "| %-10s | %5d | %10.2f | %7.2f | %8.2f | %13.2fx | %11.2fx |\n", p, n, a, b, c, x, y }'
     done
 fi
 
 if [ "$CORES" = 1 ]; then
     echo
-    echo "== cores: median of $RUNS rounds (wall), 24-bit template, into an empty folder; one core = taskset -c 0"
+    echo "== cores: median of $RUNS rounds (wall), 24-bit template, into an empty folder; one core = taskset -c 0;"
+    echo "   the speed-up is the median of each round's"
     echo "| program    | N     | one core s | $(nproc) cores s | speed-up | outputs the same |"
     echo "|------------|-------|------------|-----------|----------|------------------|"
     for pair in mapforge:chipsets actorforge:characters; do
         program=${pair%%:*} sources="$WORK/sheets/${pair##*:}"
-        one="" all=""
+        one="" all="" ratio=""
         for _ in $(seq "$RUNS"); do
             rm -rf "$WORK/one" "$WORK/all" && mkdir -p "$WORK/one" "$WORK/all" && sync
-            one="$one$(run_timed taskset -c 0 "$WORK/t24/$program" --folder "$sources" "$WORK/one")"$'\n'
-            all="$all$(run_timed "$WORK/t24/$program" --folder "$sources" "$WORK/all")"$'\n'
+            a=$(run_timed taskset -c 0 "$WORK/t24/$program" --folder "$sources" "$WORK/one")
+            b=$(run_timed "$WORK/t24/$program" --folder "$sources" "$WORK/all")
+            one="$one$a"$'\n' all="$all$b"$'\n' ratio="$ratio$(echo "$a / $b" | bc -l)"$'\n'
         done
         same=no
         diff -r "$WORK/one" "$WORK/all" >/dev/null && same=yes
         rm -rf "$WORK/one" "$WORK/all"
         awk -v p="$program" -v n="$(find "$sources" -maxdepth 1 -type f | wc -l)" -v same="$same" \
-            -v a="$(printf '%s' "$one" | median)" -v b="$(printf '%s' "$all" | median)" \
-            'BEGIN { printf "| %-10s | %5d | %10.2f | %9.2f | %7.2fx | %-16s |\n", p, n, a, b, a / b, same }'
+            -v a="$(printf '%s' "$one" | median)" -v b="$(printf '%s' "$all" | median)" -v r="$(printf '%s' "$ratio" | median)" \
+            'BEGIN { printf "| %-10s | %5d | %10.2f | %9.2f | %7.2fx | %-16s |\n", p, n, a, b, r, same }'
     done
 fi
 
