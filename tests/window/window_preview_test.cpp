@@ -44,6 +44,11 @@ Image templateImage(PixelFormat format) {
     return makeImage(200, 150, format, {}, [](int x, int y) { return distinctRgb(x, y, 7); });
 }
 
+// A chipset without a palette, width pixels wide.
+Image rgbChipset(int width) {
+    return makeImage(width, 256, PixelFormat::Rgb24, {}, [](int x, int y) { return distinctRgb(x, y, 8); });
+}
+
 void writeSourceSheet(const Program& program, const std::string& path, int tag) {
     writeBmp(makeImage(program.sheetWidth, program.sheetHeight, PixelFormat::Rgb24, {},
                        [tag](int x, int y) { return distinctRgb(x, y, tag); }),
@@ -68,6 +73,19 @@ struct PreviewFixture {
         control<QPushButton>(*window, "btnLoad")->click();
         QVERIFY(shown.wait(kPatience));
         QCOMPARE(shown.takeFirst().at(0).toString(), pathText(path));
+    }
+
+    // Shows the pane in folder mode, types the folders in and waits for the
+    // plan of in.
+    void planFolderAndWait(const std::string& in, const std::string& out) {
+        const Controls ui(*window);
+        QSignalSpy planned(pane, &PreviewPane::planShown);
+        ui.rbFolder->click();
+        btnPreview->click();
+        typePath(ui.txtFLoad, in);
+        typePath(ui.txtFSave, out);
+        QVERIFY(planned.wait(kPatience));
+        QCOMPARE(planned.last().at(0).toString(), pathText(in));
     }
 
     QString status() const { return control<QLabel>(*pane, "lblPreviewStatus")->text(); }
@@ -456,21 +474,13 @@ private slots:
         const std::string in = f.dir / "in", out = f.dir / "out";
         std::filesystem::create_directory(in);
         std::filesystem::create_directory(out);
-        const auto chipset = [](int width) {
-            return makeImage(width, 256, PixelFormat::Rgb24, {}, [](int x, int y) { return distinctRgb(x, y, 8); });
-        };
-        writePng(chipset(480), in + "/field.png");
-        writePng(chipset(480), in + "/town.png");
-        writeBmp(chipset(480), in + "/town.bmp");
-        writeBmp(chipset(300), in + "/narrow.bmp");
+        writePng(rgbChipset(480), in + "/field.png");
+        writePng(rgbChipset(480), in + "/town.png");
+        writeBmp(rgbChipset(480), in + "/town.bmp");
+        writeBmp(rgbChipset(300), in + "/narrow.bmp");
         writeFile(in + "/worn.xyz", {'X', 'Y', 'Z', '1', 1, 0, 1, 0, 0x78});
-        ui.rbFolder->click();
-        f.btnPreview->click();
-        QSignalSpy planned(f.pane, &PreviewPane::planShown);
-        typePath(ui.txtFLoad, in);
-        typePath(ui.txtFSave, out);
-        QVERIFY(planned.wait(kPatience));
-        QCOMPARE(planned.last().at(0).toString(), pathText(in));
+        f.planFolderAndWait(in, out);
+        if (QTest::currentTestFailed()) return;
 
         QVERIFY(std::filesystem::is_empty(out));
         QCOMPARE(f.status(), QStringLiteral("5 個のうち 2 個を変換し 2 個を飛ばしたあと、エラーで止まります (残り 1 個)"));
@@ -499,22 +509,17 @@ private slots:
     // the run would refuse, and is made again when the box is checked.
     void theFolderPlanPassesOverWhatTheKeyColourRefuses() {
         PreviewFixture f(true);
-        const Controls ui(*f.window);
         const std::string in = f.dir / "in", out = f.dir / "out";
         std::filesystem::create_directory(in);
         std::filesystem::create_directory(out);
         // No palette: its first entry, the key colour by default, is not there.
-        writePng(makeImage(480, 256, PixelFormat::Rgb24, {}, [](int x, int y) { return distinctRgb(x, y, 8); }),
-                 in + "/field.png");
+        writePng(rgbChipset(480), in + "/field.png");
         control<QLineEdit>(*f.pane, "txtPreviewKeyColour")->clear();
-        ui.rbFolder->click();
-        f.btnPreview->click();
-        QSignalSpy planned(f.pane, &PreviewPane::planShown);
-        typePath(ui.txtFLoad, in);
-        typePath(ui.txtFSave, out);
-        QVERIFY(planned.wait(kPatience));
+        f.planFolderAndWait(in, out);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(f.status(), QStringLiteral("1 個のうち 1 個を変換し 0 個を飛ばします (変換開始を押すまで何も書き出しません)"));
 
+        QSignalSpy planned(f.pane, &PreviewPane::planShown);
         control<QCheckBox>(*f.pane, "chkPreviewTransparent")->click();
         QVERIFY(planned.wait(kPatience));
         QCOMPARE(f.status(), QStringLiteral("1 個のうち 0 個を変換し 1 個を飛ばします (変換開始を押すまで何も書き出しません)"));
