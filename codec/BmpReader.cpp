@@ -35,10 +35,6 @@ public:
     }
 };
 
-}  // namespace
-
-namespace {
-
 void readBmpFile(Image& image, const std::string& path, const ExpectedSize& expected, UsedCorner used) {
     ReadBuffer buffer;
     std::vector<std::uint8_t>& bytes = buffer.bytes();

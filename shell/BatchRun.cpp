@@ -9,7 +9,6 @@
 #include "shell/KeyTransparency.h"
 #include "shell/ListFiles.h"
 #include "shell/OutputEncoders.h"
-#include "shell/OutputName.h"
 #include "shell/SingleFileRun.h"
 
 #include <exception>
