@@ -2,6 +2,7 @@
 
 #include "shell/CommandLine.h"
 #include "window/Captions.h"
+#include "window/ElidedLabel.h"
 #include "window/FormatTexts.h"
 #include "window/PathText.h"
 #include "translations/wording/TranslatedWording.h"
@@ -266,10 +267,9 @@ PreviewPane::PreviewPane(const Program& program, const Template& templ, QWidget*
     lblPreviewStatus->setWordWrap(true);
     chkPreviewZoom = new QCheckBox(tr("2倍で表示(&Z)"), this);
     chkPreviewZoom->setObjectName(QStringLiteral("chkPreviewZoom"));
-    lblPreviewTemplate = new QLabel(this);
+    // A long template path is cut short in its middle; the tooltip has it whole.
+    lblPreviewTemplate = new ElidedLabel(this);
     lblPreviewTemplate->setObjectName(QStringLiteral("lblPreviewTemplate"));
-    lblPreviewTemplate->setTextFormat(Qt::PlainText);
-    lblPreviewTemplate->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     chkPreviewTransparent = new QCheckBox(tr("透過色を透明にする(&T)"), this);
     chkPreviewTransparent->setObjectName(QStringLiteral("chkPreviewTransparent"));
     chkPreviewTransparent->setToolTip(
