@@ -18,7 +18,8 @@ namespace chipshift {
 
 // The files a set's outputs replaced, held after the renames until this is
 // destroyed (see ReplacingFile::takeReplaced): a batch lets go of them on
-// its committing thread while the next sheet is converted.
+// a thread of its own while the next sheets are converted, all of a group's
+// side by side.
 class ReplacedFiles {
 public:
     ReplacedFiles() = default;

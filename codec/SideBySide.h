@@ -1,5 +1,6 @@
 #pragma once
-// Work that waits rather than computes (a file's flush to the disk), done
+// Work that waits rather than computes (a file's flush to the disk, the
+// last close of a replaced file on a file system that discards), done
 // for many items at once on threads kept for the life of the program. A
 // sheet's outputs are flushed side by side, so the file system joins the
 // waits into one or two commits; starting a thread per file for every sheet
