@@ -2,6 +2,7 @@
 
 #include "codec/ImageError.h"
 #include "codec/OutputFolder.h"
+#include "codec/ThreadWithoutSignals.h"
 #include "codec/WriteHook.h"
 
 #include <atomic>
@@ -81,9 +82,6 @@ static_assert(std::atomic<bool>::is_always_lock_free, "read inside a signal hand
 class NamingSection {
 public:
     NamingSection() {
-        sigset_t all;
-        sigfillset(&all);
-        ::pthread_sigmask(SIG_BLOCK, &all, &previous_);
         for (;;) {
             namingThreads.fetch_add(1);
             if (!ending.load()) break;
@@ -92,15 +90,14 @@ public:
             for (;;) ::pause();
         }
     }
-    ~NamingSection() {
-        namingThreads.fetch_sub(1);
-        ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
-    }
+    ~NamingSection() { namingThreads.fetch_sub(1); }
     NamingSection(const NamingSection&) = delete;
     NamingSection& operator=(const NamingSection&) = delete;
 
 private:
-    sigset_t previous_;
+    // Held back before the count goes up, and let through again after it
+    // goes down.
+    const SignalsHeldBack held_;
 };
 
 // A file made without a name (O_TMPFILE) is named through its entry in
