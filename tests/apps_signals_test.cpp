@@ -5,6 +5,7 @@
 #include "codec/PngWriter.h"
 #include "image/Image.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/SignalledRuns.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +13,9 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace chipshift {
 namespace {
@@ -26,9 +24,8 @@ namespace fs = std::filesystem;
 using test::ChildProcess;
 using test::exitedNormally;
 using test::killedBy;
-using test::TempDir;
-
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+using test::kStopSignals;
+using test::outputsIn;
 
 // A program whose running count can be awaited.
 class Child : public ChildProcess {
@@ -39,46 +36,12 @@ public:
     void awaitCount(int n) { awaitText("処理中..." + std::to_string(n) + "/"); }
 };
 
-std::vector<std::string> hiddenFiles(const std::string& folder) {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(folder))
-        if (e.path().filename().string().front() == '.') out.push_back(e.path().filename().string());
-    return out;
-}
-
-// Outputs that are there but empty: a file made visible before it was written.
-std::vector<std::string> emptyFiles(const std::string& folder) {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(folder))
-        if (e.is_regular_file() && e.file_size() == 0) out.push_back(e.path().filename().string());
-    return out;
-}
-
-// Output files per source base name ("s3_00.png" counts for "s3").
-std::map<std::string, int> outputsPerSheet(const std::string& folder) {
-    std::map<std::string, int> out;
-    for (const auto& e : fs::directory_iterator(folder)) {
-        const std::string name = e.path().filename().string();
-        if (name.front() != '.') ++out[name.substr(0, name.find('_'))];
-    }
-    return out;
-}
-
-class Signals : public testing::Test {
+class Signals : public test::SignalledRuns {
 public:
-    void SetUp() override {
-        fs::create_directory(src);
-        test::writeNoiseSheets(src, kSheets, dir / "chips.bmp", 7);
-    }
+    Signals() : SignalledRuns(kSheets, 7, 20240611) {}
 
-    // A fresh, empty target folder.
-    std::string target() {
-        const std::string out = dir / ("out" + std::to_string(++targets_));
-        fs::create_directory(out);
-        return out;
-    }
     std::vector<std::string> batch(const std::string& out) const { return {ACTORFORGE_BIN, "--folder", src, out}; }
-    std::vector<std::string> single(const std::string& out) const { return {MAPFORGE_BIN, dir / "chips.bmp", out}; }
+    std::vector<std::string> single(const std::string& out) const { return {MAPFORGE_BIN, chipset, out}; }
 
     // How long a whole run of args takes here, to spread the signals over it.
     static std::chrono::microseconds duration(const std::vector<std::string>& args) {
@@ -89,15 +52,6 @@ public:
 
     static constexpr int kSheets = 4;
     static constexpr int kTries = 20;
-    TempDir dir;
-    const std::string src = dir / "src";
-    std::mt19937 random{20240611};
-    int targets_ = 0;
-
-    std::chrono::microseconds upTo(std::chrono::microseconds limit) {
-        return std::chrono::microseconds(std::uniform_int_distribution<long>(0, limit.count())(random));
-    }
-    int anySignal() { return kStopSignals[std::uniform_int_distribution<int>(0, 2)(random)]; }
 };
 
 TEST_F(Signals, OneSignalInABatchFinishesTheSheetInWork) {
@@ -110,10 +64,11 @@ TEST_F(Signals, OneSignalInABatchFinishesTheSheetInWork) {
         const std::string out = target();
         Child child(batch(out));
         child.awaitCount(after);
-        ::usleep(static_cast<useconds_t>(upTo(perSheet).count()));
+        sleepUpTo(perSheet);
         child.signal(signo);
         const int status = child.wait();
-        const auto sets = outputsPerSheet(out);
+        const test::FolderOutputs outputs = outputsIn(out);
+        const auto& sets = outputs.perSheet;
         // Done before the signal came, or stopped after the sheet in work;
         // the summary says which.
         EXPECT_TRUE(killedBy(status, signo) || (exitedNormally(status) && sets.size() == kSheets)) << status;
@@ -121,8 +76,8 @@ TEST_F(Signals, OneSignalInABatchFinishesTheSheetInWork) {
         const bool saysCompleted = child.errorText().find(" passed over, completed\n") != std::string::npos;
         EXPECT_TRUE(exitedNormally(status) ? saysCompleted && !saysStopped : saysStopped && !saysCompleted)
             << child.errorText();
-        EXPECT_EQ(hiddenFiles(out), std::vector<std::string>{});
-        EXPECT_EQ(emptyFiles(out), std::vector<std::string>{});
+        EXPECT_EQ(outputs.hidden, std::vector<std::string>{});
+        EXPECT_EQ(outputs.empty, std::vector<std::string>{});
         EXPECT_GE(sets.size(), std::size_t(after));
         for (const auto& [sheet, files] : sets) EXPECT_EQ(files, 8) << sheet;
     }
@@ -138,25 +93,27 @@ TEST_F(Signals, ASecondSignalOrOneInASingleRunRemovesTheFileInFlight) {
             Child child(batch(out));
             child.awaitCount(std::uniform_int_distribution<int>(1, kSheets - 1)(random));
             const int first = anySignal(), second = anySignal();
-            ::usleep(static_cast<useconds_t>(upTo(perSheet).count()));
+            sleepUpTo(perSheet);
             child.signal(first);
-            ::usleep(static_cast<useconds_t>(upTo(perSheet / 4).count()));
+            sleepUpTo(perSheet / 4);
             child.signal(second);
             const int status = child.wait();
             EXPECT_TRUE(killedBy(status, second) || killedBy(status, first) || exitedNormally(status)) << status;
-            EXPECT_EQ(hiddenFiles(out), std::vector<std::string>{});
-            EXPECT_EQ(emptyFiles(out), std::vector<std::string>{});
+            const test::FolderOutputs outputs = outputsIn(out);
+            EXPECT_EQ(outputs.hidden, std::vector<std::string>{});
+            EXPECT_EQ(outputs.empty, std::vector<std::string>{});
         }
         {
             const std::string out = target();
             const int signo = anySignal();
             Child child(single(out));
-            ::usleep(static_cast<useconds_t>(upTo(wholeSingle).count()));
+            sleepUpTo(wholeSingle);
             child.signal(signo);
             const int status = child.wait();
             EXPECT_TRUE(killedBy(status, signo) || exitedNormally(status)) << status;
-            EXPECT_EQ(hiddenFiles(out), std::vector<std::string>{});
-            EXPECT_EQ(emptyFiles(out), std::vector<std::string>{});
+            const test::FolderOutputs outputs = outputsIn(out);
+            EXPECT_EQ(outputs.hidden, std::vector<std::string>{});
+            EXPECT_EQ(outputs.empty, std::vector<std::string>{});
         }
     }
 }
@@ -171,7 +128,7 @@ TEST_F(Signals, AnInheritedIgnoreIsKept) {
         child.signal(signo);
         const int status = child.wait();
         EXPECT_TRUE(exitedNormally(status)) << signo << ": " << status;
-        EXPECT_EQ(outputsPerSheet(out).size(), std::size_t(kSheets));
+        EXPECT_EQ(outputsIn(out).perSheet.size(), std::size_t(kSheets));
     }
 }
 

@@ -6,66 +6,36 @@
 // the signal.
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/SignalledRuns.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
-#include <filesystem>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 namespace chipshift {
 namespace {
 
-namespace fs = std::filesystem;
 using test::ChildProcess;
 using test::exitedNormally;
 using test::killedBy;
-using test::TempDir;
+using test::kStopSignals;
+using test::outputsIn;
+using Outputs = test::FolderOutputs;
 
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
-
-// What a target folder holds after a run: complete outputs only.
-struct Outputs {
-    std::vector<std::string> hidden;  // temporary files left behind
-    std::vector<std::string> empty;
-    std::map<std::string, int> perSheet;  // "s3_00.png" counts for "s3"
-};
-
-Outputs outputsIn(const std::string& folder) {
-    Outputs out;
-    for (const auto& e : fs::directory_iterator(folder)) {
-        const std::string name = e.path().filename().string();
-        if (name.front() == '.') out.hidden.push_back(name);
-        else if (fs::file_size(e.path()) == 0) out.empty.push_back(name);
-        else ++out.perSheet[name.substr(0, name.find('_'))];
-    }
-    return out;
-}
-
-class WindowProcessSignals : public testing::Test {
+class WindowProcessSignals : public test::SignalledRuns {
 public:
-    void SetUp() override {
-        fs::create_directory(src);
-        test::writeNoiseSheets(src, kSheets, dir / "chips.bmp", 11);
-    }
+    WindowProcessSignals() : SignalledRuns(kSheets, 11, 20261213) {}
 
-    std::string target() {
-        const std::string out = dir / ("out" + std::to_string(++targets_));
-        fs::create_directory(out);
-        return out;
-    }
     std::vector<std::string> batch(const std::string& out) const {
         return {WINDOW_SIGNAL_DRIVER, "actorforge", "batch", src, out};
     }
     std::vector<std::string> single(const std::string& out) const {
-        return {WINDOW_SIGNAL_DRIVER, "mapforge", "single", dir / "chips.bmp", out};
+        return {WINDOW_SIGNAL_DRIVER, "mapforge", "single", chipset, out};
     }
 
     // How long the run of args takes from its start, to spread the signals
@@ -78,17 +48,8 @@ public:
         return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     }
 
-    void sleepUpTo(std::chrono::microseconds limit) {
-        ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<long>(0, limit.count())(random)));
-    }
-    int anySignal() { return kStopSignals[std::uniform_int_distribution<int>(0, 2)(random)]; }
-
     static constexpr int kSheets = 12;
     static constexpr int kTries = 12;
-    TempDir dir;
-    const std::string src = dir / "src";
-    std::mt19937 random{20261213};
-    int targets_ = 0;
 };
 
 TEST_F(WindowProcessSignals, AFirstSignalInABatchFinishesTheSheetAndClosesTheWindow) {
@@ -160,7 +121,7 @@ TEST_F(WindowProcessSignals, ASecondSignalOrOneInASingleRunEndsTheProcessAndRemo
 
 TEST_F(WindowProcessSignals, ASignalToAnIdleWindowClosesItNormally) {
     for (const int signo : kStopSignals) {
-        ChildProcess child({WINDOW_SIGNAL_DRIVER, "mapforge", "idle", dir / "chips.bmp", target()});
+        ChildProcess child({WINDOW_SIGNAL_DRIVER, "mapforge", "idle", chipset, target()});
         child.awaitText("idle\n");
         child.signal(signo);
         const int status = child.wait();
