@@ -29,18 +29,6 @@ Image decode(const Bytes& bytes) {
     return image;
 }
 
-// An image that no test file decodes to, to show that a failed read left it
-// alone.
-Image sentinel() { return makeImage(3, 2, PixelFormat::Rgb24, {}, [](int x, int y) { return distinctRgb(x, y, 9); }); }
-
-void expectSameImage(const Image& a, const Image& b) {
-    EXPECT_EQ(a.width(), b.width());
-    EXPECT_EQ(a.height(), b.height());
-    EXPECT_EQ(a.format(), b.format());
-    EXPECT_EQ(a.palette(), b.palette());
-    EXPECT_EQ(a.pixels(), b.pixels());
-}
-
 std::vector<std::uint32_t> pattern(int w, int h, const std::function<std::uint32_t(int, int)>& f) {
     std::vector<std::uint32_t> px;
     for (int y = 0; y < h; ++y)
@@ -389,7 +377,7 @@ TEST(BmpHostile, RefusedWithAClearErrorAndTheImageLeftAlone) {
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Image image = sentinel();
+        Image image = sentinelImage();
         try {
             readBmpBytes(image, c.bytes.data(), c.bytes.size(), "hostile.bmp");
             ADD_FAILURE() << "no error";
@@ -398,7 +386,7 @@ TEST(BmpHostile, RefusedWithAClearErrorAndTheImageLeftAlone) {
             EXPECT_NE(message.find("hostile.bmp"), std::string::npos) << message;
             EXPECT_NE(message.find(c.hint), std::string::npos) << message;
         }
-        expectSameImage(image, sentinel());
+        expectSameImage(image, sentinelImage());
     }
 }
 
@@ -415,14 +403,14 @@ TEST(BmpFile, ReadsAFileAndClosesItOnEveryWayOut) {
 
     for (const std::string name : {"cut.bmp", "missing.bmp", ""}) {
         const std::string path = dir / name;  // the empty name gives the folder itself
-        Image kept = sentinel();
+        Image kept = sentinelImage();
         try {
             readBmp(kept, path);
             ADD_FAILURE() << path << ": no error";
         } catch (const ImageError& e) {
             EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
         }
-        expectSameImage(kept, sentinel());
+        expectSameImage(kept, sentinelImage());
     }
     EXPECT_EQ(openDescriptors(), before);
 }
@@ -449,7 +437,7 @@ TEST(BmpFile, LoadsIntoAUsedImageAsIntoANewOne) {
     const std::vector<std::string> order{file("large.bmp", 40, 30, 24), file("small.bmp", 9, 5, 8),
                                          file("top-down.bmp", 17, -12, 24), dir / "missing.bmp",
                                          file("large8.bmp", 33, 31, 8), file("small24.bmp", 3, 2, 24)};
-    Image used = sentinel();
+    Image used = sentinelImage();
     used.makeKeyPlane();
     for (const std::string& path : order) {
         Image fresh;
@@ -524,9 +512,9 @@ TEST(BmpByExtension, OnlyExactlyDotBmpIsRead) {
 
     for (const char* name : {"sheet.Bmp", "sheet.BMP", "sheet"}) {
         SCOPED_TRACE(name);
-        Image image = sentinel();
+        Image image = sentinelImage();
         loadByExtension(image, dir / name);
-        expectSameImage(image, sentinel());
+        expectSameImage(image, sentinelImage());
     }
 }
 
@@ -534,7 +522,7 @@ TEST(BmpByExtension, PngNamedBmpFailsAsABitmap) {
     TempDir dir;
     const Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
     writeFile(dir / "photo.bmp", png);
-    Image image = sentinel();
+    Image image = sentinelImage();
     try {
         loadByExtension(image, dir / "photo.bmp");
         FAIL() << "no error";
@@ -543,5 +531,5 @@ TEST(BmpByExtension, PngNamedBmpFailsAsABitmap) {
         EXPECT_NE(message.find(dir / "photo.bmp"), std::string::npos) << message;
         EXPECT_NE(message.find("\"BM\""), std::string::npos) << message;
     }
-    expectSameImage(image, sentinel());
+    expectSameImage(image, sentinelImage());
 }

@@ -5,6 +5,7 @@
 #include "codec/ImageError.h"
 #include "codec/PngReader.h"
 #include "codec/PngWriter.h"
+#include "tests/support/ByteWriting.h"
 #include "tests/support/RawPng.h"
 #include "tests/support/TestSupport.h"
 
@@ -27,22 +28,12 @@ namespace {
 
 using test::TempDir;
 
+using test::putBe32;
+using test::putPngChunk;
 using test::RawPng;
 using test::readRaw;
 
 // ---- PNG files built by hand, for damage the writer never makes ----
-
-void put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
-    for (int s = 24; s >= 0; s -= 8) b.push_back(static_cast<std::uint8_t>(v >> s));
-}
-
-void putChunk(std::vector<std::uint8_t>& b, const char* type, const std::vector<std::uint8_t>& data) {
-    put32(b, static_cast<std::uint32_t>(data.size()));
-    const std::size_t start = b.size();
-    b.insert(b.end(), type, type + 4);
-    b.insert(b.end(), data.begin(), data.end());
-    put32(b, static_cast<std::uint32_t>(crc32(0, b.data() + start, static_cast<uInt>(b.size() - start))));
-}
 
 std::vector<std::uint8_t> deflated(const std::vector<std::uint8_t>& raw) {
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
@@ -63,13 +54,13 @@ std::vector<std::uint8_t> pngFile(const Header& h, const std::vector<std::uint8_
                                   const std::vector<std::uint8_t>& plte = {}) {
     std::vector<std::uint8_t> b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<std::uint8_t> ihdr;
-    put32(ihdr, h.width);
-    put32(ihdr, h.height);
+    putBe32(ihdr, h.width);
+    putBe32(ihdr, h.height);
     ihdr.insert(ihdr.end(), {h.bitDepth, h.colorType, h.compression, h.filter, h.interlace});
-    putChunk(b, "IHDR", ihdr);
-    if (!plte.empty()) putChunk(b, "PLTE", plte);
-    putChunk(b, "IDAT", deflated(rows));
-    putChunk(b, "IEND", {});
+    putPngChunk(b, "IHDR", ihdr);
+    if (!plte.empty()) putPngChunk(b, "PLTE", plte);
+    putPngChunk(b, "IDAT", deflated(rows));
+    putPngChunk(b, "IEND", {});
     return b;
 }
 
@@ -237,7 +228,7 @@ std::vector<std::uint8_t> hugeTextChunk() {
 std::vector<std::uint8_t> textBeforeHeader() {
     std::vector<std::uint8_t> b = pngFile({2, 1, 8, 0}, {0, 1, 2});
     std::vector<std::uint8_t> chunk;
-    putChunk(chunk, "tEXt", {'T', 'i', 't', 'l', 'e', 0, 'x'});
+    putPngChunk(chunk, "tEXt", {'T', 'i', 't', 'l', 'e', 0, 'x'});
     b.insert(b.begin() + 8, chunk.begin(), chunk.end());
     return b;
 }

@@ -10,6 +10,7 @@
 #include "codec/PngWriter.h"
 #include "codec/Template.h"
 #include "tests/support/BmpBuilder.h"
+#include "tests/support/ByteWriting.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/XyzBuilder.h"
 
@@ -57,6 +58,8 @@ namespace chipshift {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using test::putBe32;
+using test::putPngChunk;
 using test::TempDir;
 
 // ---- running what might hang in a child, under a deadline ----
@@ -158,28 +161,16 @@ void withinMemory(long limitMiB, const std::function<void()>& read) {
 
 // ---- PNG files built by hand ----
 
-void put32(Bytes& b, std::uint32_t v) {
-    for (int s = 24; s >= 0; s -= 8) b.push_back(static_cast<std::uint8_t>(v >> s));
-}
-
-void putChunk(Bytes& b, const char* type, const Bytes& data) {
-    put32(b, static_cast<std::uint32_t>(data.size()));
-    const std::size_t start = b.size();
-    b.insert(b.end(), type, type + 4);
-    b.insert(b.end(), data.begin(), data.end());
-    put32(b, static_cast<std::uint32_t>(crc32(0, b.data() + start, static_cast<uInt>(b.size() - start))));
-}
-
 // A grey 8-bit PNG of the given size whose one IDAT holds zlibData.
 Bytes greyPng(std::uint32_t width, std::uint32_t height, const Bytes& zlibData, bool interlaced = false) {
     Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     Bytes ihdr;
-    put32(ihdr, width);
-    put32(ihdr, height);
+    putBe32(ihdr, width);
+    putBe32(ihdr, height);
     ihdr.insert(ihdr.end(), {8, 0, 0, 0, static_cast<std::uint8_t>(interlaced ? 1 : 0)});
-    putChunk(b, "IHDR", ihdr);
-    putChunk(b, "IDAT", zlibData);
-    putChunk(b, "IEND", {});
+    putPngChunk(b, "IHDR", ihdr);
+    putPngChunk(b, "IDAT", zlibData);
+    putPngChunk(b, "IEND", {});
     return b;
 }
 
@@ -239,17 +230,17 @@ Bytes pngWithCompressedText(int before, int after) {
     compress(rows.data(), &size, kFourByTwo.data(), static_cast<uLong>(kFourByTwo.size()));
     rows.resize(size);
     Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    putChunk(b, "IHDR", {0, 0, 0, 4, 0, 0, 0, 2, 8, 0, 0, 0, 0});
+    putPngChunk(b, "IHDR", {0, 0, 0, 4, 0, 0, 0, 2, 8, 0, 0, 0, 0});
     for (int i = 0; i < before; ++i) {
         const auto [type, data] = textChunk(i);
-        putChunk(b, type, data);
+        putPngChunk(b, type, data);
     }
-    putChunk(b, "IDAT", rows);
+    putPngChunk(b, "IDAT", rows);
     for (int i = 0; i < after; ++i) {
         const auto [type, data] = textChunk(i);
-        putChunk(b, type, data);
+        putPngChunk(b, type, data);
     }
-    putChunk(b, "IEND", {});
+    putPngChunk(b, "IEND", {});
     return b;
 }
 
@@ -259,12 +250,12 @@ Bytes pngOfFewBytes(std::uint32_t width, std::uint32_t height, std::uint8_t bitD
                     bool interlaced) {
     Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     Bytes ihdr;
-    put32(ihdr, width);
-    put32(ihdr, height);
+    putBe32(ihdr, width);
+    putBe32(ihdr, height);
     ihdr.insert(ihdr.end(), {bitDepth, colorType, 0, 0, static_cast<std::uint8_t>(interlaced ? 1 : 0)});
-    putChunk(b, "IHDR", ihdr);
-    putChunk(b, "IDAT", test::zlibOf(Bytes(3, 0)));
-    putChunk(b, "IEND", {});
+    putPngChunk(b, "IHDR", ihdr);
+    putPngChunk(b, "IDAT", test::zlibOf(Bytes(3, 0)));
+    putPngChunk(b, "IEND", {});
     return b;
 }
 

@@ -41,16 +41,6 @@ Bytes indicesOf(int w, int h) {
     return px;
 }
 
-Image sentinel() { return makeImage(3, 2, PixelFormat::Rgb24, {}, [](int x, int y) { return distinctRgb(x, y, 9); }); }
-
-void expectSameImage(const Image& a, const Image& b) {
-    EXPECT_EQ(a.width(), b.width());
-    EXPECT_EQ(a.height(), b.height());
-    EXPECT_EQ(a.format(), b.format());
-    EXPECT_EQ(a.palette(), b.palette());
-    EXPECT_EQ(a.pixels(), b.pixels());
-}
-
 // The peak resident size of this process in KiB, from a given field of
 // /proc/self/status; -1 when it cannot be read.
 long statusKib(const std::string& field) {
@@ -177,7 +167,7 @@ TEST(XyzHostile, RefusedWithAClearErrorNamingThePathAndTheImageLeftAlone) {
         SCOPED_TRACE(c.name);
         const std::string path = dir / "hostile.xyz";
         writeFile(path, c.bytes);
-        Image image = sentinel();
+        Image image = sentinelImage();
         try {
             readXyz(image, path);
             ADD_FAILURE() << "no error";
@@ -188,7 +178,7 @@ TEST(XyzHostile, RefusedWithAClearErrorNamingThePathAndTheImageLeftAlone) {
             EXPECT_NE(message.find(path), std::string::npos) << message;
             EXPECT_NE(message.find(c.hint), std::string::npos) << message;
         }
-        expectSameImage(image, sentinel());
+        expectSameImage(image, sentinelImage());
     }
 }
 
@@ -203,7 +193,7 @@ TEST(XyzHostile, SizeOverTheLimitIsTooLargeBeforeInflating) {
         b.height = height;
         b.stream = {0xDE, 0xAD};  // damaged, but never inflated
         const Bytes bytes = b.bytes();
-        Image image = sentinel();
+        Image image = sentinelImage();
         try {
             readXyzBytes(image, bytes.data(), bytes.size(), "huge.xyz");
             ADD_FAILURE() << "no error";
@@ -212,7 +202,7 @@ TEST(XyzHostile, SizeOverTheLimitIsTooLargeBeforeInflating) {
             EXPECT_EQ(e.height(), height);
             EXPECT_NE(std::string(e.what()).find("huge.xyz"), std::string::npos) << e.what();
         }
-        expectSameImage(image, sentinel());
+        expectSameImage(image, sentinelImage());
     }
 }
 
@@ -231,7 +221,7 @@ TEST(XyzHostile, StreamOfAHundredMegabytesIsRefusedWithoutInflatingIt) {
     const bool peakReset = static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5" << std::flush);
     const long before = statusKib("VmRSS");
 
-    Image image = sentinel();
+    Image image = sentinelImage();
     try {
         readXyzBytes(image, bytes.data(), bytes.size(), "bomb.xyz");
         ADD_FAILURE() << "no error";
@@ -240,7 +230,7 @@ TEST(XyzHostile, StreamOfAHundredMegabytesIsRefusedWithoutInflatingIt) {
         EXPECT_NE(message.find("bomb.xyz"), std::string::npos) << message;
         EXPECT_NE(message.find("more than the 784 bytes"), std::string::npos) << message;
     }
-    expectSameImage(image, sentinel());
+    expectSameImage(image, sentinelImage());
 
     const long peak = statusKib("VmHWM");
     if (peakReset && before > 0 && peak > 0) {
@@ -255,13 +245,13 @@ TEST(XyzFile, RefusesWhatIsNotARegularFileWithoutBlocking) {
     for (const std::string name : {"fifo.xyz", "folder.xyz", "missing.xyz"}) {
         SCOPED_TRACE(name);
         const std::string path = dir / name;
-        Image image = sentinel();
+        Image image = sentinelImage();
         try {
             readXyz(image, path);
             ADD_FAILURE() << "no error";
         } catch (const ImageError& e) {
             EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
         }
-        expectSameImage(image, sentinel());
+        expectSameImage(image, sentinelImage());
     }
 }

@@ -1,47 +1,38 @@
 #include "tests/support/BmpBuilder.h"
 
+#include "tests/support/ByteWriting.h"
+
 #include <algorithm>
 
 namespace chipshift::test {
-
-namespace {
-void put16(std::vector<std::uint8_t>& b, std::uint32_t v) {
-    b.push_back(static_cast<std::uint8_t>(v & 0xFF));
-    b.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
-}
-void put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
-    put16(b, v & 0xFFFF);
-    put16(b, v >> 16);
-}
-}  // namespace
 
 std::vector<std::uint8_t> BmpBuilder::bytes() const {
     const bool core = headerSize == 12;
     const bool masksInside = headerSize >= 52 && headerSize != 64;
     std::vector<std::uint8_t> header;
-    put32(header, headerSize);
+    putLe32(header, headerSize);
     if (core) {
-        put16(header, static_cast<std::uint32_t>(width));
-        put16(header, static_cast<std::uint32_t>(height));
-        put16(header, 1);
-        put16(header, bitsPerPixel);
+        putLe16(header, static_cast<std::uint32_t>(width));
+        putLe16(header, static_cast<std::uint32_t>(height));
+        putLe16(header, 1);
+        putLe16(header, bitsPerPixel);
     } else {
-        put32(header, static_cast<std::uint32_t>(width));
-        put32(header, static_cast<std::uint32_t>(height));
-        put16(header, 1);
-        put16(header, bitsPerPixel);
-        put32(header, compression);
-        put32(header, static_cast<std::uint32_t>(pixelData.size()));
-        put32(header, 2835);
-        put32(header, 2835);
-        put32(header, coloursUsed);
-        put32(header, 0);
+        putLe32(header, static_cast<std::uint32_t>(width));
+        putLe32(header, static_cast<std::uint32_t>(height));
+        putLe16(header, 1);
+        putLe16(header, bitsPerPixel);
+        putLe32(header, compression);
+        putLe32(header, static_cast<std::uint32_t>(pixelData.size()));
+        putLe32(header, 2835);
+        putLe32(header, 2835);
+        putLe32(header, coloursUsed);
+        putLe32(header, 0);
         if (masksInside)
-            for (std::uint32_t m : masks) put32(header, m);
+            for (std::uint32_t m : masks) putLe32(header, m);
     }
     header.resize(std::max<std::size_t>(header.size(), headerSize), 0);
     if (!masksInside)
-        for (std::uint32_t m : masks) put32(header, m);
+        for (std::uint32_t m : masks) putLe32(header, m);
     for (const Color& c : table) {
         header.push_back(c.b);
         header.push_back(c.g);
@@ -51,9 +42,9 @@ std::vector<std::uint8_t> BmpBuilder::bytes() const {
 
     const auto offset = static_cast<std::uint32_t>(14 + header.size());
     std::vector<std::uint8_t> b{'B', 'M'};
-    put32(b, static_cast<std::uint32_t>(offset + pixelData.size()));
-    put32(b, 0);
-    put32(b, pixelOffset.value_or(offset));
+    putLe32(b, static_cast<std::uint32_t>(offset + pixelData.size()));
+    putLe32(b, 0);
+    putLe32(b, pixelOffset.value_or(offset));
     b.insert(b.end(), header.begin(), header.end());
     b.insert(b.end(), pixelData.begin(), pixelData.end());
     return b;

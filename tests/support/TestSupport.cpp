@@ -1,5 +1,9 @@
 #include "tests/support/TestSupport.h"
 
+#include "tests/support/ByteWriting.h"
+
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,17 +34,6 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-namespace {
-void put16(std::vector<std::uint8_t>& b, unsigned v) {
-    b.push_back(static_cast<std::uint8_t>(v & 0xFF));
-    b.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
-}
-void put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
-    put16(b, v & 0xFFFF);
-    put16(b, v >> 16);
-}
-}  // namespace
-
 std::vector<std::uint8_t> encodeBmp(const Image& image) {
     const PixelFormatTraits t = traitsOf(image.format());
     const int bpp = t.bitsPerPixel;
@@ -52,24 +45,24 @@ std::vector<std::uint8_t> encodeBmp(const Image& image) {
     std::vector<std::uint8_t> b;
     b.push_back('B');
     b.push_back('M');
-    put32(b, headerBytes + rowBytes * h);
-    put32(b, 0);
-    put32(b, headerBytes);
-    put32(b, 40);
-    put32(b, static_cast<std::uint32_t>(w));
-    put32(b, static_cast<std::uint32_t>(h));
-    put16(b, 1);
-    put16(b, static_cast<unsigned>(bpp));
-    put32(b, fields565 ? 3 : 0);
-    put32(b, rowBytes * h);
-    put32(b, 2835);
-    put32(b, 2835);
-    put32(b, colours);
-    put32(b, 0);
+    putLe32(b, headerBytes + rowBytes * h);
+    putLe32(b, 0);
+    putLe32(b, headerBytes);
+    putLe32(b, 40);
+    putLe32(b, static_cast<std::uint32_t>(w));
+    putLe32(b, static_cast<std::uint32_t>(h));
+    putLe16(b, 1);
+    putLe16(b, static_cast<unsigned>(bpp));
+    putLe32(b, fields565 ? 3 : 0);
+    putLe32(b, rowBytes * h);
+    putLe32(b, 2835);
+    putLe32(b, 2835);
+    putLe32(b, colours);
+    putLe32(b, 0);
     if (fields565) {
-        put32(b, 0xF800);
-        put32(b, 0x07E0);
-        put32(b, 0x001F);
+        putLe32(b, 0xF800);
+        putLe32(b, 0x07E0);
+        putLe32(b, 0x001F);
     }
     for (const Color& c : image.palette().entries()) {
         b.push_back(c.b);
@@ -136,6 +129,18 @@ void writeNoiseSheets(const std::string& folder, int count, const std::string& c
     for (int i = 0; i < count; ++i)
         writeBmp(makeImage(288, 256, PixelFormat::Rgb24, {}, noise), folder + "/s" + std::to_string(i) + ".bmp");
     writeBmp(makeImage(480, 256, PixelFormat::Rgb24, {}, noise), chipset);
+}
+
+Image sentinelImage() {
+    return makeImage(3, 2, PixelFormat::Rgb24, {}, [](int x, int y) { return distinctRgb(x, y, 9); });
+}
+
+void expectSameImage(const Image& a, const Image& b) {
+    EXPECT_EQ(a.width(), b.width());
+    EXPECT_EQ(a.height(), b.height());
+    EXPECT_EQ(a.format(), b.format());
+    EXPECT_EQ(a.palette(), b.palette());
+    EXPECT_EQ(a.pixels(), b.pixels());
 }
 
 }  // namespace chipshift::test

@@ -52,6 +52,13 @@ inline std::uint32_t distinctRgb(int x, int y, int tag) {
     return (std::uint32_t(tag & 0xF) << 20) | (std::uint32_t(y & 0x3FF) << 10) | std::uint32_t(x & 0x3FF);
 }
 
+// An image that no test file decodes to, to show that a failed read left
+// the image it was given alone.
+Image sentinelImage();
+
+// Fails the test where a and b differ: size, format, palette or pixels.
+void expectSameImage(const Image& a, const Image& b);
+
 // A palette of n entries that are all different and none white.
 Palette rampPalette(int n, int seed = 0);
 
