@@ -79,13 +79,27 @@ public:
             return;
         }
         if (isIndexed(src_.format())) {
-            const auto lookUp = [this](std::uint32_t v) {
-                std::uint32_t& known = (*table_)[v & 0xFF];
-                if (known == kUnknown) known = fromColor(src_.palette().colorAt(v & 0xFF));
-                return known;
+            // The copy only reads the table and notes an entry not known
+            // yet; only then are such entries looked up and the row copied
+            // again. With no store into the table and no call inside, the
+            // loop keeps its pointers in registers (it had spent most of its
+            // time saving and reloading them).
+            const auto copy = [&] {
+                const std::uint32_t* table = table_->data();
+                bool unknown = false;
+                const auto lookUp = [table, &unknown](std::uint32_t v) {
+                    const std::uint32_t known = table[v & 0xFF];
+                    unknown |= known == kUnknown;
+                    return known;
+                };
+                if (shift == 0) std::transform(in, in + count, out, lookUp);
+                else spread(in, out, count, lookUp);
+                return !unknown;
             };
-            if (shift == 0) std::transform(in, in + count, out, lookUp);
-            else spread(in, out, count, lookUp);
+            if (!copy()) {
+                fillTable(in, shift == 0 ? count : (count + 1) / 2);
+                copy();
+            }
             return;
         }
         const auto convert = [this](std::uint32_t v) { return (*this)(v); };
@@ -96,6 +110,14 @@ public:
     std::uint32_t fromColor(Color c) const { return valueOf(dst_.format(), c, dst_.palette()); }
 
 private:
+    // Fills the table's entries for the indices of in[0 .. n-1] that are not
+    // known yet.
+    [[gnu::noinline]] void fillTable(const std::uint32_t* in, int n) {
+        std::array<std::uint32_t, 256>& table = *table_;
+        for (int i = 0; i < n; ++i)
+            if (table[in[i] & 0xFF] == kUnknown) table[in[i] & 0xFF] = fromColor(src_.palette().colorAt(in[i] & 0xFF));
+    }
+
     // Each of the source pixels in to two columns of out, count columns in
     // all (an odd count ends with a single one).
     template <class Convert>
