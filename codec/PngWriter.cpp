@@ -42,10 +42,8 @@ std::vector<std::uint8_t> transparencyOf(const Image& image, const std::string& 
     return alphas;
 }
 
-// An indexed image may hold an index beyond its palette (a bitmap may); the
-// PLTE is then padded with black entries up to the highest index used, so
-// the file stays valid and shows those pixels black, as the image does.
-PngRows layoutOf(const Image& image, const std::string& path) {
+// The header's fields and the size of a packed row.
+PngRows layoutOf(const Image& image) {
     PngRows layout;
     layout.width = image.width();
     layout.height = image.height();
@@ -66,23 +64,6 @@ PngRows layoutOf(const Image& image, const std::string& path) {
     layout.colorType = kColourTypePalette;
     layout.bytesPerPixel = 1;
     layout.rowBytes = visitFormat(f, [&]<class T>(T) { return T::rowBytes(image.width()); });
-    // Every index ORed together has a bit above allBits exactly when the
-    // highest index does, and is at least the highest index: one pass the
-    // compiler does many pixels at a time. Only an index beyond the palette
-    // needs the highest index itself.
-    const std::vector<std::uint32_t>& pixels = image.pixels();
-    std::uint32_t anyBits = 0;
-    for (const std::uint32_t v : pixels) anyBits |= v;
-    if (anyBits > t.allBits || image.palette().size() > t.maxPaletteEntries)
-        throw ImageError(ImageFault::PngTooManyColours, {path});
-    std::size_t entries = image.palette().entries().size();
-    if (anyBits >= entries) entries = std::max<std::size_t>(entries, *std::max_element(pixels.begin(), pixels.end()) + 1);
-    layout.plte.reserve(3 * entries);
-    for (std::size_t i = 0; i < entries; ++i) {
-        const Color c = image.palette().colorAt(static_cast<std::uint32_t>(i));
-        layout.plte.insert(layout.plte.end(), {c.r, c.g, c.b});
-    }
-    layout.trns = transparencyOf(image, path);
     return layout;
 }
 
@@ -108,6 +89,58 @@ void packRow(const Image& image, const PngRows& layout, int y, std::uint8_t* out
             T::packRgbRow(image.row(y), image.width(), out);
         }
     });
+}
+
+// The rows of png, each its filter byte (none) and the packed pixels.
+// Returns an indexed image's indices ORed together (0 for direct colour),
+// taken in the same pass for 8-bit indices, the usual depth of the outputs.
+std::uint32_t packRows(const Image& image, PngRows& png) {
+    std::uint32_t anyBits = 0;
+    const bool eightBitIndices = png.indexed && png.bitDepth == 8;
+    // In locals: a byte stored through out could otherwise be taken to
+    // change png's fields, and the loop would not run many pixels at a time.
+    const int width = png.width, height = png.height;
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = png.row(y);
+        row[0] = kFilterNone;
+        const std::uint32_t* px = image.row(y);
+        if (eightBitIndices) {
+            std::uint8_t* out = row + 1;
+            std::uint32_t bits = 0;
+            for (int x = 0; x < width; ++x) {
+                bits |= px[x];
+                out[x] = static_cast<std::uint8_t>(px[x]);
+            }
+            anyBits |= bits;
+            continue;
+        }
+        packRow(image, png, y, row + 1);
+        if (png.indexed)
+            for (int x = 0; x < width; ++x) anyBits |= px[x];
+    }
+    return anyBits;
+}
+
+// The PLTE and tRNS of an indexed image whose indices ORed together are
+// anyBits. That value has a bit above the depth's exactly when the highest
+// index does, and is at least the highest index: only an index beyond the
+// palette needs the highest index itself. An indexed image may hold such an
+// index (a bitmap may); the PLTE is then padded with black entries up to the
+// highest index used, so the file stays valid and shows those pixels black,
+// as the image does.
+void addPalette(const Image& image, std::uint32_t anyBits, PngRows& png, const std::string& path) {
+    const PixelFormatTraits t = traitsOf(image.format());
+    if (anyBits > t.allBits || image.palette().size() > t.maxPaletteEntries)
+        throw ImageError(ImageFault::PngTooManyColours, {path});
+    const std::vector<std::uint32_t>& pixels = image.pixels();
+    std::size_t entries = image.palette().entries().size();
+    if (anyBits >= entries) entries = std::max<std::size_t>(entries, *std::max_element(pixels.begin(), pixels.end()) + 1);
+    png.plte.reserve(3 * entries);
+    for (std::size_t i = 0; i < entries; ++i) {
+        const Color c = image.palette().colorAt(static_cast<std::uint32_t>(i));
+        png.plte.insert(png.plte.end(), {c.r, c.g, c.b});
+    }
+    png.trns = transparencyOf(image, path);
 }
 
 // Compressed bytes gathered into IDAT chunks of kIdatChunkBytes.
@@ -196,13 +229,10 @@ PngRows preparePng(const Image& image, const std::string& path) {
     // An image the format cannot hold is refused before any file is made.
     if (image.empty() || image.format() == PixelFormat::None)
         throw ImageError(ImageFault::PngEmptyImage, {path});
-    PngRows png = layoutOf(image, path);
+    PngRows png = layoutOf(image);
     png.rows = std::make_unique_for_overwrite<std::uint8_t[]>((png.rowBytes + 1) * static_cast<std::size_t>(png.height));
-    for (int y = 0; y < png.height; ++y) {
-        std::uint8_t* row = png.row(y);
-        row[0] = kFilterNone;
-        packRow(image, png, y, row + 1);
-    }
+    const std::uint32_t anyBits = packRows(image, png);
+    if (png.indexed) addPalette(image, anyBits, png, path);
     return png;
 }
 
