@@ -216,8 +216,13 @@ void encodePng(const PngRows& png, const std::string& path, ReplacingFile& file)
     const bool pairedBytes = png.indexed && png.bitDepth == 8;
     const std::size_t totalBytes = rowBytes * static_cast<std::size_t>(png.height);
     PixelArtDeflate idat({rowBytes, png.bytesPerPixel, totalBytes, pairedBytes}, chunks, rows.search);
-    writeRows(idat, png, rows.rows);
-    idat.finish();
+    // Unfiltered rows are the stream as they stand, handed over whole.
+    if (rows.rows == RowFilterRule::None) {
+        idat.finishWith(png.row(0), totalBytes);
+    } else {
+        writeRows(idat, png, rows.rows);
+        idat.finish();
+    }
     chunks.finish();
     out.chunk("IEND", nullptr, 0);
     file.finishWriting();

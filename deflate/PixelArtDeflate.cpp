@@ -161,6 +161,7 @@ PixelArtDeflate::PixelArtDeflate(const PixelArtLayout& layout, DeflateSink& sink
     // the chains hold.
     const std::size_t total = layout.totalBytes == 0 ? kWindow + kAhead : layout.totalBytes;
     tables_.buffer.resize(std::clamp(total, kWindow + 16 * kMaxMatch, kWindow + kAhead));
+    input_ = tables_.buffer.data();
     const int bits = std::clamp(static_cast<int>(std::bit_width(total)) - 1, 10, static_cast<int>(kHashBitsMost));
     hashShift_ = 32 - bits;
     out_ = {0x78, 0x9C};  // deflate, 32 KB window, no dictionary
@@ -194,10 +195,26 @@ void PixelArtDeflate::finish() {
     flushBlock(true);
 }
 
+void PixelArtDeflate::finishWith(const std::uint8_t* data, std::size_t n) {
+    if (fill_ != 0 || n > tables_.buffer.size()) {
+        add(data, n);
+        finish();
+        return;
+    }
+    // The whole stream is read where it lies: copying it in first would
+    // cost a pass over every byte. It is never slid: it all fits the window
+    // and what is taken in ahead of it.
+    input_ = data;
+    fill_ = n;
+    adler_ = adler32Update(adler_, data, n);
+    finish();
+    input_ = tables_.buffer.data();
+}
+
 void PixelArtDeflate::insertUpTo(std::size_t at) {
     // Everything in locals: a store into a chain could otherwise be taken to
     // change the tables' own fields, and every step would load them again.
-    const std::uint8_t* b = tables_.buffer.data();
+    const std::uint8_t* b = input_;
     std::uint32_t* head = tables_.head.data();
     std::uint32_t* chain = tables_.chain.data();
     std::uint32_t* longHead = tables_.longHead.data();
@@ -253,7 +270,7 @@ PixelArtDeflate::Match PixelArtDeflate::longestAt(std::size_t at, std::size_t en
     Match best{kMinMatch - 1, 0};
     const int max = static_cast<int>(std::min<std::size_t>(kMaxMatch, end - at));
     if (max < kMinMatch) return {};
-    const std::uint8_t* p = tables_.buffer.data() + at;
+    const std::uint8_t* p = input_ + at;
     for (const int d : fixedDistances_) {
         if (static_cast<std::size_t>(d) > at) break;
         const std::uint8_t* q = p - d;
@@ -324,7 +341,7 @@ PixelArtDeflate::Match PixelArtDeflate::longestAt(std::size_t at, std::size_t en
 void PixelArtDeflate::compress(bool final) {
     const std::size_t end = fill_;
     const std::size_t limit = final ? end : end > std::size_t{kMaxMatch} ? end - kMaxMatch : 0;
-    const std::uint8_t* b = tables_.buffer.data();
+    const std::uint8_t* b = input_;
     std::size_t i = next_;
     // With paired bytes, the column of i, moved along with it.
     std::size_t column = paired_ ? columnOf(i) : 0;
@@ -414,8 +431,7 @@ std::vector<std::uint8_t> pixelArtCompress(const std::uint8_t* data, std::size_t
     PixelArtLayout l = layout;
     if (l.totalBytes == 0) l.totalBytes = n;
     PixelArtDeflate encoder(l, sink, tuning);
-    encoder.add(data, n);
-    encoder.finish();
+    encoder.finishWith(data, n);
     return out;
 }
 

@@ -72,6 +72,9 @@ public:
     void add(const std::uint8_t* data, std::size_t n);
     // Ends the stream; nothing may be added after.
     void finish();
+    // add(data, n), then finish(): the same stream, where a whole stream
+    // handed over at once is not copied.
+    void finishWith(const std::uint8_t* data, std::size_t n);
 
 private:
     struct Match {
@@ -124,7 +127,9 @@ private:
     static std::optional<Tables>& spareTables();
 
     Tables tables_;
-    // base_ is the stream position of tables_.buffer[0].
+    // The bytes the matcher reads: tables_.buffer, or the caller's whole
+    // stream during finishWith. base_ is the stream position of input_[0].
+    const std::uint8_t* input_ = nullptr;
     std::size_t fill_ = 0, next_ = 0, inserted_ = 0, base_ = 0;
     int hashShift_ = 0;
     flate::SymbolBlock block_;
