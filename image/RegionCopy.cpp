@@ -111,11 +111,9 @@ public:
 
 private:
     // Fills the table's entries for the indices of in[0 .. n-1] that are not
-    // known yet.
+    // known yet (the one-pixel conversion does).
     [[gnu::noinline]] void fillTable(const std::uint32_t* in, int n) {
-        std::array<std::uint32_t, 256>& table = *table_;
-        for (int i = 0; i < n; ++i)
-            if (table[in[i] & 0xFF] == kUnknown) table[in[i] & 0xFF] = fromColor(src_.palette().colorAt(in[i] & 0xFF));
+        for (int i = 0; i < n; ++i) (*this)(in[i]);
     }
 
     // Each of the source pixels in to two columns of out, count columns in
