@@ -35,20 +35,26 @@ public:
     }
 };
 
-void readBmpFile(Image& image, const std::string& path, const ExpectedSize& expected, UsedCorner used) {
+bool readBmpFile(Image& image, const std::string& path, const ExpectedSize& expected, UsedCorner used,
+                 bool absentIsNothing) {
     ReadBuffer buffer;
     std::vector<std::uint8_t>& bytes = buffer.bytes();
-    readImageFileInto(path, bytes);
+    if (!readImageFileIfPresent(path, bytes, absentIsNothing)) return false;
     readBmpBytes(image, bytes.data(), bytes.size(), path, expected, used);
+    return true;
 }
 
 }  // namespace
 
 void readBmp(Image& image, const std::string& path, const ExpectedSize& expected) {
-    readBmpFile(image, path, expected, {});
+    readBmpFile(image, path, expected, {}, false);
 }
 
-void readBmp(Image& image, const std::string& path, UsedCorner used) { readBmpFile(image, path, {}, used); }
+void readBmp(Image& image, const std::string& path, UsedCorner used) { readBmpFile(image, path, {}, used, false); }
+
+bool readBmpIfPresent(Image& image, const std::string& path, UsedCorner used) {
+    return readBmpFile(image, path, {}, used, true);
+}
 
 void readBmpBytes(Image& image, const std::uint8_t* data, std::size_t size, const std::string& path,
                   const ExpectedSize& expected, UsedCorner used) {

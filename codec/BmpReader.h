@@ -31,6 +31,9 @@ struct UsedCorner {
 // The same, leaving out the rows and columns beyond used (the whole file is
 // read and checked as ever; a run-length file is decoded whole).
 void readBmp(Image& image, const std::string& path, UsedCorner used);
+// The same, where nothing at path (no file, or a part of the path that is no
+// folder) returns false and leaves image as it was.
+bool readBmpIfPresent(Image& image, const std::string& path, UsedCorner used);
 
 // The same from bytes in memory; path only names the source in messages.
 void readBmpBytes(Image& image, const std::uint8_t* data, std::size_t size, const std::string& path,

@@ -44,12 +44,20 @@ ImageFault notRegularFault(mode_t mode) {
     throw ImageError(notRegularFault(mode), {path});
 }
 
-void readAll(const std::string& path, std::vector<std::uint8_t>& bytes) {
+// Nothing at all is at the path: no file, or a part of it that is no folder.
+bool nothingThere(int error) { return error == ENOENT || error == ENOTDIR; }
+
+// Reads the file at path into bytes; false, with bytes untouched, when
+// absentIsNothing and nothing is there.
+bool readAll(const std::string& path, std::vector<std::uint8_t>& bytes, bool absentIsNothing) {
     // O_NONBLOCK: opening a FIFO with no writer returns at once instead of
     // waiting for one; O_NOCTTY: a terminal never becomes the program's.
+    // Only a regular file is read, and reading one never returns early for
+    // O_NONBLOCK, so the flag stays set.
     OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (file.fd() < 0) {
         const int error = errno;
+        if (absentIsNothing && nothingThere(error)) return false;
         // A socket cannot be opened at all; say what it is rather than ENXIO.
         struct stat info {};
         if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) notRegular(path, info.st_mode);
@@ -58,8 +66,6 @@ void readAll(const std::string& path, std::vector<std::uint8_t>& bytes) {
     struct stat info {};
     if (::fstat(file.fd(), &info) != 0) throw systemError(ImageFault::CannotRead, path, errno);
     if (!S_ISREG(info.st_mode)) notRegular(path, info.st_mode);
-    const int flags = ::fcntl(file.fd(), F_GETFL);
-    if (flags >= 0) ::fcntl(file.fd(), F_SETFL, flags & ~O_NONBLOCK);
 
     const auto size = static_cast<std::uint64_t>(info.st_size);
     if (size > kMaxImageFileBytes)
@@ -79,6 +85,7 @@ void readAll(const std::string& path, std::vector<std::uint8_t>& bytes) {
         got += static_cast<std::size_t>(n);
     }
     bytes.resize(got);
+    return true;
 }
 
 }  // namespace
@@ -92,8 +99,12 @@ std::vector<std::uint8_t> readImageFile(const std::string& path) {
 }
 
 void readImageFileInto(const std::string& path, std::vector<std::uint8_t>& bytes) {
+    readImageFileIfPresent(path, bytes, false);
+}
+
+bool readImageFileIfPresent(const std::string& path, std::vector<std::uint8_t>& bytes, bool absentIsNothing) {
     try {
-        readAll(path, bytes);
+        return readAll(path, bytes, absentIsNothing);
     } catch (const std::bad_alloc&) {
         throw outOfMemory(path);
     }

@@ -28,6 +28,11 @@ std::vector<std::uint8_t> readImageFile(const std::string& path);
 // a file of the same size allocates and clears nothing. On failure bytes
 // holds no file.
 void readImageFileInto(const std::string& path, std::vector<std::uint8_t>& bytes);
+// The same, where nothing at path (no file, or a part of the path that is no
+// folder) returns false with bytes untouched rather than throwing, when
+// absentIsNothing: a caller that looks in several places opens each in turn
+// instead of looking first.
+bool readImageFileIfPresent(const std::string& path, std::vector<std::uint8_t>& bytes, bool absentIsNothing = true);
 
 // The error of an image read that ran out of memory.
 class ImageError;

@@ -37,10 +37,14 @@ std::string Template::path() const { return inUse().value_or(places_.front()); }
 void Template::loadInto(Image& image) const { loadInto(image, kMaxImageSide, kMaxImageSide); }
 
 void Template::loadInto(Image& image, int usedWidth, int usedHeight) const {
-    const std::optional<std::string> place = inUse();
+    const UsedCorner used{usedWidth, usedHeight};
+    // The places are opened in turn, the same choice as inUse() makes
+    // without a look at each first: a template is loaded for every output.
+    for (const std::string& place : places_)
+        if (!place.empty() && readBmpIfPresent(image, place, used)) return;
+    if (places_.size() > 1) throw TemplateMissing(places_);
     // A single place names itself in the reader's own "cannot open" message.
-    if (!place && places_.size() > 1) throw TemplateMissing(places_);
-    readBmp(image, place.value_or(places_.front()), UsedCorner{usedWidth, usedHeight});
+    readBmp(image, places_.front(), used);
 }
 
 }  // namespace chipshift

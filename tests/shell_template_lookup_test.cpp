@@ -125,6 +125,11 @@ TEST(TemplateLookup, EveryLoadLooksAgain) {
     fs::create_directory(dir / "user.bmp");
     EXPECT_EQ(templ.inUse(), dir / "user.bmp");
     EXPECT_THROW(templ.loadInto(image), ImageError);
+    // A place under a file (not a folder) holds nothing: the next is read.
+    const Template underFile(std::vector<std::string>{dir / "default.bmp/moto.bmp", dir / "default.bmp"});
+    EXPECT_EQ(underFile.inUse(), dir / "default.bmp");
+    underFile.loadInto(image);
+    EXPECT_EQ(image.width(), 20);
 }
 
 }  // namespace
