@@ -61,7 +61,10 @@ void convertSheet(const Image& source, Image& firstWork, Image& secondWork, cons
     for (int i = 0; i < kBlockColumns; ++i) {
         for (int j = 0; j < kBlockRows; ++j) {
             templ.loadInto(sheet, kOutputWidth, kOutputHeight);
-            templ.loadInto(scratch);
+            // Copies 2 to 4 read only the doubled block of the scratch image,
+            // which copy 1 writes whole: the template's pixels beyond it are
+            // never read, so they are not decoded either.
+            templ.loadInto(scratch, kDoubledWidth, kDoubledHeight);
             // A template smaller than the doubled block would cut it off and
             // leave copies 2 to 4 reading outside the scratch image.
             if (scratch.width() < kDoubledWidth) scratch.setWidth(kDoubledWidth);
