@@ -50,7 +50,10 @@ struct InFlightPath {
     char path[PATH_MAX];
 };
 constexpr int kInFlightSlots = 256;
-InFlightPath inFlight[kInFlightSlots];
+// Zeros from the start, made by the loader: a constructor run at start-up
+// would touch each slot's page, a megabyte before the program has done
+// anything.
+constinit InFlightPath inFlight[kInFlightSlots]{};
 static_assert(std::atomic<int>::is_always_lock_free, "read inside a signal handler");
 
 int keepInFlight(const std::string& path) {
