@@ -45,7 +45,9 @@ MainWindow::MainWindow(const Program& program, WindowVariant variant, Template t
       settings_(settings) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(caption::text(program.title.c_str()));
-    setWindowIcon(programIcon(program));
+    // The program's icon, made once for the application where it runs as a
+    // whole program (prepareApplication).
+    setWindowIcon(QApplication::windowIcon().isNull() ? programIcon(program) : QApplication::windowIcon());
     setFont(windowFont());
     paintButtonFace(*this);
     setAcceptDrops(true);

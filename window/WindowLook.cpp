@@ -6,7 +6,11 @@
 #include "shell/Version.h"
 #include "window/Captions.h"
 
+#include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QPalette>
+#include <QPixmap>
 #include <QWidget>
 
 #include <png.h>
@@ -26,6 +30,28 @@ double luminance(const QColor& colour) {
 double contrast(const QColor& a, const QColor& b) {
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// One of the icons compiled in, decoded by libpng: the first image Qt's own
+// reader decodes costs a look through every image format plug-in
+// installed, milliseconds of the window's start for two small pictures.
+QPixmap iconPicture(const QString& resource) {
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.constData(), static_cast<std::size_t>(bytes.size())))
+        return {};
+    // QImage::Format_ARGB32 holds each pixel as one 32-bit word, A highest.
+    png.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    QImage image(static_cast<int>(png.width), static_cast<int>(png.height), QImage::Format_ARGB32);
+    if (image.isNull() ||
+        !png_image_finish_read(&png, nullptr, image.bits(), static_cast<png_int_32>(image.bytesPerLine()), nullptr)) {
+        png_image_free(&png);
+        return {};
+    }
+    return QPixmap::fromImage(std::move(image));
 }
 
 }  // namespace
@@ -62,8 +88,8 @@ void paintButtonFace(QWidget& window) {
 QIcon programIcon(const Program& program) {
     const QString base = QStringLiteral(":/icons/") + QString::fromStdString(program.name);
     QIcon icon;
-    icon.addFile(base + QStringLiteral(".png"), QSize(48, 48));
-    icon.addFile(base + QStringLiteral("-256.png"), QSize(256, 256));
+    for (const QString& size : {QStringLiteral(".png"), QStringLiteral("-256.png")})
+        if (const QPixmap picture = iconPicture(base + size); !picture.isNull()) icon.addPixmap(picture);
     return icon;
 }
 

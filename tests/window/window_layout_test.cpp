@@ -191,7 +191,9 @@ private slots:
         QCOMPARE(w.font().pixelSize(), 12);
         QCOMPARE(w.font().families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
         QCOMPARE(w.palette().color(QPalette::Window), w.palette().color(QPalette::Button));
-        QVERIFY(!w.windowIcon().isNull());
+        // Both pictures of the icon, decoded whole.
+        QCOMPARE(w.windowIcon().availableSizes(), (QList<QSize>{QSize(48, 48), QSize(256, 256)}));
+        QVERIFY(!w.windowIcon().pixmap(QSize(256, 256)).toImage().allGray());
 
         // Two lines naming what does each part of the work, with the
         // versions this build runs with: outputs are written and compressed
