@@ -45,9 +45,9 @@ MainWindow::MainWindow(const Program& program, WindowVariant variant, Template t
       settings_(settings) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(caption::text(program.title.c_str()));
-    // The program's icon, made once for the application where it runs as a
-    // whole program (prepareApplication).
-    setWindowIcon(QApplication::windowIcon().isNull() ? programIcon(program) : QApplication::windowIcon());
+    // Where the program set its icon for the application (prepareApplication),
+    // the window shows that one, as every window without its own does.
+    if (QApplication::windowIcon().isNull()) setWindowIcon(programIcon(program));
     setFont(windowFont());
     paintButtonFace(*this);
     setAcceptDrops(true);
